@@ -1,0 +1,31 @@
+#pragma once
+
+// A clickable object. A click runs the authored actions, then the handlers added at run time,
+// in the order they were added.
+
+#include <functional>
+#include <vector>
+
+#include "view/action.hpp"
+#include "view/component.hpp"
+
+namespace ww::view {
+
+class Button : public ComponentT<Button> {
+ public:
+  std::vector<Action> authored;
+  bool interactable = true;
+  bool pressed = false;  // held down under the pointer, for drawing
+
+  void AddListener(std::function<void()> handler) { runtime_.push_back(std::move(handler)); }
+  // Removes every handler added at run time; the authored actions stay.
+  void RemoveAllListeners() { runtime_.clear(); }
+  size_t RuntimeListenerCount() const { return runtime_.size(); }
+  // Runs the handlers whether or not the button is interactable (input checks that itself).
+  void Click();
+
+ private:
+  std::vector<std::function<void()>> runtime_;
+};
+
+}  // namespace ww::view

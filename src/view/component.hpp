@@ -1,0 +1,32 @@
+#pragma once
+
+// Base of everything an object can carry besides its rectangle.
+
+#include <memory>
+
+namespace ww::view {
+
+class Object;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Object* object() const { return object_; }
+  // A deep copy for template copies; the copy is attached by the caller.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+ private:
+  friend class Object;
+  Object* object_ = nullptr;
+};
+
+// Gives a component its Clone() by copy construction.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace ww::view

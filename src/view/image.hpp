@@ -1,0 +1,23 @@
+#pragma once
+
+// A picture tinted by a colour. `sprite` names what to draw: "" a filled (optionally rounded)
+// rectangle in `color`; "emoji:<glyph>" a Noto Color Emoji glyph fitted into the rectangle;
+// "shape:<name>" an authored shape (circle, ...).
+
+#include <string>
+
+#include "view/component.hpp"
+#include "view/geometry.hpp"
+
+namespace ww::view {
+
+class Image : public ComponentT<Image> {
+ public:
+  std::string sprite;
+  Color color{1, 1, 1, 1};
+  float cornerRadius = 0;  // pixels at the reference screen
+  bool shadow = false;     // a soft drop shadow under panels
+  bool raycastTarget = true;  // takes clicks (stops them reaching what lies below)
+};
+
+}  // namespace ww::view

@@ -1,0 +1,15 @@
+#pragma once
+
+// Drawing order of an object and everything below it: a higher order draws over a lower one
+// and is hit first. Objects without a Layer take their parent's; equal orders keep scene order.
+
+#include "view/component.hpp"
+
+namespace ww::view {
+
+class Layer : public ComponentT<Layer> {
+ public:
+  int order = 0;
+};
+
+}  // namespace ww::view

@@ -1,0 +1,26 @@
+#pragma once
+
+// A scene: a name and an ordered list of root objects.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "view/object.hpp"
+
+namespace ww::view {
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+  Object& AddRoot(std::unique_ptr<Object> root);
+  Object& AddRoot(std::string name);
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<Object>> roots_;
+};
+
+}  // namespace ww::view

@@ -1,0 +1,28 @@
+#pragma once
+
+// An on/off switch. A click flips it, then runs the change handlers.
+
+#include <functional>
+#include <vector>
+
+#include "view/component.hpp"
+
+namespace ww::view {
+
+class Toggle : public ComponentT<Toggle> {
+ public:
+  bool interactable = true;
+
+  bool isOn() const { return on_; }
+  void Set(bool on);                  // runs the handlers if the value changes
+  void SetWithoutNotify(bool on) { on_ = on; }
+  void Click() { Set(!on_); }
+  void AddListener(std::function<void(bool)> handler) { handlers_.push_back(std::move(handler)); }
+  void RemoveAllListeners() { handlers_.clear(); }
+
+ private:
+  bool on_ = false;
+  std::vector<std::function<void(bool)>> handlers_;
+};
+
+}  // namespace ww::view
