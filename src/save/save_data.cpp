@@ -1,5 +1,8 @@
 #include "save/save_data.hpp"
 
+#include "catalogue/collection.hpp"
+#include "catalogue/decoration.hpp"
+
 #include <utility>
 
 namespace ww {
@@ -100,6 +103,13 @@ void DecorationStatus::DestinationIDEnum(ww::DestinationID value) {
     DestinationID = ToString(value);
 }
 
+ListPtr<std::shared_ptr<DecorationStatus>> DecorationStatus::GetDefaultStatuses() {
+    auto statuses = std::make_shared<List<std::shared_ptr<DecorationStatus>>>();
+    for (const Decoration& d : Decoration::DecorationsList)
+        statuses->Add(std::make_shared<DecorationStatus>(d.ID(), d.DestinationID(), false, false));
+    return statuses;
+}
+
 // Job
 
 Job::Job(int32_t pReward, std::vector<std::string> pAnimalIDs, std::string pJobText,
@@ -176,6 +186,13 @@ ww::CollectionID CollectionStatus::CollectionIDEnum() const {
 }
 void CollectionStatus::CollectionIDEnum(ww::CollectionID value) {
     CollectionID = ToString(value);
+}
+
+ListPtr<std::shared_ptr<CollectionStatus>> CollectionStatus::GetDefaultCollectionStatuses() {
+    auto statuses = std::make_shared<List<std::shared_ptr<CollectionStatus>>>();
+    for (const Collection& c : Collection::CollectionsList)
+        statuses->Add(std::make_shared<CollectionStatus>(c.ID()));
+    return statuses;
 }
 
 // SaveData
