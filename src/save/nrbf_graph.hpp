@@ -1,0 +1,78 @@
+#pragma once
+
+// A save file read into objects by id, before anything is known of the game's classes.
+// Every member and array entry is either a primitive, a null or a reference to an object
+// by id; strings and nested objects written in place are objects like the others.
+
+#include "save/nrbf_records.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ww::nrbf {
+
+struct MemberInfo {
+    std::string name;
+    BinaryType type = BinaryType::Primitive;
+    PrimitiveType primitive = PrimitiveType::None; // Primitive and PrimitiveArray
+    std::string className;                         // SystemClass and Class
+    int32_t libraryId = 0;                         // Class
+};
+
+struct ClassInfo {
+    std::string name;
+    std::optional<int32_t> libraryId; // none for system classes
+    std::vector<MemberInfo> members;
+
+    // Index of the member of that name, or -1.
+    int FindMember(std::string_view member) const;
+};
+
+struct Value {
+    enum class Kind : uint8_t { Null, Primitive, Reference, NullRun };
+
+    uint64_t bits = 0;   // a primitive's bytes, little-endian; a reference's id; a null run's length
+    uint32_t offset = 0; // where the value's bytes or record begin
+    Kind kind = Kind::Null;
+    PrimitiveType primitive = PrimitiveType::None;
+
+    int32_t Id() const { return static_cast<int32_t>(bits); }
+    int32_t AsInt32() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
+    bool AsBoolean() const { return bits != 0; }
+};
+
+struct Object {
+    enum class Kind : uint8_t { Class, String, StringArray, ClassArray };
+
+    Kind kind = Kind::Class;
+    int32_t id = 0;
+    uint32_t offset = 0;     // where its record begins
+    uint32_t classIndex = 0; // Class: index into Graph::classes
+    uint32_t length = 0;     // arrays: number of slots
+    int32_t elementLibrary = 0;
+    // Class: one value per member. Arrays: the entries in order, consecutive nulls as one NullRun.
+    std::vector<Value> values;
+    std::string text; // String: the text; ClassArray: the element class name
+
+    // Arrays: the first `count` entries with null runs spread out, one value per slot.
+    std::vector<Value> Entries(uint32_t count) const;
+};
+
+struct Graph {
+    int32_t rootId = 0;
+    int32_t headerId = 0;
+    std::map<int32_t, std::string> libraries;
+    std::deque<ClassInfo> classes;
+    std::vector<Object> objects;
+    std::unordered_map<int32_t, uint32_t> index; // id -> position in objects
+
+    const Object* Find(int32_t id) const;
+    const ClassInfo& ClassOf(const Object& object) const { return classes[object.classIndex]; }
+};
+
+} // namespace ww::nrbf

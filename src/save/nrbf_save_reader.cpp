@@ -1,0 +1,359 @@
+// Reading the saved game from an object graph: members matched by name, a member the file
+// lacks left empty, a member the game does not know ignored, and every value checked to be
+// of the kind its member needs. Objects referenced from several places are read once and
+// shared, as they were in the game that wrote them.
+
+#include "save/nrbf.hpp"
+#include "save/nrbf_reader.hpp"
+#include "save/nrbf_save_schema.hpp"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace ww::nrbf {
+namespace {
+
+namespace s = schema;
+
+// .NET's largest date-time: 9999-12-31 23:59:59.9999999.
+constexpr int64_t kMaxTicks = 3155378975999999999;
+
+std::string KindName(const Object& o, const Graph& g) {
+    switch (o.kind) {
+    case Object::Kind::String:
+        return "a string";
+    case Object::Kind::StringArray:
+        return "a string array";
+    case Object::Kind::ClassArray:
+        return "an array of " + o.text;
+    case Object::Kind::Class:
+        break;
+    }
+    return "a " + g.ClassOf(o).name;
+}
+
+class SaveReader {
+public:
+    SaveReader(const Graph& g, std::size_t inputSize) : g_(g), textBudget_(8 * inputSize + 65536) {}
+
+    SaveData Run() {
+        const Object& root = *g_.Find(g_.rootId);
+        if (root.kind != Object::Kind::Class || g_.ClassOf(root).name != s::kSaveData)
+            throw FormatError(root.offset, "the root object is " + KindName(root, g_) + ", not a SaveData");
+        Record in(*this, root);
+        SaveData d;
+        d.UnlockedDestinationIDs = in.Strings("UnlockedDestinationIDs");
+        d._wallet = in.Int32("_wallet");
+        d.AnimalKnowledges =
+            in.List<AnimalKnowledge>("AnimalKnowledges", s::kAnimalKnowledge, &SaveReader::Knowledge);
+        d.LastDestinationID = in.Text("LastDestinationID");
+        d.FoodsPlaced = in.List<FoodStatus>("FoodsPlaced", s::kFoodStatus, &SaveReader::Food);
+        d.DecorationsPlaced =
+            in.List<DecorationStatus>("DecorationsPlaced", s::kDecorationStatus, &SaveReader::Decoration);
+        d.LastLogin = in.Date("LastLogin");
+        d.Jobs = in.Jobs("Jobs");
+        d.Settings = in.List<Setting>("Settings", s::kSetting, &SaveReader::SettingOf);
+        d.IsNew = in.Boolean("IsNew");
+        d.Incenses = in.List<Incense>("Incenses", s::kIncense, &SaveReader::IncenseOf);
+        d.PromoTimers = in.List<PromoTimer>("PromoTimers", s::kPromoTimer, &SaveReader::Promo);
+        d.CollectionStatuses =
+            in.List<CollectionStatus>("CollectionStatuses", s::kCollectionStatus, &SaveReader::Collection);
+        return d;
+    }
+
+private:
+    [[noreturn]] static void Fail(uint32_t at, const std::string& why) { throw FormatError(at, why); }
+
+    // The object a value refers to; a value that is not a reference is refused.
+    const Object& Deref(const Value& v, const std::string& what) const {
+        if (v.kind != Value::Kind::Reference)
+            Fail(v.offset, what + " holds a primitive where an object belongs");
+        return *g_.Find(v.Id());
+    }
+
+    // Marks an object as being read, so that an object reached again from inside itself is
+    // refused rather than read for ever.
+    class Visit {
+    public:
+        Visit(SaveReader& r, const Object& o) : r_(r), id_(o.id) {
+            if (!r.open_.insert(o.id).second)
+                Fail(o.offset, "object " + std::to_string(o.id) + " contains itself");
+        }
+        ~Visit() { r_.open_.erase(id_); }
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+
+    private:
+        SaveReader& r_;
+        int32_t id_;
+    };
+
+    // One class instance of the file, read member by member.
+    class Record {
+    public:
+        Record(SaveReader& r, const Object& o) : r_(r), o_(o), cls_(r.g_.ClassOf(o)) {}
+
+        const Value* Member(std::string_view name) const {
+            const int i = cls_.FindMember(name);
+            return i < 0 ? nullptr : &o_.values[std::size_t(i)];
+        }
+        std::string What(std::string_view name) const {
+            return "member '" + std::string(name) + "' of " + cls_.name;
+        }
+
+        uint64_t Primitive(std::string_view name, PrimitiveType type) const {
+            const Value* v = Member(name);
+            if (!v) return 0;
+            if (v->kind != Value::Kind::Primitive || v->primitive != type)
+                Fail(v->offset, What(name) + " is not " + PrimitiveTypeName(uint8_t(type)));
+            return v->bits;
+        }
+        int32_t Int32(std::string_view name) const {
+            return int32_t(uint32_t(Primitive(name, PrimitiveType::Int32)));
+        }
+        bool Boolean(std::string_view name) const { return Primitive(name, PrimitiveType::Boolean) != 0; }
+        DateTime Date(std::string_view name) const {
+            const DateTime d = DateTime::FromBinary(Primitive(name, PrimitiveType::DateTime));
+            if (d.ticks > kMaxTicks)
+                Fail(Member(name)->offset, What(name) + " is a date after the year 9999");
+            return d;
+        }
+
+        NetString Text(std::string_view name) const {
+            const Value* v = Member(name);
+            return v ? r_.TextOf(*v, What(name)) : std::nullopt;
+        }
+
+        ListPtr<std::string> Strings(std::string_view name) const {
+            const Value* v = Member(name);
+            return v ? r_.StringList(*v, What(name)) : nullptr;
+        }
+
+        template <class T>
+        ListPtr<std::shared_ptr<T>> List(std::string_view name, std::string_view element,
+                                         T (SaveReader::*one)(const Record&)) const {
+            const Value* v = Member(name);
+            return v ? r_.RecordList<T>(*v, What(name), element, one) : nullptr;
+        }
+
+        std::shared_ptr<JobArray> Jobs(std::string_view name) const {
+            const Value* v = Member(name);
+            return v ? r_.JobsOf(*v, What(name)) : nullptr;
+        }
+
+        int32_t Enum(std::string_view name, std::string_view cls) const {
+            const Value* v = Member(name);
+            if (!v || v->kind == Value::Kind::Null) return 0;
+            const Object& e = r_.Deref(*v, What(name));
+            r_.Expect(e, cls, *v, What(name));
+            return Record(r_, e).Int32("value__");
+        }
+
+    private:
+        SaveReader& r_;
+        const Object& o_;
+        const ClassInfo& cls_;
+    };
+
+    void Expect(const Object& o, std::string_view cls, const Value& v, const std::string& what) const {
+        if (o.kind != Object::Kind::Class || g_.ClassOf(o).name != cls)
+            Fail(v.offset, what + " holds " + KindName(o, g_) + " where a " + std::string(cls) + " belongs");
+    }
+
+    NetString TextOf(const Value& v, const std::string& what) {
+        if (v.kind == Value::Kind::Null) return std::nullopt;
+        const Object& o = Deref(v, what);
+        if (o.kind != Object::Kind::String)
+            Fail(v.offset, what + " holds " + KindName(o, g_) + " where text belongs");
+        // Shared strings are copied at every use; a file may not grow that way beyond reason.
+        if (o.text.size() > textBudget_)
+            Fail(v.offset, "the file's texts, shared between places, come to more than " + std::to_string(8) +
+                               " times its size");
+        textBudget_ -= o.text.size();
+        return o.text;
+    }
+
+    // The list object behind a member: checked to be a list of `element`, its storage array
+    // of the right kind and at least its size.
+    struct ListParts {
+        const Object* list = nullptr;
+        std::vector<Value> entries;
+        int32_t capacity = 0;
+        int32_t version = 0;
+    };
+
+    ListParts Parts(const Value& v, const std::string& what, std::string_view element) {
+        ListParts p;
+        const Object& o = Deref(v, what);
+        const std::string expected = s::ListClassName(element);
+        const std::string prefix = std::string(s::kListPrefix) + std::string(element) + ",";
+        if (o.kind != Object::Kind::Class || !g_.ClassOf(o).name.starts_with(prefix))
+            Fail(v.offset, what + " holds " + KindName(o, g_) + " where a list of " + std::string(element) +
+                               " belongs");
+        p.list = &o;
+        Record list(*this, o);
+        const std::string listWhat = "list " + std::to_string(o.id);
+        const int32_t size = list.Int32("_size");
+        p.version = list.Int32("_version");
+        const Value* items = list.Member("_items");
+        if (size < 0) Fail(o.offset, listWhat + " has a negative size " + std::to_string(size));
+        if (!items || items->kind == Value::Kind::Null) {
+            if (size > 0)
+                Fail(o.offset, listWhat + " has " + std::to_string(size) + " elements but no storage");
+            return p;
+        }
+        const Object& a = Deref(*items, listWhat + "'s storage");
+        const bool text = element == s::kString;
+        if (text ? a.kind != Object::Kind::StringArray
+                 : (a.kind != Object::Kind::ClassArray || a.text != element))
+            Fail(items->offset,
+                 listWhat + "'s storage is " + KindName(a, g_) + ", not an array of " + std::string(element));
+        if (uint32_t(size) > a.length)
+            Fail(o.offset, listWhat + " has " + std::to_string(size) + " elements in a storage of " +
+                               std::to_string(a.length));
+        p.capacity = int32_t(a.length);
+        p.entries = a.Entries(uint32_t(size));
+        return p;
+    }
+
+    ListPtr<std::string> StringList(const Value& v, const std::string& what) {
+        if (v.kind == Value::Kind::Null) return nullptr;
+        ListParts p = Parts(v, what, s::kString);
+        if (auto it = stringLists_.find(p.list->id); it != stringLists_.end()) return it->second;
+        std::vector<std::string> items;
+        items.reserve(p.entries.size());
+        for (const Value& e : p.entries) {
+            NetString t = TextOf(e, "an element of list " + std::to_string(p.list->id));
+            if (!t) Fail(e.offset, "list " + std::to_string(p.list->id) + " holds a null where text belongs");
+            items.push_back(std::move(*t));
+        }
+        auto list = std::make_shared<ww::List<std::string>>(std::move(items), p.capacity, p.version);
+        stringLists_.emplace(p.list->id, list);
+        return list;
+    }
+
+    // Records are read once per object and shared between every place that refers to it.
+    template <class T>
+    std::shared_ptr<T> RecordOf(const Value& e, const std::string& what, std::string_view cls,
+                                T (SaveReader::*one)(const Record&)) {
+        if (e.kind == Value::Kind::Null) return nullptr;
+        const Object& o = Deref(e, what);
+        Expect(o, cls, e, what);
+        if (auto it = records_.find(o.id); it != records_.end())
+            return std::static_pointer_cast<T>(it->second);
+        Visit visit(*this, o);
+        auto record = std::make_shared<T>((this->*one)(Record(*this, o)));
+        records_.emplace(o.id, record);
+        return record;
+    }
+
+    template <class T>
+    ListPtr<std::shared_ptr<T>> RecordList(const Value& v, const std::string& what, std::string_view element,
+                                           T (SaveReader::*one)(const Record&)) {
+        if (v.kind == Value::Kind::Null) return nullptr;
+        ListParts p = Parts(v, what, element);
+        if (auto it = lists_.find(p.list->id); it != lists_.end())
+            return std::static_pointer_cast<ww::List<std::shared_ptr<T>>>(it->second);
+        Visit visit(*this, *p.list);
+        std::vector<std::shared_ptr<T>> items;
+        items.reserve(p.entries.size());
+        const std::string entryWhat = "an element of list " + std::to_string(p.list->id);
+        for (const Value& e : p.entries)
+            items.push_back(RecordOf<T>(e, entryWhat, element, one));
+        auto list = std::make_shared<ww::List<std::shared_ptr<T>>>(std::move(items), p.capacity, p.version);
+        lists_.emplace(p.list->id, list);
+        return list;
+    }
+
+    std::shared_ptr<JobArray> JobsOf(const Value& v, const std::string& what) {
+        if (v.kind == Value::Kind::Null) return nullptr;
+        const Object& a = Deref(v, what);
+        if (a.kind != Object::Kind::ClassArray || a.text != s::kJob)
+            Fail(v.offset, what + " holds " + KindName(a, g_) + " where an array of Job belongs");
+        auto jobs = std::make_shared<JobArray>();
+        const std::string entryWhat = "an element of array " + std::to_string(a.id);
+        for (const Value& e : a.Entries(a.length))
+            jobs->push_back(RecordOf<Job>(e, entryWhat, s::kJob, &SaveReader::JobOf));
+        return jobs;
+    }
+
+    AnimalKnowledge Knowledge(const Record& r) {
+        AnimalKnowledge k;
+        k.AnimalID = r.Text("AnimalID");
+        k.KnownFoodIDs = r.Strings("KnownFoodIDs");
+        k.TimesEncountered = r.Int32("TimesEncountered");
+        return k;
+    }
+
+    FoodStatus Food(const Record& r) {
+        FoodStatus f;
+        f.PlacementTime = r.Date("PlacementTime");
+        f.FoodID = r.Text("FoodID");
+        f.DestinationID = r.Text("DestinationID");
+        return f;
+    }
+
+    DecorationStatus Decoration(const Record& r) {
+        DecorationStatus d;
+        d.DecorationID = r.Text("DecorationID");
+        d.DestinationID = r.Text("DestinationID");
+        d.IsBought = r.Boolean("IsBought");
+        d.IsPlaced = r.Boolean("IsPlaced");
+        return d;
+    }
+
+    Job JobOf(const Record& r) {
+        Job j;
+        j.Reward = r.Int32("Reward");
+        j.TrophyAnimalIDs = r.Strings("TrophyAnimalIDs");
+        j.JobText = r.Text("JobText");
+        j.DestinationID = r.Text("DestinationID");
+        return j;
+    }
+
+    Setting SettingOf(const Record& r) {
+        Setting st;
+        st.SettingID = r.Text("SettingID");
+        st.IsActive = r.Boolean("IsActive");
+        return st;
+    }
+
+    Incense IncenseOf(const Record& r) {
+        Incense i;
+        i.DestinationID = r.Text(s::BackingField("DestinationID"));
+        i.PlacementTime = r.Date(s::BackingField("PlacementTime"));
+        i.IncenseType = ww::IncenseType(r.Enum(s::BackingField("IncenseType"), s::kIncenseType));
+        return i;
+    }
+
+    PromoTimer Promo(const Record& r) {
+        PromoTimer p;
+        p.StartTime = r.Date(s::BackingField("StartTime"));
+        p.PromoType = ww::PromoType(r.Enum(s::BackingField("PromoType"), s::kPromoType));
+        return p;
+    }
+
+    CollectionStatus Collection(const Record& r) {
+        CollectionStatus c;
+        c.CollectionID = r.Text("CollectionID");
+        c.IsCompleted = r.Boolean("IsCompleted");
+        return c;
+    }
+
+    const Graph& g_;
+    std::size_t textBudget_;
+    std::unordered_set<int32_t> open_;
+    std::unordered_map<int32_t, std::shared_ptr<void>> records_;
+    std::unordered_map<int32_t, std::shared_ptr<void>> lists_;
+    std::unordered_map<int32_t, ListPtr<std::string>> stringLists_;
+};
+
+} // namespace
+
+SaveData ReadSaveData(std::span<const uint8_t> bytes) {
+    const Graph g = ReadGraph(bytes);
+    return SaveReader(g, bytes.size()).Run();
+}
+
+} // namespace ww::nrbf

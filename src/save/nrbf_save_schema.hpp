@@ -1,0 +1,45 @@
+#pragma once
+
+// The game's classes as the save file declares them: names, members in order and their
+// type information. The writer writes these records; the reader matches members by name.
+
+#include "save/nrbf_graph.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace ww::nrbf::schema {
+
+inline constexpr int32_t kGameLibraryId = 2;
+inline constexpr std::string_view kGameLibrary =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+inline constexpr std::string_view kString = "System.String";
+
+inline constexpr std::string_view kSaveData = "SaveData";
+inline constexpr std::string_view kAnimalKnowledge = "AnimalKnowledge";
+inline constexpr std::string_view kFoodStatus = "FoodStatus";
+inline constexpr std::string_view kDecorationStatus = "DecorationStatus";
+inline constexpr std::string_view kJob = "Job";
+inline constexpr std::string_view kSetting = "Setting";
+inline constexpr std::string_view kIncense = "Assets.Scripts.Classes.Incense";
+inline constexpr std::string_view kPromoTimer = "Assets.Scripts.Classes.PromoTimer";
+inline constexpr std::string_view kCollectionStatus = "Assets.Scripts.Classes.CollectionStatus";
+inline constexpr std::string_view kIncenseType = "Assets.Scripts.Enums.IncenseType";
+inline constexpr std::string_view kPromoType = "Assets.Scripts.Enums.PromoType";
+
+inline constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
+
+// "System.Collections.Generic.List`1[[X, its library]]" for an element class X
+// (System.String or one of the game's classes).
+std::string ListClassName(std::string_view element);
+
+// The storage field of an auto-property: "<X>k__BackingField".
+std::string BackingField(std::string_view property);
+
+// Full class records, as written for the first object of each class.
+const ClassInfo& Class(std::string_view name);
+const ClassInfo& ListClass(std::string_view element);
+
+} // namespace ww::nrbf::schema

@@ -1,0 +1,46 @@
+#pragma once
+
+// Writes the records of a binary-format stream, one call per record, little-endian.
+// It knows nothing of object graphs: the caller numbers objects and orders records.
+
+#include "save/nrbf_graph.hpp"
+#include "save/nrbf_records.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace ww::nrbf {
+
+class RecordWriter {
+public:
+    void Header(int32_t rootId, int32_t headerId = -1);
+    void Library(int32_t libraryId, std::string_view name);
+    // ClassWithMembersAndTypes when the class has a library, SystemClassWithMembersAndTypes when not.
+    void ClassRecord(int32_t objectId, const ClassInfo& cls);
+    void ClassWithId(int32_t objectId, int32_t metadataId);
+    void String(int32_t objectId, std::string_view text);
+    void Reference(int32_t id);
+    // One ObjectNull, or the shortest record for a run of nulls; nothing for 0.
+    void Nulls(uint32_t count);
+    void StringArray(int32_t objectId, int32_t length);
+    void ClassArray(int32_t objectId, int32_t length, std::string_view elementClass, int32_t libraryId);
+    void End();
+
+    void Int32(int32_t v) { Le(uint32_t(v), 4); }
+    void Boolean(bool v) { bytes_.push_back(v ? 1 : 0); }
+    void DateTime(uint64_t raw) { Le(raw, 8); }
+    void Byte(uint8_t v) { bytes_.push_back(v); }
+    void Text(std::string_view text); // length-prefixed
+
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    void Record(RecordType type) { bytes_.push_back(uint8_t(type)); }
+    void Le(uint64_t v, int size);
+
+    std::vector<uint8_t> bytes_;
+};
+
+} // namespace ww::nrbf
