@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/ids.hpp"
+#include "catalogue/missing_record_error.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/ids.hpp"
+#include "catalogue/missing_record_error.hpp"
 
 #include <optional>
 #include <string>

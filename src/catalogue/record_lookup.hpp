@@ -2,19 +2,13 @@
 #pragma once
 
 #include "catalogue/ids.hpp"
+#include "catalogue/missing_record_error.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace ww {
-
-// A required record that the catalogue does not hold: a fault of the authored content.
-class MissingRecordError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 namespace catalogue_detail {
 
