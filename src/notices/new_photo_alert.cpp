@@ -1,0 +1,34 @@
+#include "notices/new_photo_alert.hpp"
+
+#include "view/object.hpp"
+
+namespace ww {
+
+view::Animator* NewPhotoAlert::Animator() const {
+    view::Object* holder = animator.empty() ? object() : object()->Child(animator);
+    return holder ? holder->Get<view::Animator>() : nullptr;
+}
+
+view::Animator* NewPhotoAlert::AnimatorOf(view::Object& alert) {
+    if (auto* behaviour = alert.Get<NewPhotoAlert>()) return behaviour->Animator();
+    return alert.Get<view::Animator>();
+}
+
+// Every showing starts the entry afresh.
+void NewPhotoAlert::OnEnable() {
+    if (view::Animator* a = Animator()) {
+        a->SetBool("Exit", false);
+        if (!a->defaultState.empty()) a->Play(a->defaultState);
+    }
+}
+
+void NewPhotoAlert::Update() {
+    view::Animator* a = Animator();
+    if (a && a->GetBool("Exit") && !IsInvoking("Close")) Invoke("Close", kCloseDelay, [this] { Close(); });
+}
+
+void NewPhotoAlert::Close() {
+    object()->Hide();
+}
+
+} // namespace ww

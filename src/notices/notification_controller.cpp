@@ -1,0 +1,142 @@
+#include "notices/notification_controller.hpp"
+
+#include "notices/new_photo_alert.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
+#include "settings/settings_controller.hpp"
+#include "shell/scene_lookup.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/animator.hpp"
+#include "view/button.hpp"
+#include "view/engine.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr const char* kWho = "NotificationController";
+
+view::Text* TextOf(view::Object* object) {
+    return object ? object->Get<view::Text>() : nullptr;
+}
+
+void SetText(view::Object* object, const std::string& text) {
+    if (view::Text* t = TextOf(object)) t->text = text;
+}
+
+// The notice's OK button and backdrop move the tutorial on at the two stages that show a notice.
+void OnNoticeTapped() {
+    if (TutorialController::IsActive &&
+        (TutorialController::TutorialStage == 1 || TutorialController::TutorialStage == 3))
+        TutorialController::ContinueTutorial();
+}
+
+} // namespace
+
+void NotificationController::InitNotifications() {
+    notiWrapperPanel = &RequireObject("Notification-Wrapper", kWho);
+    notiWrapperInside = &RequireObject("Notification-Inside", kWho);
+    notiBackground = &RequireObject("notification-background", kWho);
+    notiHeader = &RequireObject("notification-header-text", kWho);
+    notiBody = &RequireObject("notification-body-text", kWho);
+    notiButton = &RequireObject("notification-ok-button", kWho);
+    notiHeaderText = TextOf(notiHeader);
+    notiBodyText = TextOf(notiBody);
+    notiButtonText = TextOf(&RequireObject("notification-ok-button-text", kWho));
+    NewPhotoAlert = &RequireObject("New-Photo-Alert", kWho);
+    NewPhotoExample = &RequireObject("New-Photo-Alert/Inner/New-Photo-Example", kWho);
+    NewPhotoInner = &RequireObject("New-Photo-Alert/Inner/Photo", kWho);
+
+    NewPhotoAlert->GetOrAdd<view::Button>().AddListener(&CloseNewAnimalNoti);
+
+    const float w = view::Current().screen().safeArea.width;
+    notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
+
+    notiButton->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
+    notiBackground->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
+
+    notiWrapperPanel->Hide();
+    NewPhotoAlert->Hide();
+}
+
+std::array<view::Object*, 4> NotificationController::GetNotiObjects() {
+    return {FirstNamed("notification-header-text"), FirstNamed("notification-body-text"),
+            FirstNamed("notification-ok-button-text"), FirstNamed("Notification-Wrapper")};
+}
+
+void NotificationController::SendNotification(const std::string& pHeader, const std::string& pBody,
+                                              const std::string& pButton) {
+    auto objects = GetNotiObjects();
+    SetText(objects[0], pHeader);
+    SetText(objects[1], pBody);
+    SetText(objects[2], pButton);
+    DisplayNotification(objects[3]);
+}
+
+void NotificationController::SendNotification(const std::string& pHeader, const std::string& pBody) {
+    auto objects = GetNotiObjects();
+    SetText(objects[0], pHeader);
+    SetText(objects[1], pBody);
+    DisplayNotification(objects[3]);
+}
+
+void NotificationController::SendNotification(const std::exception& pexc) {
+    view::DebugLog(std::string("notice for a failure: ") + pexc.what());
+    auto objects = GetNotiObjects();
+    SetText(objects[0], "Something went wrong!");
+    DisplayNotification(objects[3]);
+}
+
+void NotificationController::DisplayNotification(view::Object* notiWrapper) {
+    if (notiWrapper) notiWrapper->Show();
+}
+
+void NotificationController::HideNotification() {
+    if (view::Object* shown = view::Find("Notification-Wrapper")) shown->Hide();
+}
+
+void NotificationController::CloseNotification() {
+    if (IsNotificationUp()) notiWrapperPanel->Hide();
+}
+
+bool NotificationController::IsNotificationUp() {
+    return IsOpen(notiWrapperPanel);
+}
+
+void NotificationController::SendNewAnimalNoti(AnimalID animalID) {
+    if (SettingsController::IsOn(SettingsController::HideAnimalFX)) return;
+    if (!NewPhotoAlert || !NewPhotoInner || !NewPhotoExample) return;
+
+    const view::Object* photoTemplate =
+        FirstTemplateContaining(ScrapbookController::PhotographTemplates, ToString(animalID));
+    if (!photoTemplate) {
+        // The visit that asked goes on without its alert.
+        view::DebugLog("new-animal alert: no photograph template names " + std::string(ToString(animalID)));
+        return;
+    }
+    NewPhotoInner->RemoveChildren();
+    view::Object& photo = photoTemplate->CopyUnder(*NewPhotoInner);
+    photo.Remove<view::Button>();
+    photo.SetAnchorMin(NewPhotoExample->anchorMin());
+    photo.SetAnchorMax(NewPhotoExample->anchorMax());
+    photo.SetPivot(NewPhotoExample->pivot());
+    const float q = float(view::Current().screen().width / 7);
+    photo.SetOffsetMin({q, q});
+    photo.SetOffsetMax({-q, -q});
+    NewPhotoAlert->Show();
+}
+
+void NotificationController::CloseNewAnimalNoti() {
+    if (!NewPhotoAlert) return;
+    if (view::Animator* animator = ww::NewPhotoAlert::AnimatorOf(*NewPhotoAlert))
+        animator->SetBool("Exit", true);
+}
+
+void NotificationController::Reset() {
+    notiWrapperPanel = notiWrapperInside = notiBackground = nullptr;
+    notiHeader = notiBody = notiButton = nullptr;
+    notiHeaderText = notiBodyText = notiButtonText = nullptr;
+    NewPhotoAlert = NewPhotoExample = NewPhotoInner = nullptr;
+    ResetSystemNotifications();
+}
+
+} // namespace ww

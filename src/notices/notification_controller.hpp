@@ -1,0 +1,64 @@
+// The one in-game notice popup every subsystem talks through, and the new-animal alert.
+#pragma once
+
+#include "catalogue/ids.hpp"
+#include "view/date_time.hpp"
+#include "view/object.hpp"
+#include "view/text.hpp"
+
+#include <array>
+#include <exception>
+#include <string>
+
+namespace ww {
+
+class NotificationController {
+public:
+    // Start-up: finds the notice's objects, wires the clicks, sizes the button, hides notice and alert.
+    static void InitNotifications();
+
+    // A new notice overwrites the one on screen; there is no queue.
+    static void SendNotification(const std::string& pHeader, const std::string& pBody,
+                                 const std::string& pButton);
+    // The button keeps the caption of the last three-text notice.
+    static void SendNotification(const std::string& pHeader, const std::string& pBody);
+    // Only the header changes; what went wrong is not shown to the player.
+    static void SendNotification(const std::exception& pexc);
+
+    // Header text, body text, button caption and "Notification-Wrapper", found by name among all
+    // objects, hidden ones included; a slot is null when the screen lacks that object.
+    static std::array<view::Object*, 4> GetNotiObjects();
+    static void DisplayNotification(view::Object* notiWrapper);
+    static void HideNotification();
+    static void CloseNotification();
+    static bool IsNotificationUp();
+
+    static void SendNewAnimalNoti(AnimalID animalID);
+    static void CloseNewAnimalNoti();
+
+    // Rebuilds the phone's notifications from the placed foods: one per food under 30 minutes old,
+    // due 30 minutes after its placement.
+    static void ScheduleSystemNotification();
+    static void RemovePreviousNotification() { ScheduleSystemNotification(); }
+
+    static void Reset();
+
+    static inline view::Object* notiWrapperPanel = nullptr;
+    static inline view::Object* notiWrapperInside = nullptr;
+    static inline view::Object* notiBackground = nullptr;
+    static inline view::Object* notiHeader = nullptr;
+    static inline view::Object* notiBody = nullptr;
+    static inline view::Object* notiButton = nullptr;
+    static inline view::Text* notiHeaderText = nullptr;
+    static inline view::Text* notiBodyText = nullptr;
+    static inline view::Text* notiButtonText = nullptr;
+    static inline view::Object* NewPhotoAlert = nullptr;
+    static inline view::Object* NewPhotoExample = nullptr;
+    static inline view::Object* NewPhotoInner = nullptr;
+
+private:
+    static void ResetSystemNotifications();
+    static inline bool channelRegistered_ = false;
+};
+
+} // namespace ww

@@ -1,0 +1,113 @@
+#include "shell/game_boot.hpp"
+
+#include "catalogue/data_aggregator.hpp"
+#include "jobs/job_controller.hpp"
+#include "notices/new_photo_alert.hpp"
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
+#include "settings/settings_controller.hpp"
+#include "shell/main_controller.hpp"
+#include "shop/food_store_controller.hpp"
+#include "store/ad_manager.hpp"
+#include "store/promo_controller.hpp"
+#include "store/store_controller.hpp"
+#include "travel/loading_location.hpp"
+#include "travel/travel_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/content_loader.hpp"
+#include "visits/animal_controller.hpp"
+#include "visits/destination_controller.hpp"
+#include "visits/food_controller.hpp"
+#include "visits/incense_controller.hpp"
+
+#include <initializer_list>
+
+namespace ww {
+
+namespace {
+
+std::filesystem::path& ContentFolderSlot() {
+    static std::filesystem::path folder = WW_CONTENT_DIR;
+    return folder;
+}
+
+// An operation that takes no argument.
+view::Registry::Operation Plain(void (*op)()) {
+    return [op](const std::string&) { op(); };
+}
+
+} // namespace
+
+void RegisterGame(view::Registry& registry) {
+    // Behaviours the scenes attach, by name.
+    registry.RegisterBehaviour<MainController>("MainController");
+    registry.RegisterBehaviour<NewPhotoAlert>("NewPhotoAlert");
+    registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
+
+    // Operations authored buttons call.
+    registry.AddOperation("MainController.PlaySFX",
+                          [](const std::string& name) { MainController::PlaySFX(name); });
+    registry.AddOperation("NotificationController.HideNotification",
+                          Plain(&NotificationController::HideNotification));
+    registry.AddOperation("NotificationController.CloseNewAnimalNoti",
+                          Plain(&NotificationController::CloseNewAnimalNoti));
+    registry.AddOperation("DestinationController.SwitchDecoration",
+                          Plain(&DestinationController::SwitchDecoration));
+    registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
+    registry.AddOperation("StoreController.CloseStore", Plain(&StoreController::CloseStore));
+    registry.AddOperation("JobController.CloseJobBoard", Plain(&JobController::CloseJobBoard));
+    registry.AddOperation("ScrapbookController.BackOutScrapbook",
+                          Plain(&ScrapbookController::BackOutScrapbook));
+    registry.AddOperation("SettingsController.BackOutSettings", Plain(&SettingsController::BackOutSettings));
+    registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
+    registry.AddOperation("TutorialController.ContinueTutorial",
+                          Plain(&TutorialController::ContinueTutorial));
+
+    // Tags the game looks objects up by.
+    for (const char* tag :
+         {"Safe-Space", "Close-Button", "UI-Button-TOP", "UI-Button-BOT", "Sound-Effect", "Food-Store-Food",
+          "Food-Store-Decoration", "Food-Store-Incense", "Gallery-Section", "Job-Notice", "Scrapbook-Sticker",
+          "Store-Coin", "Travel-Button", "travel-button"})
+        registry.AddTag(tag);
+}
+
+void ResetGame() {
+    MainController::Reset();
+    SaveDataController::Reset();
+    DestinationController::Reset();
+    FoodController::Reset();
+    AnimalController::Reset();
+    IncenseController::Reset();
+    FoodStoreController::Reset();
+    TravelController::Reset();
+    LoadingLocation::Reset();
+    StoreController::Reset();
+    PromoController::Reset();
+    AdManager::Reset();
+    NotificationController::Reset();
+    JobController::Reset();
+    ScrapbookController::Reset();
+    SettingsController::Reset();
+    TutorialController::Reset();
+    ww::Reset(); // the catalogue's lists
+    // The destination-loaded handler is registered again by the next start-up.
+    if (view::HasCurrent()) view::Current().ClearSceneLoadedHandlers();
+}
+
+void BootGame(view::Engine& engine, const std::filesystem::path& contentDir) {
+    ContentFolderSlot() = contentDir;
+    view::SetCurrent(&engine);
+    RegisterGame(engine.registry());
+    const std::filesystem::path scenes = contentDir / "scenes";
+    engine.SetSceneSource([scenes, &engine](const std::string& name) {
+        return view::LoadSceneFile(scenes / (name + ".json"), engine.registry());
+    });
+    engine.AddScene(view::LoadSceneFile(scenes / "Main.json", engine.registry()));
+}
+
+const std::filesystem::path& ContentFolder() {
+    return ContentFolderSlot();
+}
+
+} // namespace ww

@@ -1,0 +1,27 @@
+// Booting the game on an engine, and putting every piece of game state back for a fresh boot in
+// the same process (tests, the scenario runner's restart).
+#pragma once
+
+#include "view/engine.hpp"
+#include "view/registry.hpp"
+
+#include <filesystem>
+
+namespace ww {
+
+// Every behaviour, operation and tag the game's scenes may name.
+void RegisterGame(view::Registry& registry);
+
+// Every controller's state back to before start-up and the catalogue lists emptied. Scenes are
+// the engine's: the caller drops them.
+void ResetGame();
+
+// Registers the game, makes contentDir/scenes/<Name>.json the engine's scene source and adds the
+// Main scene. Start-up itself runs when the main scene's MainController starts (the next frame, or
+// Engine::StartPending). Throws view::ContentError for a main scene that cannot be loaded.
+void BootGame(view::Engine& engine, const std::filesystem::path& contentDir);
+
+// The content folder of the last boot (the game's own until a boot names another).
+const std::filesystem::path& ContentFolder();
+
+} // namespace ww

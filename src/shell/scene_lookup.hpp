@@ -1,0 +1,29 @@
+// Finding the authored objects a controller needs, with a clear error when the screen lacks one.
+#pragma once
+
+#include "view/object.hpp"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace ww {
+
+// The authored screen lacks an object the game needs: a fault of the content.
+class MissingObjectError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The object at `path`: the shown one (view::Find), else a hidden one; throws MissingObjectError
+// naming the path and `who` when there is none.
+view::Object& RequireObject(std::string_view path, std::string_view who);
+
+// The first object of that name in scene order, hidden ones included, or nullptr.
+view::Object* FirstNamed(std::string_view name);
+
+// True when `object` is set and itself marked shown: what every "is this screen open" asks.
+inline bool IsOpen(const view::Object* object) {
+    return object != nullptr && object->IsShownSelf();
+}
+
+} // namespace ww

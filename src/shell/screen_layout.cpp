@@ -1,0 +1,73 @@
+// The start-up layout: the interface fitted into the safe area, and the button columns, close
+// buttons and wallet sized in proportion to its width. u = W/6 is one button slot.
+#include "shell/main_controller.hpp"
+#include "view/engine.hpp"
+
+#include <string_view>
+
+namespace ww {
+
+namespace {
+
+constexpr float kColumnMargin = 37.5f;
+
+const view::Rect& SafeArea() {
+    return view::Current().screen().safeArea;
+}
+
+int TopSlot(std::string_view name) {
+    if (name == "scrapbook-icon") return 1;
+    if (name == "notice-icon") return 2;
+    if (name == "food-icon") return 3;
+    return 0; // "plane-icon" and any other
+}
+
+int BottomSlot(std::string_view name) {
+    return name == "store-icon" ? 1 : 0;
+}
+
+} // namespace
+
+void MainController::SetupSafeSpaces() {
+    const view::Rect& safe = SafeArea();
+    for (view::Object* space : view::FindAllWithTag("Safe-Space")) {
+        space->SetOffsetMax({safe.width - safe.xMax(), -safe.y});
+        space->SetOffsetMin({safe.x, 0});
+    }
+}
+
+void MainController::SetupCloseButtons() {
+    const float inset = SafeArea().width / 8;
+    for (view::Object* button : view::FindAllWithTag("Close-Button"))
+        button->SetOffsetMin({-inset, -inset});
+}
+
+void MainController::SetupButtonColumns() {
+    const view::Rect& safe = SafeArea();
+    const float u = safe.width / 6;
+    for (view::Object* button : view::FindAllWithTag("UI-Button-TOP")) {
+        const float c = float(TopSlot(button->Name()));
+        button->SetOffsetMax({-kColumnMargin, -kColumnMargin - c * u - safe.y});
+        button->SetOffsetMin({-kColumnMargin - u, kColumnMargin + c * u + u + safe.y});
+    }
+    // The bottom column ignores the safe area's y.
+    for (view::Object* button : view::FindAllWithTag("UI-Button-BOT")) {
+        const float c = float(BottomSlot(button->Name()));
+        button->SetOffsetMax({-kColumnMargin, -kColumnMargin - c * u});
+        button->SetOffsetMin({-kColumnMargin - u, kColumnMargin + c * u});
+    }
+}
+
+void MainController::SetupWallet() {
+    const view::Rect& safe = SafeArea();
+    const float u = safe.width / 6;
+    view::Engine& engine = view::Current();
+    if (view::Object* canvas = engine.Find("Money/Canvas"))
+        canvas->SetOffsetMax({safe.width - u, -20 - safe.y});
+    view::Object* wallet = engine.Find("Money/Canvas/wallet");
+    view::Object* icon = engine.Find("Money/Canvas/icon");
+    // The number starts right after the coin icon.
+    if (wallet && icon) wallet->SetOffsetMin({icon->rect().width, 0});
+}
+
+} // namespace ww

@@ -1,0 +1,94 @@
+#include "visits/destination_controller.hpp"
+
+#include "catalogue/decoration.hpp"
+#include "save/save_data_controller.hpp"
+#include "settings/settings_controller.hpp"
+#include "shell/scene_lookup.hpp"
+#include "shop/food_store_controller.hpp"
+
+#include <string>
+
+namespace ww {
+
+namespace {
+
+// The first record of the destination in SaveData.DecorationsPlaced, or null.
+std::shared_ptr<ww::DecorationStatus> FirstRecordOf(DestinationID destination) {
+    const auto& placed = SaveDataController::SaveData->DecorationsPlaced;
+    if (!placed) return nullptr;
+    for (const auto& record : *placed)
+        if (record && record->DestinationIDEnum() == destination) return record;
+    return nullptr;
+}
+
+// Each destination scene must hold these objects; shown or not, as the scene has them.
+view::Object& SceneObject(std::string_view name) {
+    if (view::Object* found = FirstNamed(name)) return *found;
+    throw MissingObjectError("DestinationController: the destination scene has no object \"" +
+                             std::string(name) + "\"");
+}
+
+} // namespace
+
+const Destination* DestinationController::CurrentDestination() {
+    if (!SaveDataController::SaveData || !SaveDataController::SaveData->LastDestinationID) return nullptr;
+    return Destination::FindDestinationByID(SaveDataController::SaveData->LastDestinationIDEnum());
+}
+
+void DestinationController::CurrentDestination(const Destination& destination) {
+    SaveDataController::SaveData->LastDestinationIDEnum(destination.DestinationID());
+}
+
+DestinationID DestinationController::CurrentDestinationID() {
+    const Destination* here = CurrentDestination();
+    return here ? here->DestinationID() : DestinationID::Null;
+}
+
+void DestinationController::InitDestination() {
+    const DestinationID here = CurrentDestinationID();
+    auto& placed = SaveDataController::SaveData->DecorationsPlaced;
+    if (!placed) placed = std::make_shared<List<std::shared_ptr<ww::DecorationStatus>>>();
+    if (!FirstRecordOf(here)) {
+        // A save from before this destination had its decoration gains the record here; the shell
+        // saves it at the end of the destination load.
+        if (const Decoration* decoration = Decoration::GetDecorationByDestinationID(here))
+            placed->Add(std::make_shared<ww::DecorationStatus>(decoration->ID(), here, false, false));
+    }
+    DecorationStatus = FirstRecordOf(here);
+
+    Background_Music = SceneObject("Background-Music").Get<view::AudioSource>();
+    DefaultBackground = &SceneObject("Background-Image");
+    DecorationBackground = &SceneObject("Deco-Background-Image");
+    UpdateBackground();
+}
+
+void DestinationController::UpdateBackground() {
+    if (!DecorationStatus) return;
+    if (DefaultBackground) DefaultBackground->SetShown(!DecorationStatus->IsPlaced);
+    if (DecorationBackground) DecorationBackground->SetShown(DecorationStatus->IsPlaced);
+}
+
+void DestinationController::SwitchDecoration() {
+    if (!DecorationStatus) return;
+    DecorationStatus->IsPlaced = !DecorationStatus->IsPlaced;
+    if (auto first = FirstRecordOf(CurrentDestinationID())) first->IsPlaced = DecorationStatus->IsPlaced;
+    SaveDataController::Save();
+    UpdateBackground();
+    FoodStoreController::UpdateDecorationButton(*DecorationStatus);
+    FoodStoreController::CloseFoodStore();
+}
+
+void DestinationController::MuteMusic() {
+    if (!Background_Music) return;
+    const auto& setting = SettingsController::MuteMusic;
+    Background_Music->mute = setting && setting->IsActive;
+}
+
+void DestinationController::Reset() {
+    DecorationStatus.reset();
+    Background_Music = nullptr;
+    DefaultBackground = nullptr;
+    DecorationBackground = nullptr;
+}
+
+} // namespace ww

@@ -1,0 +1,39 @@
+// Which destination the player stands at, its decoration record, and the destination scene's
+// backgrounds and music.
+#pragma once
+
+#include "catalogue/destination.hpp"
+#include "save/save_data.hpp"
+#include "view/audio_source.hpp"
+#include "view/object.hpp"
+
+#include <memory>
+
+namespace ww {
+
+class DestinationController {
+public:
+    // Read through the saved game: the catalogue record named by SaveData.LastDestinationID, or
+    // nullptr while no saved game is loaded or the name names no destination.
+    static const Destination* CurrentDestination();
+    // Writes the record's identifier name into SaveData.LastDestinationID; does not save.
+    static void CurrentDestination(const Destination& destination);
+    static DestinationID CurrentDestinationID();
+
+    // After a destination scene has loaded and CurrentDestination was set from its name.
+    static void InitDestination();
+    static void UpdateBackground();
+    // Places or hides the bought decoration here, saves, and closes the shop.
+    static void SwitchDecoration();
+    static void MuteMusic();
+
+    static void Reset();
+
+    // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
+    static inline std::shared_ptr<ww::DecorationStatus> DecorationStatus;
+    static inline view::AudioSource* Background_Music = nullptr;
+    static inline view::Object* DefaultBackground = nullptr;
+    static inline view::Object* DecorationBackground = nullptr;
+};
+
+} // namespace ww
