@@ -1,0 +1,308 @@
+#include "shop/food_store_controller.hpp"
+
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
+#include "shell/scene_lookup.hpp"
+#include "store/store_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/button.hpp"
+#include "view/engine.hpp"
+#include "view/image.hpp"
+#include "view/layer.hpp"
+#include "view/text.hpp"
+#include "visits/destination_controller.hpp"
+#include "visits/food_controller.hpp"
+
+#include <array>
+#include <string>
+
+namespace ww {
+
+namespace {
+
+constexpr const char* kWho = "FoodStoreController";
+constexpr const char* kRowTag = "Food-Store-Food";
+
+constexpr std::array<const char*, 3> kPanels{"FoodStore-Foods", "FoodStore-Decorations", "FoodStore-Incense"};
+
+enum Tab { Foods = 0, Decorations = 1, Incenses = 2 };
+
+view::Object& Required(const std::string& path) {
+    return RequireObject(path, kWho);
+}
+
+// The row's child at `path`; a row without it is a fault of the shop screen.
+view::Object& RowPart(const view::Object& row, const std::string& path) {
+    if (view::Object* part = row.Child(path)) return *part;
+    throw MissingObjectError(std::string(kWho) + ": the food row \"" + row.Name() + "\" has no \"" + path +
+                             "\"");
+}
+
+view::Color Grey(int v) {
+    const float f = static_cast<float>(v) / 255.0f;
+    return {f, f, f, 1.0f};
+}
+
+void BringToFront(Tab tab) {
+    const std::array<view::Layer*, 3> panels{FoodStoreController::FoodStoreFoodsPanel,
+                                             FoodStoreController::FoodStoreDecorationsPanel,
+                                             FoodStoreController::FoodStoreIncensePanel};
+    const std::array<view::Image*, 3> buttons{FoodStoreController::FoodStoreFoodsButtonColor,
+                                              FoodStoreController::FoodStoreDecorationsButtonColor,
+                                              FoodStoreController::FoodStoreIncenseButtonColor};
+    for (int i = 0; i < 3; ++i) {
+        const bool front = i == tab;
+        if (panels[i] != nullptr)
+            panels[i]->order =
+                front ? FoodStoreController::kFrontTabOrder : FoodStoreController::kBackTabOrder;
+        if (buttons[i] != nullptr) buttons[i]->color = Grey(front ? 255 : 217);
+    }
+}
+
+bool IsInFront(const view::Layer* panel) {
+    return panel != nullptr && panel->order == FoodStoreController::kFrontTabOrder;
+}
+
+// The food a row sells, named by the row; nullptr for a row that names no food.
+const Food* FoodOfRow(const view::Object& row) {
+    return Food::FindFoodByID(Food::ConvertToID(row.Name()));
+}
+
+void BuyFoodOfRow(const std::string& rowName) {
+    const Food* food = Food::FindFoodByID(Food::ConvertToID(rowName));
+    if (food == nullptr) {
+        view::DebugLog(std::string(kWho) + ": the food row \"" + rowName +
+                       "\" names no food of the catalogue");
+        return;
+    }
+    FoodStoreController::BuyFood(*food);
+}
+
+void LayOutFrame(float W, float H) {
+    view::Object& popup = Required("Food-Store-Popup");
+    popup.SetOffsetMin({0, 0});
+    popup.SetOffsetMax({W, 2 * H / 3});
+
+    // The tab buttons split the width in thirds.
+    for (int i = 0; i < 3; ++i) {
+        view::Object& button = Required(std::string(kPanels[i]) + "/Button");
+        button.SetOffsetMin({W * static_cast<float>(i) / 3, 0});
+        button.SetOffsetMax({W * static_cast<float>(i + 1) / 3, 0});
+        view::Object& container = Required(std::string(kPanels[i]) + "/Container");
+        container.SetOffsetMin({0, 0});
+        container.SetOffsetMax({0, -button.rect().height});
+    }
+    for (const char* list : {"FoodStore-Foods/Container/Food", "FoodStore-Decorations/Container/Decorations",
+                             "FoodStore-Incense/Container/Incenses"})
+        Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
+}
+
+void SetUpFoodRow(view::Object& row, size_t index) {
+    row.SetOffsetMax({-10, -(row.rect().height * static_cast<float>(index))});
+
+    view::Object& image = RowPart(row, "Image");
+    view::Object& text = RowPart(row, "Text");
+    view::Object& buy = RowPart(row, "Buy-Button");
+    text.SetOffsetMin({image.rect().width + 10, 0});
+    text.SetOffsetMax({buy.rect().x - 10, image.rect().height});
+
+    // Looked up at click time, so the button always buys the food the catalogue holds then.
+    const std::string name = row.Name();
+    buy.GetOrAdd<view::Button>().AddListener([name] { BuyFoodOfRow(name); });
+
+    const Food* food = FoodOfRow(row);
+    if (food == nullptr) {
+        view::DebugLog(std::string(kWho) + ": the food row \"" + name + "\" names no food of the catalogue");
+        return;
+    }
+    RowPart(row, "Buy-Button/Text").GetOrAdd<view::Text>().text =
+        food->Price() == 0 ? "Free" : std::to_string(food->Price());
+}
+
+} // namespace
+
+void FoodStoreController::InitFoodStore() {
+    FoodStore = FirstNamed("Food-Store");
+    if (FoodStore == nullptr)
+        throw MissingObjectError(std::string(kWho) + ": the screen has no \"Food-Store\"");
+    // Its objects must be shown to be found by path.
+    FoodStore->Show();
+
+    FoodStoreFoodsPanel = &Required(kPanels[Foods]).GetOrAdd<view::Layer>();
+    FoodStoreDecorationsPanel = &Required(kPanels[Decorations]).GetOrAdd<view::Layer>();
+    FoodStoreIncensePanel = &Required(kPanels[Incenses]).GetOrAdd<view::Layer>();
+    FoodStoreFoodsButtonColor = &Required("FoodStore-Foods/Button").GetOrAdd<view::Image>();
+    FoodStoreDecorationsButtonColor = &Required("FoodStore-Decorations/Button").GetOrAdd<view::Image>();
+    FoodStoreIncenseButtonColor = &Required("FoodStore-Incense/Button").GetOrAdd<view::Image>();
+
+    Required("FoodStore-Foods/Button").GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToFoods);
+    Required("FoodStore-Decorations/Button")
+        .GetOrAdd<view::Button>()
+        .AddListener(SwitchFoodStoreToDecorations);
+    Required("FoodStore-Incense/Button").GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToIncenses);
+
+    const view::Rect safe = view::Current().screen().safeArea;
+    LayOutFrame(safe.width, safe.height);
+
+    FoodItems = view::FindAllWithTag(kRowTag);
+    DecorationItems = view::FindAllWithTag("Food-Store-Decoration");
+    IncenseItems = view::FindAllWithTag("Food-Store-Incense");
+    FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
+    for (size_t i = 0; i < FoodItems.size(); ++i)
+        SetUpFoodRow(*FoodItems[i], i);
+
+    // The decoration rows and the incense tab are set up by a later piece.
+    UpdateIncensesInStore();
+    FoodStore->Hide();
+}
+
+void FoodStoreController::UpdateFoodStore() {
+    FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
+    if (FoodStore == nullptr) return;
+    FoodStore->Show();
+    for (view::Object* row : FoodItems)
+        row->Hide();
+    // The foods sold here in one column from the top, cheapest first, without gaps.
+    float b = 0;
+    for (const Food* food : FoodsForDestination) {
+        const std::string name = ToString(food->FoodID());
+        view::Object* row = nullptr;
+        for (view::Object* candidate : FoodItems)
+            if (candidate->Name() == name) {
+                row = candidate;
+                break;
+            }
+        if (row == nullptr) {
+            FoodStore->Hide();
+            throw MissingObjectError(std::string(kWho) + ": the shop has no row for the food \"" + name +
+                                     "\"");
+        }
+        row->SetOffsetMax({-10, -(row->rect().height * b)});
+        row->Show();
+        b += 1;
+    }
+    UpdateIncensesInStore();
+    FoodStore->Hide();
+    if (DestinationController::DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::DecorationStatus);
+}
+
+void FoodStoreController::BuyFood(const Food& pFood) {
+    // The new food's full price is needed even when a refund will follow.
+    if (SaveDataController::Wallet() < pFood.Price()) {
+        NotificationController::SendNotification("Not enough coins!",
+                                                 "You don't have enough critter coins to buy this item. Get "
+                                                 "more coins by finding new animals or completing tasks!");
+        return;
+    }
+    SaveDataController::Wallet(SaveDataController::Wallet() - pFood.Price());
+    FoodController::CurrentFood = &pFood;
+
+    const DestinationID here = DestinationController::CurrentDestinationID();
+    view::DateTime placed = view::Current().services().clock->Now();
+    // The tutorial's food has lain long enough for a visit at once.
+    if (TutorialController::IsActive) placed = placed - view::TimeSpan::FromHours(1);
+    auto status = std::make_shared<FoodStatus>(placed, pFood.FoodID(), here);
+
+    auto& foods = SavedList(SaveDataController::SaveData->FoodsPlaced);
+    for (int32_t i = 0; i < foods.Count(); ++i) {
+        if (foods[i] == nullptr || foods[i]->DestinationIDEnum() != here) continue;
+        // The replaced food is refunded at its price today.
+        const Food* old = Food::FindFoodByID(foods[i]->FoodIDEnum());
+        if (old == nullptr)
+            view::DebugLog(std::string(kWho) + ": the food \"" + foods[i]->FoodID.value_or("") +
+                           "\" replaced at " + ToString(here) + " is not in the catalogue; nothing refunded");
+        SaveDataController::Wallet(SaveDataController::Wallet() + (old != nullptr ? old->Price() : 0));
+        foods.RemoveAt(i);
+        break;
+    }
+    foods.Add(status);
+    FoodController::CurrentFoodStatus = status;
+    SaveDataController::Save();
+
+    FoodController::UpdateFoodGOs();
+    MainController::PlaySFX("Kaching");
+    if (FoodStore != nullptr) FoodStore->Hide();
+    StoreController::UpdatePromos();
+    if (TutorialController::IsActive) TutorialController::ContinueTutorial();
+    NotificationController::ScheduleSystemNotification();
+}
+
+void FoodStoreController::CloseFoodStore() {
+    if (IsFoodStoreOpen()) FoodStore->Hide();
+}
+
+bool FoodStoreController::IsFoodStoreOpen() {
+    return IsOpen(FoodStore);
+}
+
+void FoodStoreController::SwitchFoodStoreToFoods() {
+    BringToFront(Foods);
+}
+void FoodStoreController::SwitchFoodStoreToDecorations() {
+    BringToFront(Decorations);
+}
+void FoodStoreController::SwitchFoodStoreToIncenses() {
+    BringToFront(Incenses);
+}
+
+void FoodStoreController::SwitchFoodStoreTabLeft() {
+    if (!IsFoodStoreOpen()) return;
+    if (IsFoodStoreOnIncenses())
+        SwitchFoodStoreToDecorations();
+    else if (IsFoodStoreOnDecorations())
+        SwitchFoodStoreToFoods();
+}
+
+void FoodStoreController::SwitchFoodStoreTabRight() {
+    if (!IsFoodStoreOpen()) return;
+    if (IsFoodStoreOnFoods())
+        SwitchFoodStoreToDecorations();
+    else if (IsFoodStoreOnDecorations())
+        SwitchFoodStoreToIncenses();
+}
+
+bool FoodStoreController::IsFoodStoreOnFoods() {
+    return IsInFront(FoodStoreFoodsPanel);
+}
+bool FoodStoreController::IsFoodStoreOnDecorations() {
+    return IsInFront(FoodStoreDecorationsPanel);
+}
+bool FoodStoreController::IsFoodStoreOnIncenses() {
+    return IsInFront(FoodStoreIncensePanel);
+}
+
+void FoodStoreController::UpdateIncensesInStore() {}
+
+void FoodStoreController::UpdateDecorationButton(const DecorationStatus&) {
+    // Every refresh of the decoration's button closes the shop.
+    if (FoodStore != nullptr) FoodStore->Hide();
+}
+
+void FoodStoreController::UpdateDecorationButton() {
+    if (DestinationController::DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::DecorationStatus);
+    else if (FoodStore != nullptr)
+        FoodStore->Hide();
+}
+
+void FoodStoreController::Reset() {
+    FoodsForDestination.clear();
+    FoodStore = nullptr;
+    FoodItems.clear();
+    DecorationItems.clear();
+    IncenseItems.clear();
+    ExoticIncenseButton = nullptr;
+    ExoticIncenseButtonText = nullptr;
+    SweetIncenseButton = nullptr;
+    SweetIncenseButtonText = nullptr;
+    FoodStoreFoodsPanel = nullptr;
+    FoodStoreDecorationsPanel = nullptr;
+    FoodStoreIncensePanel = nullptr;
+    FoodStoreFoodsButtonColor = nullptr;
+    FoodStoreDecorationsButtonColor = nullptr;
+    FoodStoreIncenseButtonColor = nullptr;
+}
+
+} // namespace ww

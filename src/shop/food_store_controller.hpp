@@ -1,0 +1,76 @@
+#pragma once
+
+// The destination shop: its three tabs and the Foods tab, where buying a food places it here.
+
+#include "catalogue/food.hpp"
+#include "save/save_data.hpp"
+
+#include <vector>
+
+namespace ww {
+
+namespace view {
+class Button;
+class Image;
+class Layer;
+class Object;
+class Text;
+} // namespace view
+
+class FoodStoreController {
+public:
+    // Drawing order of the tab in front, and of the two behind it.
+    static constexpr int kFrontTabOrder = 503;
+    static constexpr int kBackTabOrder = 502;
+
+    // The foods sold here, cheapest first.
+    static inline std::vector<const Food*> FoodsForDestination;
+    // "Food-Store": the shop is open while it is itself marked shown.
+    static inline view::Object* FoodStore = nullptr;
+    // Rows tagged "Food-Store-Food", "Food-Store-Decoration" and "Food-Store-Incense".
+    static inline std::vector<view::Object*> FoodItems;
+    static inline std::vector<view::Object*> DecorationItems;
+    static inline std::vector<view::Object*> IncenseItems;
+    static inline view::Button* ExoticIncenseButton = nullptr;
+    static inline view::Text* ExoticIncenseButtonText = nullptr;
+    static inline view::Button* SweetIncenseButton = nullptr;
+    static inline view::Text* SweetIncenseButtonText = nullptr;
+    // The drawing orders of "FoodStore-Foods", "FoodStore-Decorations" and "FoodStore-Incense".
+    static inline view::Layer* FoodStoreFoodsPanel = nullptr;
+    static inline view::Layer* FoodStoreDecorationsPanel = nullptr;
+    static inline view::Layer* FoodStoreIncensePanel = nullptr;
+    // The tab buttons' images: white for the tab in front, light grey for the others.
+    static inline view::Image* FoodStoreFoodsButtonColor = nullptr;
+    static inline view::Image* FoodStoreDecorationsButtonColor = nullptr;
+    static inline view::Image* FoodStoreIncenseButtonColor = nullptr;
+
+    // Start-up: finds the shop, wires its buttons, lays it out and closes it.
+    static void InitFoodStore();
+    // After each destination load and after a save reset: the goods of this destination.
+    static void UpdateFoodStore();
+    // Charges the food, refunds and replaces the food lying here, and places the new one.
+    // `pFood` is a record of Food::FoodList.
+    static void BuyFood(const Food& pFood);
+    static void CloseFoodStore();
+    static bool IsFoodStoreOpen();
+
+    static void SwitchFoodStoreToFoods();
+    static void SwitchFoodStoreToDecorations();
+    static void SwitchFoodStoreToIncenses();
+    // Swipes: one tab to the left or right while the shop is open, without wrapping round.
+    static void SwitchFoodStoreTabLeft();
+    static void SwitchFoodStoreTabRight();
+    static bool IsFoodStoreOnFoods();
+    static bool IsFoodStoreOnDecorations();
+    static bool IsFoodStoreOnIncenses();
+
+    // The incense and decoration rows are filled by a later piece; these keep their callers whole.
+    static void UpdateIncensesInStore();
+    static void UpdateDecorationButton(const DecorationStatus& pDecorationStatus);
+    // The same for the current destination's decoration record, if it has one.
+    static void UpdateDecorationButton();
+
+    static void Reset();
+};
+
+} // namespace ww

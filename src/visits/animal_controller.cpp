@@ -1,0 +1,230 @@
+#include "visits/animal_controller.hpp"
+
+#include "jobs/job_controller.hpp"
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "scrapbook/collection_update.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/engine.hpp"
+#include "visits/destination_controller.hpp"
+#include "visits/food_controller.hpp"
+#include "visits/incense_controller.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace ww {
+
+namespace {
+
+constexpr int kVisitPay = 200;
+constexpr int kNewAnimalPay = 200;
+
+// Entries in the pool per animal: a common animal comes four times as often as an ultra-rare one.
+int RarityWeight(Rarity rarity) {
+    switch (rarity) {
+    case Rarity::Common:
+        return 4;
+    case Rarity::Uncommon:
+        return 3;
+    case Rarity::Rare:
+        return 2;
+    case Rarity::UltraRare:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Sea animals stand higher on the screen than land animals.
+float HeightFactor(const std::string& name) {
+    if (name == "Narwhal" || name == "KillerWhale") return 0.338f;
+    if (name == "Dolphin" || name == "TigerShark" || name == "BlueWhale") return 0.462f;
+    return 0.1f;
+}
+
+std::shared_ptr<AnimalKnowledge> KnowledgeOf(AnimalID id) {
+    for (const auto& record : AnimalController::AnimalKnowledges())
+        if (record != nullptr && record->AnimalIDEnum() == id) return record;
+    return nullptr;
+}
+
+// A visit: who came, what it pays, and everything that shows it.
+void RecordVisit() {
+    const Animal* visitor = AnimalController::CalculateAnimal();
+    if (visitor == nullptr) {
+        // The catalogue should prevent this; the food stays for a later check.
+        view::DebugLog("AnimalController: no animal at " +
+                       ToString(DestinationController::CurrentDestinationID()) + " can come for " +
+                       ToString(FoodController::CurrentFood->FoodID()) + "; the food stays");
+        return;
+    }
+    AnimalController::CurrentAnimal = visitor;
+    const bool isNew = AnimalController::CheckIfNew();
+    if (!isNew)
+        AnimalController::IncrementKnowledge(visitor->ID());
+    else if (!TutorialController::IsActive)
+        NotificationController::SendNewAnimalNoti(visitor->ID());
+    SaveDataController::Wallet(SaveDataController::Wallet() + kVisitPay);
+    ScrapbookController::UpdateGalleryPhotos();
+    FoodController::RemoveFood();
+    JobController::CheckJobs();
+    JobController::PopulateJobs();
+    JobController::UpdateJobBoard();
+    CollectionRewards::UpdateCollections();
+    ScrapbookController::UpdateCollections();
+    NotificationController::ScheduleSystemNotification();
+}
+
+} // namespace
+
+List<std::shared_ptr<AnimalKnowledge>>& AnimalController::AnimalKnowledges() {
+    return SavedList(SaveDataController::SaveData->AnimalKnowledges);
+}
+
+void AnimalController::CheckAnimalStatus() {
+    const Food* food = FoodController::CurrentFood;
+    if (food != nullptr && FoodController::CurrentFoodStatus != nullptr) {
+        if (!food->IsSoldAt(DestinationController::CurrentDestinationID())) {
+            FoodController::RemoveFood();
+        } else {
+            const view::DateTime now = view::Current().services().clock->Now();
+            FoodController::SinceFoodPlacement = now - FoodController::CurrentFoodStatus->PlacementTime;
+            const double minutes = FoodController::SinceFoodPlacement.TotalMinutes();
+            const double hours = FoodController::SinceFoodPlacement.TotalHours();
+            if (minutes > 15 && hours < 3) {
+                RecordVisit();
+            } else if (hours >= 3) {
+                CurrentAnimal = nullptr;
+                FoodController::RemoveFood();
+                NotificationController::SendNotification(
+                    "Oh no!", "You waited too long, and the animal went away... Maybe next time!", "Okay...");
+            }
+        }
+    }
+    FoodController::UpdateFoodGOs();
+    UpdateAnimalGOs();
+}
+
+std::vector<const Animal*> AnimalController::VisitorPool() {
+    std::vector<const Animal*> pool;
+    if (FoodController::CurrentFood == nullptr) return pool;
+    const FoodID food = FoodController::CurrentFood->FoodID();
+
+    std::vector<const Animal*> candidates;
+    const auto& decoration = DestinationController::DecorationStatus;
+    const bool decorationMissing = decoration != nullptr && !decoration->IsPlaced;
+    for (const Animal* animal :
+         Animal::GetAnimalsByDestinationID(DestinationController::CurrentDestinationID())) {
+        const auto& foods = animal->Foods();
+        if (std::find(foods.begin(), foods.end(), food) == foods.end()) continue;
+        if (decorationMissing && animal->RequiresCondition()) continue;
+        candidates.push_back(animal);
+    }
+
+    if (IncenseController::HasIncense(IncenseType::Exotic)) {
+        // Rarer animals only, unweighted.
+        for (const Animal* a : candidates)
+            if (a->Rarity() == Rarity::Rare || a->Rarity() == Rarity::UltraRare) pool.push_back(a);
+        if (pool.empty())
+            for (const Animal* a : candidates)
+                if (a->Rarity() != Rarity::Common) pool.push_back(a);
+        return pool;
+    }
+    for (const Animal* a : candidates)
+        pool.insert(pool.end(), RarityWeight(a->Rarity()), a);
+    return pool;
+}
+
+const Animal* AnimalController::CalculateAnimal() {
+    const std::vector<const Animal*> pool = VisitorPool();
+    if (pool.empty()) return nullptr;
+
+    if (IncenseController::HasIncense(IncenseType::Sweet) && pool.size() > 1) {
+        // The first never-met animal, else the one met least often (earliest on a tie).
+        std::vector<std::pair<const Animal*, int32_t>> met;
+        for (const Animal* a : pool) {
+            auto record = KnowledgeOf(a->ID());
+            if (record == nullptr) return a;
+            met.emplace_back(a, record->TimesEncountered);
+        }
+        std::stable_sort(met.begin(), met.end(),
+                         [](const auto& x, const auto& y) { return x.second < y.second; });
+        return met.front().first;
+    }
+
+    const int i = view::Current().services().random->Range(static_cast<int>(pool.size()));
+    return pool[static_cast<size_t>(i)];
+}
+
+bool AnimalController::CheckIfNew() {
+    IsNew = false;
+    if (CurrentAnimal == nullptr) return IsNew;
+    const FoodID food =
+        FoodController::CurrentFood != nullptr ? FoodController::CurrentFood->FoodID() : FoodID::Null;
+    IsNew = true;
+    for (const auto& record : AnimalKnowledges()) {
+        if (record == nullptr || record->AnimalIDEnum() != CurrentAnimal->ID()) continue;
+        IsNew = false;
+        std::vector<FoodID> known = record->KnownFoodIDEnums();
+        if (std::find(known.begin(), known.end(), food) == known.end()) {
+            known.push_back(food);
+            record->KnownFoodIDEnums(known);
+        }
+        break;
+    }
+    if (IsNew) {
+        SaveDataController::Wallet(SaveDataController::Wallet() + kNewAnimalPay);
+        AnimalKnowledges().Add(
+            std::make_shared<AnimalKnowledge>(CurrentAnimal->ID(), std::vector<FoodID>{food}));
+    }
+    return IsNew;
+}
+
+void AnimalController::IncrementKnowledge(AnimalID animalID) {
+    if (auto record = KnowledgeOf(animalID)) ++record->TimesEncountered;
+}
+
+void AnimalController::CollectAnimalGOs() {
+    AnimalGOs = PicturesUnder("Level-Animals");
+    animalGOsBuilt_ = true;
+}
+
+void AnimalController::InitAnimals() {
+    IsNew = false;
+    CollectAnimalGOs();
+
+    // Pictures are authored for a 750-pixel-wide screen; each is centred, S wide.
+    const view::Screen& screen = view::Current().screen();
+    const float W = screen.safeArea.width, H = screen.safeArea.height;
+    const float screenH = static_cast<float>(screen.height);
+    for (view::Object* picture : AnimalGOs) {
+        const float S = picture->rect().width / 750.0f * W;
+        const float y = S + HeightFactor(picture->Name()) * screenH - H;
+        picture->SetOffsetMin({W / 2 - S / 2, y});
+        picture->SetOffsetMax({W / 2 + S / 2, y});
+    }
+    UpdateAnimalGOs();
+}
+
+void AnimalController::UpdateAnimalGOs() {
+    if (!animalGOsBuilt_) {
+        CollectAnimalGOs();
+        std::erase_if(AnimalGOs, [](view::Object* o) { return o->Name() == "New-Animal"; });
+    }
+    const std::string shown = CurrentAnimal != nullptr ? ToString(CurrentAnimal->ID()) : std::string();
+    for (view::Object* picture : AnimalGOs) {
+        if (!IsInOpenScene(picture)) continue;
+        picture->SetShown(CurrentAnimal != nullptr && picture->Name() == shown);
+    }
+}
+
+void AnimalController::Reset() {
+    CurrentAnimal = nullptr;
+    IsNew = false;
+    AnimalGOs.clear();
+    animalGOsBuilt_ = false;
+}
+
+} // namespace ww

@@ -1,0 +1,53 @@
+#pragma once
+
+// Who comes to eat: the visit check, the visitor draw and what the player knows of each animal.
+
+#include "catalogue/animal.hpp"
+#include "save/save_data.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace ww {
+
+namespace view {
+class Object;
+}
+
+class AnimalController {
+public:
+    // The last visitor, shown on screen until the next visit, an expired food or a save reset.
+    static inline const Animal* CurrentAnimal = nullptr;
+    // Result of the last CheckIfNew.
+    static inline bool IsNew = false;
+    // The animal pictures under "Level-Animals", each named after an animal identifier.
+    static inline std::vector<view::Object*> AnimalGOs;
+
+    // SaveData.AnimalKnowledges itself.
+    static List<std::shared_ptr<AnimalKnowledge>>& AnimalKnowledges();
+
+    // Collects and lays out the animal pictures of the destination scene that has just loaded.
+    static void InitAnimals();
+    static void UpdateAnimalGOs();
+
+    // The visit check: turns a food that has lain long enough into a visit, or expires it.
+    static void CheckAnimalStatus();
+
+    // The visitor for the current food here; nullptr when no animal can come for it.
+    static const Animal* CalculateAnimal();
+    // Who may come, with repeats for the weighting: the animals here that eat the food, less
+    // the conditional ones while a decoration lies unplaced, narrowed by exotic incense.
+    static std::vector<const Animal*> VisitorPool();
+    // Records the current visitor: a new animal gets its knowledge record and 200 coins, a
+    // known one learns the current food. True for a new animal.
+    static bool CheckIfNew();
+    static void IncrementKnowledge(AnimalID animalID);
+
+    static void Reset();
+
+private:
+    static inline bool animalGOsBuilt_ = false;
+    static void CollectAnimalGOs();
+};
+
+} // namespace ww

@@ -1,0 +1,114 @@
+#include "visits/food_controller.hpp"
+
+#include "save/save_data_controller.hpp"
+#include "view/engine.hpp"
+#include "visits/animal_controller.hpp"
+#include "visits/destination_controller.hpp"
+
+#include <unordered_set>
+
+namespace ww {
+
+namespace {
+
+view::DateTime Now() {
+    return view::Current().services().clock->Now();
+}
+
+List<std::shared_ptr<FoodStatus>>& FoodsPlaced() {
+    return SavedList(SaveDataController::SaveData->FoodsPlaced);
+}
+
+} // namespace
+
+bool IsInOpenScene(const view::Object* object) {
+    if (object == nullptr) return false;
+    bool found = false;
+    view::Current().ForEachObject([&](view::Object& o) { found = found || &o == object; });
+    return found;
+}
+
+std::vector<view::Object*> PicturesUnder(std::string_view levelName) {
+    std::vector<view::Object*> found;
+    view::Object* level = view::Current().FindIncludingHidden(levelName);
+    if (level == nullptr) return found;
+    // Depth-first pre-order, which is scene order.
+    std::vector<view::Object*> stack{level};
+    while (!stack.empty()) {
+        view::Object* o = stack.back();
+        stack.pop_back();
+        if (o->Name() != levelName) found.push_back(o);
+        for (size_t i = o->ChildCount(); i-- > 0;)
+            stack.push_back(o->ChildAt(i));
+    }
+    return found;
+}
+
+void FoodController::InitFoods() {
+    FoodGOs = PicturesUnder("Level-Foods");
+
+    // The food fills the middle third of the safe area's width.
+    const view::Rect safe = view::Current().screen().safeArea;
+    const float W = safe.width, H = safe.height;
+    for (view::Object* food : FoodGOs) {
+        food->SetOffsetMin({W / 3, H - 25});
+        food->SetOffsetMax({2 * W / 3, W / 3 - H + 25});
+    }
+}
+
+void FoodController::UpdateFoods() {
+    CurrentFoodStatus = nullptr;
+    CurrentFood = nullptr;
+    SinceFoodPlacement = {};
+    const DestinationID here = DestinationController::CurrentDestinationID();
+    for (const auto& status : FoodsPlaced()) {
+        if (status == nullptr || status->DestinationIDEnum() != here) continue;
+        const Food* food = Food::FindFoodByID(status->FoodIDEnum());
+        if (food == nullptr) {
+            // A damaged record: keep it (a purchase here replaces it) but place nothing.
+            view::DebugLog("FoodController: the food \"" + status->FoodID.value_or("") + "\" placed at " +
+                           ToString(here) + " is not in the catalogue");
+            break;
+        }
+        CurrentFoodStatus = status;
+        CurrentFood = food;
+        SinceFoodPlacement = Now() - status->PlacementTime;
+        break;
+    }
+    UpdateFoodGOs();
+}
+
+void FoodController::UpdateFoodGOs() {
+    for (view::Object* picture : FoodGOs) {
+        if (!IsInOpenScene(picture)) continue;
+        picture->SetShown(CurrentFood != nullptr && picture->Name() == CurrentFood->DisplayName());
+    }
+}
+
+void FoodController::RemoveFood() {
+    auto& placed = FoodsPlaced();
+    const DestinationID here = DestinationController::CurrentDestinationID();
+    for (int32_t i = 0; i < placed.Count(); ++i) {
+        if (placed[i] != nullptr && placed[i]->DestinationIDEnum() == here) {
+            placed.RemoveAt(i);
+            break;
+        }
+    }
+    CurrentFood = nullptr;
+    CurrentFoodStatus = nullptr;
+}
+
+void FoodController::MakeAppearanceInstant() {
+    if (CurrentFood == nullptr && CurrentFoodStatus == nullptr) return;
+    if (CurrentFoodStatus != nullptr) CurrentFoodStatus->PlacementTime = Now() - view::TimeSpan::FromHours(1);
+    AnimalController::CheckAnimalStatus();
+}
+
+void FoodController::Reset() {
+    CurrentFood = nullptr;
+    CurrentFoodStatus = nullptr;
+    SinceFoodPlacement = {};
+    FoodGOs.clear();
+}
+
+} // namespace ww

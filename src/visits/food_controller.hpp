@@ -1,0 +1,57 @@
+#pragma once
+
+// The food lying at the current destination: which one, since when, and its picture.
+
+#include "catalogue/food.hpp"
+#include "save/save_data.hpp"
+#include "view/date_time.hpp"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace ww {
+
+namespace view {
+class Object;
+}
+
+class FoodController {
+public:
+    // Set and cleared together. The status is the very record in SaveData.FoodsPlaced.
+    static inline const Food* CurrentFood = nullptr;
+    static inline std::shared_ptr<FoodStatus> CurrentFoodStatus;
+    // Age of the placed food as of the last UpdateFoods or visit check; zero without food.
+    static inline view::TimeSpan SinceFoodPlacement{};
+    // The food pictures under "Level-Foods", in scene order, each named after a food's DisplayName.
+    static inline std::vector<view::Object*> FoodGOs;
+
+    // Collects and lays out the food pictures of the destination scene that has just loaded.
+    static void InitFoods();
+    // Picks up the food saved for the current destination, then redraws.
+    static void UpdateFoods();
+    // Shows the current food's picture and hides every other.
+    static void UpdateFoodGOs();
+    // Drops the current destination's record; neither saves nor redraws.
+    static void RemoveFood();
+    // The instant-animal promotion: the food counts as placed an hour ago and is judged at once.
+    static void MakeAppearanceInstant();
+
+    static void Reset();
+};
+
+// A list of the saved game that a damaged save may lack starts empty rather than failing.
+template <class T> List<T>& SavedList(ListPtr<T>& list) {
+    if (!list) list = std::make_shared<List<T>>();
+    return *list;
+}
+
+// Whether an object gathered earlier still stands in an open scene (a scene may have been
+// unloaded since).
+bool IsInOpenScene(const view::Object* object);
+
+// The objects at any depth below the first object named `levelName` (hidden ones included), in
+// scene order, leaving out every object of that name; empty when there is no such object.
+std::vector<view::Object*> PicturesUnder(std::string_view levelName);
+
+} // namespace ww

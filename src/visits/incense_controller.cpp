@@ -1,0 +1,113 @@
+#include "visits/incense_controller.hpp"
+
+#include "save/save_data_controller.hpp"
+#include "shop/food_store_controller.hpp"
+#include "store/store_controller.hpp"
+#include "view/engine.hpp"
+#include "visits/destination_controller.hpp"
+#include "visits/food_controller.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr const char* kExoticIndicatorPath = "Incenses-Display/Incense-SafeSpace/ExoticIncense";
+constexpr const char* kSweetIndicatorPath = "Incenses-Display/Incense-SafeSpace/SweetIncense";
+
+// Removes the first record of that kind here if it has burnt out; true if it did.
+bool RemoveIfExpired(IncenseType type) {
+    auto first = IncenseController::GetIncense(type);
+    if (first == nullptr || !IncenseController::IsExpired(*first)) return false;
+    IncenseController::Incenses().Remove(first);
+    return true;
+}
+
+} // namespace
+
+List<std::shared_ptr<Incense>>& IncenseController::Incenses() {
+    return SavedList(SaveDataController::SaveData->Incenses);
+}
+
+void IncenseController::Incenses(ListPtr<std::shared_ptr<Incense>> list) {
+    SaveDataController::SaveData->Incenses = std::move(list);
+    SaveDataController::Save();
+}
+
+bool IncenseController::IsExpired(const Incense& incense) {
+    const view::TimeSpan burnt = view::Current().services().clock->Now() - incense.PlacementTime;
+    return burnt.TotalSeconds() >= Duration * 60.0;
+}
+
+std::vector<std::shared_ptr<Incense>> IncenseController::GetIncensesForDestination() {
+    return GetIncensesForDestination(DestinationController::CurrentDestinationID());
+}
+
+std::vector<std::shared_ptr<Incense>>
+IncenseController::GetIncensesForDestination(DestinationID destination) {
+    std::vector<std::shared_ptr<Incense>> here;
+    for (const auto& incense : Incenses())
+        if (incense != nullptr && incense->DestinationIDEnum() == destination) here.push_back(incense);
+    return here;
+}
+
+bool IncenseController::HasIncense(IncenseType type) {
+    return HasIncense(type, DestinationController::CurrentDestinationID());
+}
+
+bool IncenseController::HasIncense(IncenseType type, DestinationID destination) {
+    return GetIncense(type, destination) != nullptr;
+}
+
+std::shared_ptr<Incense> IncenseController::GetIncense(IncenseType type) {
+    return GetIncense(type, DestinationController::CurrentDestinationID());
+}
+
+std::shared_ptr<Incense> IncenseController::GetIncense(IncenseType type, DestinationID destination) {
+    for (const auto& incense : Incenses())
+        if (incense != nullptr && incense->DestinationIDEnum() == destination && IsType(*incense, type))
+            return incense;
+    return nullptr;
+}
+
+void IncenseController::InitIncenses() {
+    ExoticIncenseIndicator = view::Find(kExoticIndicatorPath);
+    SweetIncenseIndicator = view::Find(kSweetIndicatorPath);
+    const view::Object* wallet = view::Find("Money/Canvas");
+    const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
+    const float W = view::Current().screen().safeArea.width;
+    // The sweet indicator sits one row below the exotic one.
+    if (ExoticIncenseIndicator != nullptr) {
+        ExoticIncenseIndicator->SetOffsetMax({W / 3, -(h + 20)});
+        ExoticIncenseIndicator->Hide();
+    } else {
+        view::DebugLog(std::string("IncenseController: no ") + kExoticIndicatorPath);
+    }
+    if (SweetIncenseIndicator != nullptr) {
+        SweetIncenseIndicator->SetOffsetMax({W / 3, -(h + 20) - W / 9});
+        SweetIncenseIndicator->Hide();
+    } else {
+        view::DebugLog(std::string("IncenseController: no ") + kSweetIndicatorPath);
+    }
+}
+
+void IncenseController::CheckIncenses() {
+    if (GetIncensesForDestination().empty()) return;
+    for (IncenseType type : {IncenseType::Exotic, IncenseType::Sweet}) {
+        if (!RemoveIfExpired(type)) continue;
+        FoodStoreController::UpdateIncensesInStore();
+        StoreController::UpdatePromos();
+    }
+}
+
+void IncenseController::ShowIncenses() {
+    CheckIncenses();
+    if (ExoticIncenseIndicator != nullptr) ExoticIncenseIndicator->SetShown(HasIncense(IncenseType::Exotic));
+    if (SweetIncenseIndicator != nullptr) SweetIncenseIndicator->SetShown(HasIncense(IncenseType::Sweet));
+}
+
+void IncenseController::Reset() {
+    ExoticIncenseIndicator = nullptr;
+    SweetIncenseIndicator = nullptr;
+}
+
+} // namespace ww

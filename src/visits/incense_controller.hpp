@@ -1,0 +1,54 @@
+#pragma once
+
+// Incense burning at destinations: the saved records, the questions visitor selection asks of
+// them, and the two indicators near the wallet.
+
+#include "catalogue/ids.hpp"
+#include "save/save_data.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace ww {
+
+namespace view {
+class Object;
+}
+
+class IncenseController {
+public:
+    // Minutes an incense burns; the same for every record and not saved with it.
+    static constexpr int Duration = 45;
+
+    static inline view::Object* ExoticIncenseIndicator = nullptr;
+    static inline view::Object* SweetIncenseIndicator = nullptr;
+
+    // SaveData.Incenses itself, every destination's records in the order they were lit.
+    static List<std::shared_ptr<Incense>>& Incenses();
+    // Replaces the saved list and saves.
+    static void Incenses(ListPtr<std::shared_ptr<Incense>> list);
+
+    static bool IsType(const Incense& incense, IncenseType type) { return incense.IncenseType == type; }
+    // Burnt out once Duration minutes have passed since it was lit.
+    static bool IsExpired(const Incense& incense);
+
+    // Without a destination these mean the current one. Expired records still count until
+    // CheckIncenses removes them.
+    static std::vector<std::shared_ptr<Incense>> GetIncensesForDestination();
+    static std::vector<std::shared_ptr<Incense>> GetIncensesForDestination(DestinationID destination);
+    static bool HasIncense(IncenseType type);
+    static bool HasIncense(IncenseType type, DestinationID destination);
+    static std::shared_ptr<Incense> GetIncense(IncenseType type);
+    static std::shared_ptr<Incense> GetIncense(IncenseType type, DestinationID destination);
+
+    // Start-up: places the indicators below the wallet and hides them.
+    static void InitIncenses();
+    // Removes burnt-out incense here, then shows the indicator of each kind still burning here.
+    static void ShowIncenses();
+    // Removes the first expired record of each kind at the current destination; does not save.
+    static void CheckIncenses();
+
+    static void Reset();
+};
+
+} // namespace ww
