@@ -1,0 +1,273 @@
+#include "save/save_data_controller.hpp"
+
+#include "catalogue/destination.hpp"
+#include "jobs/job_controller.hpp"
+#include "notices/notification_controller.hpp"
+#include "save/nrbf.hpp"
+#include "scrapbook/collection_update.hpp"
+#include "settings/settings_controller.hpp"
+#include "shell/scene_lookup.hpp"
+#include "view/engine.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+namespace ww {
+
+namespace {
+
+constexpr const char* kWalletPath = "Money/Canvas/wallet";
+constexpr const char* kWho = "SaveDataController";
+
+view::FileStore& Files() {
+    view::FileStore* files = view::Current().services().files;
+    if (!files) throw std::logic_error("SaveDataController: the engine has no file store");
+    return *files;
+}
+
+void Log(const std::string& line) {
+    view::DebugLog(std::string(kWho) + ": " + line);
+}
+
+std::string InDataFolder(const std::string& name) {
+    return Files().DataFolder() + "/" + name;
+}
+
+// The saved game in a file, or why it cannot be had.
+struct ReadResult {
+    std::optional<SaveData> save;
+    std::string error;
+};
+
+ReadResult ReadSaveFile(const std::string& name) {
+    std::string error;
+    std::optional<std::vector<uint8_t>> bytes = Files().Read(name, &error);
+    if (!bytes) return {std::nullopt, error.empty() ? "the file cannot be opened" : error};
+    try {
+        return {nrbf::ReadSaveData(*bytes), {}};
+    } catch (const nrbf::FormatError& e) {
+        return {std::nullopt, e.what()};
+    } catch (const std::exception& e) {
+        return {std::nullopt, e.what()};
+    }
+}
+
+// "20260101-100000" for the local time now.
+std::string Stamp() {
+    std::string text = view::Current().services().clock->Now().ToString().substr(0, 19);
+    std::string out;
+    for (char c : text)
+        if (c == 'T')
+            out += '-';
+        else if (c != '-' && c != ':')
+            out += c;
+    return out;
+}
+
+template <class T> void DropEmptyEntries(const ListPtr<std::shared_ptr<T>>& list, const char* field) {
+    if (!list) return;
+    bool dropped = false;
+    for (int32_t i = list->Count() - 1; i >= 0; --i)
+        if (!(*list)[i]) {
+            list->RemoveAt(i);
+            dropped = true;
+        }
+    if (dropped) Log(std::string("dropped empty entries of ") + field);
+}
+
+template <class T> ListPtr<T> NewList() {
+    return std::make_shared<List<T>>();
+}
+
+} // namespace
+
+std::string SaveDataController::SavePath() {
+    return InDataFolder(kSaveFile);
+}
+
+void SaveDataController::Load() {
+    WalletGO = &RequireObject(kWalletPath, kWho).GetOrAdd<view::Text>();
+
+    if (Files().Exists(kSaveFile)) {
+        ReadResult main = ReadSaveFile(kSaveFile);
+        if (main.save) {
+            SaveData = std::make_shared<ww::SaveData>(std::move(*main.save));
+            fileIsGood_ = true;
+            Repair();
+        } else {
+            Log("cannot read " + SavePath() + ": " + main.error);
+            std::optional<std::string> kept = MoveAside(kSaveFile);
+            std::string where = kept ? "The damaged file was kept as " + InDataFolder(*kept) + "."
+                                     : "The damaged file " + SavePath() +
+                                           " could not be set aside, so the game "
+                                           "will not save until it is restarted.";
+            ReadResult backup;
+            if (Files().Exists(kBackupFile)) {
+                backup = ReadSaveFile(kBackupFile);
+                if (!backup.save) {
+                    Log("cannot read the backup " + InDataFolder(kBackupFile) + ": " + backup.error);
+                    if (std::optional<std::string> keptBackup = MoveAside(kBackupFile))
+                        where += " Its backup could not be read either and was kept as " +
+                                 InDataFolder(*keptBackup) + ".";
+                }
+            }
+            if (backup.save) {
+                Log("loaded the backup " + InDataFolder(kBackupFile));
+                SaveData = std::make_shared<ww::SaveData>(std::move(*backup.save));
+                Repair();
+                Save();
+                Tell({"Save could not be read",
+                      "Your saved game could not be read, so the game went back to your last good save. " +
+                          where,
+                      "Okay"});
+            } else {
+                ResetSave();
+                Tell({"Save could not be read",
+                      "Your saved game could not be read, so a new game has begun. " + where, "Okay"});
+            }
+        }
+    } else {
+        ResetSave();
+    }
+
+    WalletGO->text = std::to_string(SaveData->Wallet());
+}
+
+void SaveDataController::Repair() {
+    ww::SaveData& s = *SaveData;
+    // What older saves lack.
+    if (!s.Incenses) s.Incenses = NewList<std::shared_ptr<Incense>>();
+    if (!s.PromoTimers) s.PromoTimers = NewList<std::shared_ptr<PromoTimer>>();
+
+    // A save whose records lack the encounter count reads 0 everywhere; every met animal has been
+    // seen once. Only the first record tells.
+    DropEmptyEntries(s.AnimalKnowledges, "AnimalKnowledges");
+    if (s.AnimalKnowledges && s.AnimalKnowledges->Count() > 0 &&
+        (*s.AnimalKnowledges)[0]->TimesEncountered == 0)
+        for (const auto& k : *s.AnimalKnowledges)
+            k->TimesEncountered += 1;
+
+    // What a damaged or hand-made save may lack, which the rest of the game relies on.
+    if (!s.UnlockedDestinationIDs || s.UnlockedDestinationIDs->Count() == 0) {
+        Log("the save names no unlocked destination; JapaneseForest is unlocked");
+        if (!s.UnlockedDestinationIDs) s.UnlockedDestinationIDs = NewList<std::string>();
+        s.AddDestination(DestinationID::JapaneseForest);
+    }
+    if (!Destination::FindDestinationByID(s.LastDestinationIDEnum())) {
+        Log("the save's current destination \"" + s.LastDestinationID.value_or("") +
+            "\" names no destination; starting at JapaneseForest");
+        s.LastDestinationIDEnum(DestinationID::JapaneseForest);
+    }
+    if (!s.AnimalKnowledges) s.AnimalKnowledges = NewList<std::shared_ptr<AnimalKnowledge>>();
+    if (!s.FoodsPlaced) s.FoodsPlaced = NewList<std::shared_ptr<FoodStatus>>();
+    if (!s.DecorationsPlaced) s.DecorationsPlaced = DecorationStatus::GetDefaultStatuses();
+    if (!s.Jobs) s.Jobs = std::make_shared<JobArray>();
+    if (s.Jobs->size() < kJobSlots) s.Jobs->resize(kJobSlots);
+    if (!s.Settings) s.Settings = SettingsController::GetDefaultSettings();
+    DropEmptyEntries(s.FoodsPlaced, "FoodsPlaced");
+    DropEmptyEntries(s.DecorationsPlaced, "DecorationsPlaced");
+    DropEmptyEntries(s.Settings, "Settings");
+    DropEmptyEntries(s.Incenses, "Incenses");
+    DropEmptyEntries(s.PromoTimers, "PromoTimers");
+
+    // Collections came later: make their records and pay the ones already complete.
+    if (!s.CollectionStatuses) {
+        s.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+        CollectionRewards::UpdateCollections();
+    }
+    DropEmptyEntries(s.CollectionStatuses, "CollectionStatuses");
+}
+
+void SaveDataController::Save() {
+    if (!SaveData) return;
+    if (savingBlocked_) {
+        Log("not saving: the unreadable save at " + SavePath() + " must not be overwritten");
+        return;
+    }
+    const std::vector<uint8_t> bytes = nrbf::WriteSaveData(*SaveData);
+    std::string error;
+    if (fileIsGood_ && !backupBlocked_ && Files().Exists(kSaveFile) &&
+        !Files().Copy(kSaveFile, kBackupFile, &error))
+        Log("cannot keep a backup at " + InDataFolder(kBackupFile) + ": " + error);
+    if (Files().Write(kSaveFile, bytes, &error)) {
+        fileIsGood_ = true;
+        toldWriteFailure_ = false;
+        return;
+    }
+    Log("cannot write " + SavePath() + ": " + error);
+    if (!toldWriteFailure_) {
+        toldWriteFailure_ = true;
+        Tell({"Could not save",
+              "Your progress could not be saved (" + error + "). The game will keep trying.", "Okay"});
+    }
+}
+
+void SaveDataController::ResetSave() {
+    auto unlocked = std::make_shared<StringList>(StringList{ToString(DestinationID::JapaneseForest)});
+    auto knowledges = NewList<std::shared_ptr<AnimalKnowledge>>();
+    auto foods = NewList<std::shared_ptr<FoodStatus>>();
+    auto jobs = std::make_shared<JobArray>(kJobSlots);
+    auto settings = SettingsController::GetDefaultSettings();
+    auto decorations = DecorationStatus::GetDefaultStatuses();
+    SaveData = std::make_shared<ww::SaveData>(unlocked, 500, knowledges, DestinationID::JapaneseForest, foods,
+                                              decorations, jobs, settings, true);
+    JobController::PopulateJobs();
+    Save();
+}
+
+int32_t SaveDataController::Wallet() {
+    return SaveData->Wallet();
+}
+
+void SaveDataController::Wallet(int32_t value) {
+    SaveData->Wallet(value);
+    if (WalletGO) WalletGO->text = std::to_string(value);
+    Save();
+}
+
+std::optional<std::string> SaveDataController::MoveAside(const std::string& name) {
+    const std::string base = name + ".unreadable-" + Stamp();
+    for (int n = 1; n <= 100; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        if (Files().Exists(target)) continue;
+        std::string error;
+        if (Files().Rename(name, target, &error)) {
+            Log("kept the unreadable " + InDataFolder(name) + " as " + InDataFolder(target));
+            return target;
+        }
+        Log("cannot move " + InDataFolder(name) + " aside: " + error);
+        break;
+    }
+    // What could not be moved must not be written over.
+    if (name == kSaveFile)
+        savingBlocked_ = true;
+    else
+        backupBlocked_ = true;
+    return std::nullopt;
+}
+
+void SaveDataController::Tell(Notice notice) {
+    PendingNotice = std::move(notice);
+    if (NotificationController::notiWrapperPanel) SendPendingNotice();
+}
+
+void SaveDataController::SendPendingNotice() {
+    if (!PendingNotice) return;
+    Notice notice = std::move(*PendingNotice);
+    PendingNotice.reset();
+    NotificationController::SendNotification(notice.header, notice.body, notice.button);
+}
+
+void SaveDataController::Reset() {
+    SaveData.reset();
+    WalletGO = nullptr;
+    PendingNotice.reset();
+    fileIsGood_ = false;
+    savingBlocked_ = false;
+    backupBlocked_ = false;
+    toldWriteFailure_ = false;
+}
+
+} // namespace ww

@@ -1,0 +1,78 @@
+#pragma once
+
+// Holds the one saved game in memory, loads it at start-up (repairing what older saves lack), writes
+// it whole after every change that matters, and keeps the wallet on screen.
+//
+// The file is written safely: the store writes a temporary file and renames it into place, and the
+// previous good save is kept as "wldw.wnd.bak". A save file that cannot be read is never overwritten
+// or deleted: it is moved aside as "wldw.wnd.unreadable-YYYYMMDD-HHMMSS", the backup is tried, and
+// only when that fails too does a new game begin. The player is told (SendPendingNotice) and the
+// reason goes to the debug log.
+
+#include "save/save_data.hpp"
+#include "view/text.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ww {
+
+class SaveDataController {
+public:
+    static constexpr const char* kSaveFile = "wldw.wnd";
+    static constexpr const char* kBackupFile = "wldw.wnd.bak";
+
+    // The saved game; set by Load or ResetSave.
+    static inline std::shared_ptr<ww::SaveData> SaveData;
+    // The text of "Money/Canvas/wallet".
+    static inline view::Text* WalletGO = nullptr;
+
+    // Start-up: finds the wallet text, reads (or, failing that, recovers or creates) the saved game,
+    // repairs it, shows the wallet.
+    static void Load();
+    // Writes the saved game whole. A failed write is logged and told to the player once; the game
+    // goes on and the next save tries again.
+    static void Save();
+    // A new saved game, saved. Redraws nothing: its callers do.
+    static void ResetSave();
+
+    static int32_t Wallet();
+    // Sets the wallet, redraws it and saves, even when the value is the same.
+    static void Wallet(int32_t value);
+
+    // Persistent data folder + "/wldw.wnd", for messages.
+    static std::string SavePath();
+
+    // A notice for the player that Load or Save could not show yet (the notices are set up after the
+    // saved game is loaded). The shell calls SendPendingNotice once the notices are initialised.
+    struct Notice {
+        std::string header;
+        std::string body;
+        std::string button;
+    };
+    static inline std::optional<Notice> PendingNotice;
+    static void SendPendingNotice();
+
+    // Back to before start-up.
+    static void Reset();
+
+private:
+    // Fills what an older or damaged save lacks, so that the rest of the game finds every list.
+    static void Repair();
+    // A file that could not be read is moved aside under a new name; nothing when that fails.
+    static std::optional<std::string> MoveAside(const std::string& name);
+    static void Tell(Notice notice);
+
+    // The file on disk holds a save that was read or written by this session: worth a backup.
+    static inline bool fileIsGood_ = false;
+    // An unreadable save could not be moved aside: it must not be overwritten, so nothing is saved.
+    static inline bool savingBlocked_ = false;
+    // Likewise for an unreadable backup: no new backup is made over it.
+    static inline bool backupBlocked_ = false;
+    // A failed write has been told to the player; not again until a write succeeds.
+    static inline bool toldWriteFailure_ = false;
+};
+
+} // namespace ww
