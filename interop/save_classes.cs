@@ -1,5 +1,7 @@
 // The saved game's classes as the game declares them; the binary serializer takes
-// field names and order from here, so both must stay as they are.
+// field names and order from here, so both must stay as they are. Built with
+// -define:LEGACY they are the older classes, before incense, promotions, collections
+// and the encounter count.
 using System;
 using System.Collections.Generic;
 using System.Reflection;
@@ -18,16 +20,20 @@ public class SaveData {
     public Job[] Jobs;
     public List<Setting> Settings;
     public bool IsNew;
+#if !LEGACY
     public List<Assets.Scripts.Classes.Incense> Incenses;
     public List<Assets.Scripts.Classes.PromoTimer> PromoTimers;
     public List<Assets.Scripts.Classes.CollectionStatus> CollectionStatuses;
+#endif
 }
 
 [Serializable]
 public class AnimalKnowledge {
     public string AnimalID;
     public List<string> KnownFoodIDs;
+#if !LEGACY
     public int TimesEncountered;
+#endif
 }
 
 [Serializable]

@@ -92,10 +92,13 @@ static class SaveTool {
             return array;
         }
         if (type.IsGenericType && type.GetGenericTypeDefinition() == typeof(List<>)) {
-            // Built by adding, as the game builds its lists, so capacities grow the usual way.
-            var list = (IList)Activator.CreateInstance(type);
-            foreach (object item in (List<object>)json) list.Add(FromJson(item, type.GetGenericArguments()[0]));
-            return list;
+            // Built from a collection, as our JSON reader builds its lists: the capacity is
+            // the count, nothing modified yet, and an empty list shares the empty storage.
+            var items = (List<object>)json;
+            Type element = type.GetGenericArguments()[0];
+            Array array = Array.CreateInstance(element, items.Count);
+            for (int i = 0; i < items.Count; i++) array.SetValue(FromJson(items[i], element), i);
+            return Activator.CreateInstance(type, array);
         }
         object record = FormatterServices.GetUninitializedObject(type);
         var values = ((List<KeyValuePair<string, object>>)json).ToDictionary(p => p.Key, p => p.Value);

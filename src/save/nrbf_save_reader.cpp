@@ -1,7 +1,9 @@
 // Reading the saved game from an object graph: members matched by name, a member the file
 // lacks left empty, a member the game does not know ignored, and every value checked to be
 // of the kind its member needs. Objects referenced from several places are read once and
-// shared, as they were in the game that wrote them.
+// shared, as they were in the game that wrote them. Each class refers only to classes below
+// it (save data, lists, records, their lists, texts), so a reference cycle always meets a
+// value of the wrong kind and is refused as such.
 
 #include "save/nrbf.hpp"
 #include "save/nrbf_reader.hpp"
@@ -9,7 +11,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace ww::nrbf {
 namespace {
@@ -30,7 +31,7 @@ std::string KindName(const Object& o, const Graph& g) {
     case Object::Kind::Class:
         break;
     }
-    return "a " + g.ClassOf(o).name;
+    return "an object of class " + g.ClassOf(o).name;
 }
 
 class SaveReader {
@@ -71,23 +72,6 @@ private:
             Fail(v.offset, what + " holds a primitive where an object belongs");
         return *g_.Find(v.Id());
     }
-
-    // Marks an object as being read, so that an object reached again from inside itself is
-    // refused rather than read for ever.
-    class Visit {
-    public:
-        Visit(SaveReader& r, const Object& o) : r_(r), id_(o.id) {
-            if (!r.open_.insert(o.id).second)
-                Fail(o.offset, "object " + std::to_string(o.id) + " contains itself");
-        }
-        ~Visit() { r_.open_.erase(id_); }
-        Visit(const Visit&) = delete;
-        Visit& operator=(const Visit&) = delete;
-
-    private:
-        SaveReader& r_;
-        int32_t id_;
-    };
 
     // One class instance of the file, read member by member.
     class Record {
@@ -158,7 +142,8 @@ private:
 
     void Expect(const Object& o, std::string_view cls, const Value& v, const std::string& what) const {
         if (o.kind != Object::Kind::Class || g_.ClassOf(o).name != cls)
-            Fail(v.offset, what + " holds " + KindName(o, g_) + " where a " + std::string(cls) + " belongs");
+            Fail(v.offset, what + " holds " + KindName(o, g_) + " where an object of class " +
+                               std::string(cls) + " belongs");
     }
 
     NetString TextOf(const Value& v, const std::string& what) {
@@ -242,7 +227,6 @@ private:
         Expect(o, cls, e, what);
         if (auto it = records_.find(o.id); it != records_.end())
             return std::static_pointer_cast<T>(it->second);
-        Visit visit(*this, o);
         auto record = std::make_shared<T>((this->*one)(Record(*this, o)));
         records_.emplace(o.id, record);
         return record;
@@ -255,7 +239,6 @@ private:
         ListParts p = Parts(v, what, element);
         if (auto it = lists_.find(p.list->id); it != lists_.end())
             return std::static_pointer_cast<ww::List<std::shared_ptr<T>>>(it->second);
-        Visit visit(*this, *p.list);
         std::vector<std::shared_ptr<T>> items;
         items.reserve(p.entries.size());
         const std::string entryWhat = "an element of list " + std::to_string(p.list->id);
@@ -343,7 +326,6 @@ private:
 
     const Graph& g_;
     std::size_t textBudget_;
-    std::unordered_set<int32_t> open_;
     std::unordered_map<int32_t, std::shared_ptr<void>> records_;
     std::unordered_map<int32_t, std::shared_ptr<void>> lists_;
     std::unordered_map<int32_t, ListPtr<std::string>> stringLists_;

@@ -1,0 +1,58 @@
+#pragma once
+
+// Helpers for the save file codec's tests: fixture files, and finding one's way around a
+// file read into an object graph.
+
+#include "save/nrbf_graph.hpp"
+#include "save/nrbf_reader.hpp"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ww::nrbf::test {
+
+inline std::string SaveFixture(const std::string& name) {
+    return std::string(WW_TEST_DATA_DIR) + "/save/" + name;
+}
+
+inline std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline nlohmann::ordered_json FileJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    return nlohmann::ordered_json::parse(in);
+}
+
+inline const Object& Deref(const Graph& g, const Value& v) {
+    if (v.kind != Value::Kind::Reference) throw std::runtime_error("not a reference");
+    return *g.Find(v.Id());
+}
+
+inline const Value& MemberOf(const Graph& g, const Object& o, const std::string& name) {
+    const int i = g.ClassOf(o).FindMember(name);
+    if (i < 0) throw std::runtime_error("no member " + name + " in " + g.ClassOf(o).name);
+    return o.values[std::size_t(i)];
+}
+
+inline const Object& Root(const Graph& g) {
+    return *g.Find(g.rootId);
+}
+
+// The object a member of the root refers to, and the storage array of a list.
+inline const Object& RootMember(const Graph& g, const std::string& name) {
+    return Deref(g, MemberOf(g, Root(g), name));
+}
+inline const Object& Items(const Graph& g, const Object& list) {
+    return Deref(g, MemberOf(g, list, "_items"));
+}
+
+} // namespace ww::nrbf::test
