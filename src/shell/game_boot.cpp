@@ -9,6 +9,7 @@
 #include "settings/settings_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
+#include "shop/visits_registration.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
 #include "store/store_controller.hpp"
@@ -63,6 +64,7 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
+    RegisterVisits(registry);
 
     // Tags the game looks objects up by.
     for (const char* tag :
