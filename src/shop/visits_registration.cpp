@@ -8,10 +8,6 @@
 namespace ww {
 
 void RegisterVisits(view::Registry& registry) {
-    registry.AddTag("Food-Store-Food");
-    registry.AddTag("Food-Store-Decoration");
-    registry.AddTag("Food-Store-Incense");
-
     // The argument names the food, e.g. "Berries".
     registry.AddOperation("FoodStoreController.BuyFood", [](const std::string& food) {
         if (const Food* record = Food::FindFoodByID(Food::ConvertToID(food)))
@@ -22,7 +18,6 @@ void RegisterVisits(view::Registry& registry) {
     const auto noArgument = [&registry](const std::string& name, void (*op)()) {
         registry.AddOperation(name, [op](const std::string&) { op(); });
     };
-    noArgument("FoodStoreController.CloseFoodStore", FoodStoreController::CloseFoodStore);
     noArgument("FoodStoreController.SwitchFoodStoreToFoods", FoodStoreController::SwitchFoodStoreToFoods);
     noArgument("FoodStoreController.SwitchFoodStoreToDecorations",
                FoodStoreController::SwitchFoodStoreToDecorations);

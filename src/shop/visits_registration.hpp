@@ -1,7 +1,7 @@
 #pragma once
 
-// What the scenes may name of the visits and the destination shop: the shop's row tags and the
-// operations its authored buttons call.
+// The operations of the destination shop that authored buttons may call (the shell's list holds
+// the shop's tags and its close operation).
 
 #include "view/registry.hpp"
 
