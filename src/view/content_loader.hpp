@@ -26,6 +26,10 @@ class ContentError : public std::runtime_error {
   std::string file_, where_, reason_;
 };
 
+// Parses a content file's text; a syntax error (with line and column) or a key given twice is a
+// ContentError. Every content reader should parse through it.
+nlohmann::json ParseContentJson(const std::string& text, const std::string& file);
+
 std::unique_ptr<Scene> LoadSceneFile(const std::filesystem::path& file, const Registry& registry);
 std::unique_ptr<Scene> LoadScene(const nlohmann::json& scene, const std::string& file, const Registry& registry);
 // One object tree (a template, or a scene's root); `where` prefixes error paths.

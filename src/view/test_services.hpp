@@ -2,6 +2,7 @@
 
 // Controllable services for tests and the scenario runner.
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
@@ -39,13 +40,13 @@ class MemoryFileStore : public FileStore {
  public:
   std::map<std::string, std::vector<uint8_t>> files;
   bool failWrites = false;
-  int writeCount = 0;
+  int writeCount = 0;  // every Write call, failed ones included
   std::string DataFolder() const override { return "/memory"; }
   bool Exists(const std::string& name) const override { return files.count(name) != 0; }
-  std::optional<std::vector<uint8_t>> Read(const std::string& name, std::string* error) const override;
-  bool Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) override;
-  bool Rename(const std::string& from, const std::string& to, std::string* error) override;
-  bool Copy(const std::string& from, const std::string& to, std::string* error) override;
+  std::optional<std::vector<uint8_t>> Read(const std::string& name, std::string* error = nullptr) const override;
+  bool Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
+  bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) override;
+  bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) override;
   bool Remove(const std::string& name) override { return files.erase(name) != 0; }
 };
 
@@ -55,13 +56,21 @@ class FolderFileStore : public FileStore {
   explicit FolderFileStore(std::filesystem::path folder);
   std::string DataFolder() const override { return folder_.string(); }
   bool Exists(const std::string& name) const override;
-  std::optional<std::vector<uint8_t>> Read(const std::string& name, std::string* error) const override;
-  bool Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) override;
-  bool Rename(const std::string& from, const std::string& to, std::string* error) override;
-  bool Copy(const std::string& from, const std::string& to, std::string* error) override;
+  std::optional<std::vector<uint8_t>> Read(const std::string& name, std::string* error = nullptr) const override;
+  bool Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
+  bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) override;
+  bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) override;
   bool Remove(const std::string& name) override;
 
+ protected:
+  // The steps of Write, apart so a test can make one fail part-way.
+  virtual bool WriteAndSync(std::FILE* file, const std::vector<uint8_t>& bytes, std::string* error);
+  virtual bool MoveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target,
+                             std::string* error);
+
  private:
+  // Names stay inside the folder: nothing absolute, no "..".
+  std::optional<std::filesystem::path> PathOf(const std::string& name, std::string* error) const;
   std::filesystem::path folder_;
 };
 

@@ -1,0 +1,147 @@
+#include "view/content_loader.hpp"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// Reading content JSON: parse errors with line and column, and duplicate keys refused (the
+// JSON library would silently keep the last one).
+
+namespace ww::view {
+
+namespace {
+
+using json = nlohmann::json;
+
+class DuplicateKeyFinder : public nlohmann::json_sax<json> {
+public:
+    bool found = false;
+    std::vector<std::string> where; // tokens down to the object holding the key
+    std::string duplicate;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Enter(false); }
+    bool start_array(std::size_t) override { return Enter(true); }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool key(string_t& k) override {
+        if (!frames_.back().keys.insert(k).second) {
+            found = true;
+            where = tokens_;
+            duplicate = k;
+            return false; // the first one is enough
+        }
+        pendingKey_ = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array = false;
+        size_t next = 0;
+        std::set<std::string> keys;
+    };
+    std::string Token() {
+        if (frames_.back().array) return std::to_string(frames_.back().next++);
+        return pendingKey_;
+    }
+    bool Value() {
+        if (!frames_.empty()) Token();
+        return true;
+    }
+    bool Enter(bool array) {
+        if (!frames_.empty()) tokens_.push_back(Token());
+        frames_.push_back({array, 0, {}});
+        return true;
+    }
+    bool Leave() {
+        frames_.pop_back();
+        if (!frames_.empty()) tokens_.pop_back();
+        return true;
+    }
+    std::vector<Frame> frames_;
+    std::vector<std::string> tokens_;
+    std::string pendingKey_;
+};
+
+// Turns JSON tokens into the place an author recognises: the object path in a scene
+// ("Main/Panel/Label") and the rest as a JSON path ("text", "behaviours[0].fields").
+std::pair<std::string, std::string> Locate(const json& doc, const std::vector<std::string>& tokens) {
+    const bool scene = doc.is_object() && doc.contains("scene") && doc["scene"].is_string();
+    std::string objectPath = scene ? doc["scene"].get<std::string>() : "";
+    const json* node = &doc;
+    size_t i = 0;
+    while (scene && i + 1 < tokens.size() && (tokens[i] == "objects" || tokens[i] == "children")) {
+        const json& list = (*node)[tokens[i]];
+        const size_t index = std::stoul(tokens[i + 1]);
+        const json& element = list[index];
+        const bool named = element.is_object() && element.contains("name") && element["name"].is_string();
+        objectPath += "/" + (named ? element["name"].get<std::string>()
+                                   : tokens[i] + "[" + std::to_string(index) + "]");
+        node = &element;
+        i += 2;
+    }
+    std::string rest;
+    for (; i < tokens.size(); ++i) {
+        if (node->is_array()) {
+            rest += "[" + tokens[i] + "]";
+            node = &(*node)[std::stoul(tokens[i])];
+        } else {
+            rest += (rest.empty() ? "" : ".") + tokens[i];
+            node = &(*node)[tokens[i]];
+        }
+    }
+    return {objectPath, rest};
+}
+
+std::string LineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+} // namespace
+
+nlohmann::json ParseContentJson(const std::string& text, const std::string& file) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string reason = e.what();
+        // The library's own prefix repeats the position; keep what it says went wrong.
+        const size_t colon = reason.find(": ", reason.find("parse error"));
+        if (colon != std::string::npos) reason = reason.substr(colon + 2);
+        throw ContentError(file, LineAndColumn(text, e.byte), "not valid JSON: " + reason);
+    }
+    DuplicateKeyFinder finder;
+    json::sax_parse(text, &finder);
+    if (finder.found) {
+        auto [where, inside] = Locate(doc, finder.where);
+        if (where.empty()) {
+            where = inside.empty() ? "top level" : inside;
+            inside.clear();
+        }
+        throw ContentError(file, where,
+                           "duplicate key \"" + finder.duplicate + "\"" +
+                               (inside.empty() ? "" : " in " + inside));
+    }
+    return doc;
+}
+
+} // namespace ww::view
