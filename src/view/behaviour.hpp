@@ -5,6 +5,7 @@
 // while shown. Timed calls run whether or not the object is shown.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ namespace ww::view {
 
 class Behaviour : public Component {
  public:
+  Behaviour() = default;
+  // A copy has the fields but none of the lifecycle: it awakes and starts on its own.
+  Behaviour(const Behaviour& other);
+  Behaviour& operator=(const Behaviour&) = delete;
+  ~Behaviour() override;  // forgets its timed calls
+
   virtual void Awake() {}  // once, right after the scene's objects exist and fields are set
   virtual void Start() {}
   virtual void OnEnable() {}
@@ -35,14 +42,20 @@ class Behaviour : public Component {
   void CancelInvoke();  // all of this behaviour's
 
   bool started() const { return started_; }
+  bool awake() const { return awake_; }
+  // Shared flag that turns false when this behaviour is destroyed: lets the frame loop keep a
+  // list of behaviours across calls that may remove objects.
+  const std::shared_ptr<bool>& aliveFlag() const { return alive_; }
 
  private:
   friend class Engine;
   friend class Registry;
+  friend struct BehaviourLifecycle;
   std::string typeName_;
   bool started_ = false;
   bool awake_ = false;
   bool enabledState_ = false;  // last OnEnable/OnDisable sent
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Gives a behaviour its Clone() by copy construction (fields are copied, timed calls not).

@@ -13,6 +13,11 @@ namespace ww::view {
 
 class Button : public ComponentT<Button> {
  public:
+  Button() = default;
+  // Copies (template copies) keep the authored actions, not the handlers added at run time.
+  Button(const Button& other) : authored(other.authored), interactable(other.interactable) {}
+  Button& operator=(const Button&) = delete;
+
   std::vector<Action> authored;
   bool interactable = true;
   bool pressed = false;  // held down under the pointer, for drawing

@@ -20,6 +20,8 @@
 
 namespace ww::view {
 
+struct HeldBehaviour;
+
 struct Services {
   Clock* clock = nullptr;
   Random* random = nullptr;
@@ -98,7 +100,17 @@ class Engine {
   void ForgetBehaviour(const Behaviour* owner);               // on destruction
 
  private:
-  struct Impl;
+  void CollectAllBehaviours(std::vector<HeldBehaviour>& out) const;
+  void SyncAll(const std::vector<HeldBehaviour>& held);
+  void RunStarts();
+  void RunUpdates();
+  void AdvanceAnimators(double dt);
+  void HandleInput();
+  void RunTimedCalls();
+  void CompleteSceneRequests();
+  bool Owns(const Object& object) const;
+
+  struct Impl;  // engine_impl.hpp
   std::unique_ptr<Impl> impl_;
   Registry registry_;
   Services services_;

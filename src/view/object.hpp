@@ -87,6 +87,8 @@ class Object {
   template <class T> T& GetOrAdd();
   template <class T> bool Remove();  // removes at once
   Component& AddComponent(std::unique_ptr<Component> component);
+  // Removes at once; a behaviour gets OnDisable (if enabled) and OnDestroy first.
+  void RemoveComponent(Component& component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // Behaviours are components too; Get<T>() finds them. Names registered with the engine.
@@ -128,9 +130,9 @@ T& Object::GetOrAdd() {
 
 template <class T>
 bool Object::Remove() {
-  for (auto it = components_.begin(); it != components_.end(); ++it) {
-    if (dynamic_cast<T*>(it->get())) {
-      components_.erase(it);
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      RemoveComponent(*t);
       return true;
     }
   }

@@ -3,9 +3,11 @@
 // A text label. The markup <b>, </b>, <color=#RRGGBB>, </color> is drawn, not shown.
 
 #include <string>
+#include <vector>
 
 #include "view/component.hpp"
 #include "view/geometry.hpp"
+#include "view/markup.hpp"
 
 namespace ww::view {
 
@@ -22,6 +24,14 @@ class Text : public ComponentT<Text> {
   bool shrinkToFit = true;  // smaller font rather than overflowing its rectangle
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
+
+  // The styled runs of `text`, parsed again only when the text has changed since.
+  const std::vector<TextRun>& Runs() const;
+
+ private:
+  mutable std::string parsedText_;
+  mutable std::vector<TextRun> runs_;
+  mutable bool parsed_ = false;
 };
 
 }  // namespace ww::view

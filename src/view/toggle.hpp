@@ -11,6 +11,11 @@ namespace ww::view {
 
 class Toggle : public ComponentT<Toggle> {
  public:
+  Toggle() = default;
+  // Copies keep the value, not the change handlers added at run time.
+  Toggle(const Toggle& other) : interactable(other.interactable), on_(other.on_) {}
+  Toggle& operator=(const Toggle&) = delete;
+
   bool interactable = true;
 
   bool isOn() const { return on_; }

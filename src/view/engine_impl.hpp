@@ -1,0 +1,107 @@
+#pragma once
+
+// The engine's private state, shared by the files that make up the engine. Not for the game.
+
+#include "view/engine.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ww::view {
+
+class Image;
+class Text;
+class Button;
+class Toggle;
+class ScrollView;
+
+// A behaviour held across calls that may destroy it.
+struct HeldBehaviour {
+    Behaviour* behaviour = nullptr;
+    std::shared_ptr<bool> alive;
+    bool Alive() const { return alive && *alive; }
+};
+
+// One shown object in drawing order, with its screen rectangle and the clip of its viewports.
+struct DrawItem {
+    Object* object = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Button* button = nullptr;
+    Toggle* toggle = nullptr;
+    ScrollView* scroll = nullptr;
+    Rect rect;
+    Rect clip;
+    bool clipped = false;
+    int order = 0;
+    uint32_t sequence = 0;
+};
+
+struct Engine::Impl {
+    struct TimedCall {
+        const Behaviour* owner = nullptr;
+        std::string op;
+        std::function<void()> call;
+    };
+    // Keyed by due time, then by scheduling order.
+    std::map<std::pair<double, uint64_t>, TimedCall> timed;
+    uint64_t nextSequence = 0;
+
+    struct SceneRequest {
+        bool load = true;
+        std::string name;
+    };
+    std::vector<SceneRequest> sceneRequests;
+    std::function<std::unique_ptr<Scene>(const std::string&)> sceneSource;
+    std::vector<std::function<void(Scene&)>> sceneLoadedHandlers;
+
+    // The pointer that went down and where, for clicks and drags.
+    struct Press {
+        bool active = false;
+        int fingerId = 0;
+        Object* target = nullptr; // nearest Button/Toggle at the press
+        Object* scroll = nullptr; // nearest ScrollView at the press
+        Vector2 last;
+        float travelled = 0;
+    };
+    Press press;
+
+    mutable std::vector<DrawItem> items; // reused by drawing and hit-testing
+    DrawList drawList;
+};
+
+// The lifecycle calls, each sent once per change of state.
+struct BehaviourLifecycle {
+    static void Awake(Behaviour& b);
+    static void Enable(Behaviour& b, bool shown);
+    static void Start(Behaviour& b);
+    static void Destroy(Behaviour& b);
+};
+
+// Shared pieces of the engine's files.
+namespace detail {
+// Every behaviour of the subtree in scene order, hidden objects included.
+void CollectBehaviours(Object& root, std::vector<HeldBehaviour>& out);
+// Brings the subtree's behaviours in line with its shown state: Awake if new, OnEnable or
+// OnDisable when the shown state changed.
+void SyncLifecycle(Object& root);
+// Sends OnDisable (if enabled) and OnDestroy to the subtree's behaviours, before it goes.
+void NotifyDestroy(Object& root);
+void NotifyDestroy(Behaviour& behaviour);
+// Whether the object lies in a scene that has been added to an engine.
+bool InLiveScene(const Object& object);
+// Shown objects of the engine in drawing order (layers, then scene order) with their clips.
+void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out);
+Rect Intersect(const Rect& a, const Rect& b);
+// The rectangle of an object whose parent lies at `parent` on the screen.
+Rect RectIn(const Object& object, const Rect& parent);
+// The aspect keepers' layout pass over the shown tree.
+void RunLayoutPass(Engine& engine);
+} // namespace detail
+
+} // namespace ww::view
