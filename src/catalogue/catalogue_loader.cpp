@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 
 // Where an error about the document as a whole points.
-const std::string kTopLevel = "(top level)";
+const std::string kTopLevel = "top level";
 
 // Walks the document keeping the JSON path of what it reads, so that every refusal can name it.
 class Reader {
@@ -251,16 +251,10 @@ DataAggregator LoadCatalogue(const nlohmann::json& document, const std::string& 
 DataAggregator LoadCatalogue(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(name, kTopLevel, "cannot open the file");
+    if (!stream) throw ContentError(name, "", "cannot open the file");
     std::ostringstream bytes;
     bytes << stream.rdbuf();
-    json document;
-    try {
-        document = json::parse(bytes.str());
-    } catch (const json::parse_error& e) {
-        throw ContentError(name, kTopLevel, std::string("not valid JSON: ") + e.what());
-    }
-    return LoadCatalogue(document, name);
+    return LoadCatalogue(view::ParseContentJson(bytes.str(), name), name);
 }
 
 } // namespace ww

@@ -62,6 +62,7 @@ struct RuleCase {
     const char* label;
     std::function<void(json&)> breakIt;
     const char* rule;
+    friend void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.label; }
 };
 
 json& Named(json& list, const std::string& key, const std::string& value) {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{
             "TwoDecorationsAtOnePlace",
             [](json& d) { Named(d["decorations"], "id", "ArcticPortal")["destination"] = "FijiBeaches"; },
-            "one decoration per destination: SOSSymbol and ArcticPortal"},
+            "one decoration per destination: ArcticPortal and SOSSymbol both decorate FijiBeaches"},
         RuleCase{
             "CollectionNameInsideAnother",
             [](json& d) { Named(d["collections"], "id", "BigBoys")["name"] = "Big Boys and Best Birds"; },

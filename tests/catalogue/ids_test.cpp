@@ -8,6 +8,9 @@ namespace {
 struct ConvertCase {
     std::optional<std::string_view> text;
     DestinationID expected;
+    friend void PrintTo(const ConvertCase& c, std::ostream* out) {
+        *out << "\"" << c.text.value_or("<missing>") << "\" -> " << c.expected;
+    }
 };
 
 class DestinationConversion : public ::testing::TestWithParam<ConvertCase> {};

@@ -63,6 +63,7 @@ struct BrokenCase {
     json value;          // what to put there; null removes it
     const char* where;
     const char* reason;
+    friend void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class BrokenCatalogue : public ::testing::TestWithParam<BrokenCase> {};
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"duplicate in a list", "/foods/1/destinations/1", "JapaneseForest",
                    "foods[1].destinations[1]", "duplicate destination identifier"},
         BrokenCase{"missing key", "/animals/0/rarity", nullptr, "animals[0]", "missing key \"rarity\""},
-        BrokenCase{"missing list", "/collections", nullptr, "(top level)", "missing key \"collections\""},
+        BrokenCase{"missing list", "/collections", nullptr, "top level", "missing key \"collections\""},
         BrokenCase{"unknown key", "/foods/0/cost", 5, "foods[0]", "unknown key \"cost\""},
         BrokenCase{"wrong type", "/foods/0/price", "cheap", "foods[0].price", "expected a whole number"},
         BrokenCase{"fractional price", "/foods/0/price", 1.5, "foods[0].price", "expected a whole number"},
@@ -152,6 +153,7 @@ TEST_F(CatalogueFile, ThatDoesNotParseIsRefusedWithItsName) {
     } catch (const ContentError& e) {
         EXPECT_EQ(e.file(), path.string());
         EXPECT_NE(e.reason().find("not valid JSON"), std::string::npos) << e.reason();
+        EXPECT_EQ(e.where().rfind("line 3", 0), 0u) << e.where();
     }
 }
 
