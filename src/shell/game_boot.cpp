@@ -98,7 +98,7 @@ void ResetGame() {
 }
 
 void BootGame(view::Engine& engine, const std::filesystem::path& contentDir) {
-    ContentFolderSlot() = contentDir;
+    UseContentFolder(contentDir);
     view::SetCurrent(&engine);
     RegisterGame(engine.registry());
     const std::filesystem::path scenes = contentDir / "scenes";
@@ -110,6 +110,10 @@ void BootGame(view::Engine& engine, const std::filesystem::path& contentDir) {
 
 const std::filesystem::path& ContentFolder() {
     return ContentFolderSlot();
+}
+
+void UseContentFolder(const std::filesystem::path& contentDir) {
+    ContentFolderSlot() = contentDir;
 }
 
 } // namespace ww

@@ -23,5 +23,7 @@ void BootGame(view::Engine& engine, const std::filesystem::path& contentDir);
 
 // The content folder of the last boot (the game's own until a boot names another).
 const std::filesystem::path& ContentFolder();
+// Names the content folder without booting: for tests and tools that build their scenes themselves.
+void UseContentFolder(const std::filesystem::path& contentDir);
 
 } // namespace ww
