@@ -6,51 +6,37 @@
 namespace ww::nrbf::schema {
 namespace {
 
-MemberInfo Primitive(std::string name, PrimitiveType type) {
-    return {std::move(name), BinaryType::Primitive, type, {}, 0};
-}
-MemberInfo Text(std::string name) {
-    return {std::move(name), BinaryType::String, PrimitiveType::None, {}, 0};
-}
-MemberInfo ListOf(std::string name, std::string_view element) {
-    return {std::move(name), BinaryType::SystemClass, PrimitiveType::None, ListClassName(element), 0};
-}
-MemberInfo Game(std::string name, std::string_view cls) {
-    return {std::move(name), BinaryType::Class, PrimitiveType::None, std::string(cls), kGameLibraryId};
-}
-
-ClassInfo GameClass(std::string_view name, std::vector<MemberInfo> members) {
-    return {std::string(name), kGameLibraryId, std::move(members)};
-}
-
 std::map<std::string, ClassInfo, std::less<>> MakeClasses() {
     using P = PrimitiveType;
     std::map<std::string, ClassInfo, std::less<>> c;
     auto add = [&](ClassInfo info) { c.emplace(info.name, std::move(info)); };
     add(GameClass(kSaveData,
-                  {ListOf("UnlockedDestinationIDs", kString), Primitive("_wallet", P::Int32),
-                   ListOf("AnimalKnowledges", kAnimalKnowledge), Text("LastDestinationID"),
-                   ListOf("FoodsPlaced", kFoodStatus), ListOf("DecorationsPlaced", kDecorationStatus),
-                   Primitive("LastLogin", P::DateTime), Game("Jobs", "Job[]"), ListOf("Settings", kSetting),
-                   Primitive("IsNew", P::Boolean), ListOf("Incenses", kIncense),
-                   ListOf("PromoTimers", kPromoTimer), ListOf("CollectionStatuses", kCollectionStatus)}));
-    add(GameClass(kAnimalKnowledge, {Text("AnimalID"), ListOf("KnownFoodIDs", kString),
-                                     Primitive("TimesEncountered", P::Int32)}));
-    add(GameClass(kFoodStatus,
-                  {Primitive("PlacementTime", P::DateTime), Text("FoodID"), Text("DestinationID")}));
-    add(GameClass(kDecorationStatus, {Text("DecorationID"), Text("DestinationID"),
-                                      Primitive("IsBought", P::Boolean), Primitive("IsPlaced", P::Boolean)}));
-    add(GameClass(kJob, {Primitive("Reward", P::Int32), ListOf("TrophyAnimalIDs", kString), Text("JobText"),
-                         Text("DestinationID")}));
-    add(GameClass(kSetting, {Text("SettingID"), Primitive("IsActive", P::Boolean)}));
-    add(GameClass(kIncense,
-                  {Text(BackingField("DestinationID")), Primitive(BackingField("PlacementTime"), P::DateTime),
-                   Game(BackingField("IncenseType"), kIncenseType)}));
-    add(GameClass(kPromoTimer, {Primitive(BackingField("StartTime"), P::DateTime),
-                                Game(BackingField("PromoType"), kPromoType)}));
-    add(GameClass(kCollectionStatus, {Text("CollectionID"), Primitive("IsCompleted", P::Boolean)}));
-    add(GameClass(kIncenseType, {Primitive("value__", P::Int32)}));
-    add(GameClass(kPromoType, {Primitive("value__", P::Int32)}));
+                  {ListMember("UnlockedDestinationIDs", kString), PrimitiveMember("_wallet", P::Int32),
+                   ListMember("AnimalKnowledges", kAnimalKnowledge), TextMember("LastDestinationID"),
+                   ListMember("FoodsPlaced", kFoodStatus), ListMember("DecorationsPlaced", kDecorationStatus),
+                   PrimitiveMember("LastLogin", P::DateTime), GameMember("Jobs", "Job[]"),
+                   ListMember("Settings", kSetting), PrimitiveMember("IsNew", P::Boolean),
+                   ListMember("Incenses", kIncense), ListMember("PromoTimers", kPromoTimer),
+                   ListMember("CollectionStatuses", kCollectionStatus)}));
+    add(GameClass(kAnimalKnowledge, {TextMember("AnimalID"), ListMember("KnownFoodIDs", kString),
+                                     PrimitiveMember("TimesEncountered", P::Int32)}));
+    add(GameClass(kFoodStatus, {PrimitiveMember("PlacementTime", P::DateTime), TextMember("FoodID"),
+                                TextMember("DestinationID")}));
+    add(GameClass(kDecorationStatus,
+                  {TextMember("DecorationID"), TextMember("DestinationID"),
+                   PrimitiveMember("IsBought", P::Boolean), PrimitiveMember("IsPlaced", P::Boolean)}));
+    add(GameClass(kJob, {PrimitiveMember("Reward", P::Int32), ListMember("TrophyAnimalIDs", kString),
+                         TextMember("JobText"), TextMember("DestinationID")}));
+    add(GameClass(kSetting, {TextMember("SettingID"), PrimitiveMember("IsActive", P::Boolean)}));
+    add(GameClass(kIncense, {TextMember(BackingField("DestinationID")),
+                             PrimitiveMember(BackingField("PlacementTime"), P::DateTime),
+                             GameMember(BackingField("IncenseType"), kIncenseType)}));
+    add(GameClass(kPromoTimer, {PrimitiveMember(BackingField("StartTime"), P::DateTime),
+                                GameMember(BackingField("PromoType"), kPromoType)}));
+    add(GameClass(kCollectionStatus,
+                  {TextMember("CollectionID"), PrimitiveMember("IsCompleted", P::Boolean)}));
+    add(GameClass(kIncenseType, {PrimitiveMember("value__", P::Int32)}));
+    add(GameClass(kPromoType, {PrimitiveMember("value__", P::Int32)}));
     return c;
 }
 
@@ -60,11 +46,27 @@ ClassInfo MakeList(std::string_view element) {
                      text ? std::string() : std::string(element) + "[]", text ? 0 : kGameLibraryId};
     return {ListClassName(element),
             std::nullopt,
-            {std::move(items), Primitive("_size", PrimitiveType::Int32),
-             Primitive("_version", PrimitiveType::Int32)}};
+            {std::move(items), PrimitiveMember("_size", PrimitiveType::Int32),
+             PrimitiveMember("_version", PrimitiveType::Int32)}};
 }
 
 } // namespace
+
+MemberInfo PrimitiveMember(std::string name, PrimitiveType type) {
+    return {std::move(name), BinaryType::Primitive, type, {}, 0};
+}
+MemberInfo TextMember(std::string name) {
+    return {std::move(name), BinaryType::String, PrimitiveType::None, {}, 0};
+}
+MemberInfo ListMember(std::string name, std::string_view element) {
+    return {std::move(name), BinaryType::SystemClass, PrimitiveType::None, ListClassName(element), 0};
+}
+MemberInfo GameMember(std::string name, std::string_view cls) {
+    return {std::move(name), BinaryType::Class, PrimitiveType::None, std::string(cls), kGameLibraryId};
+}
+ClassInfo GameClass(std::string_view name, std::vector<MemberInfo> members) {
+    return {std::string(name), kGameLibraryId, std::move(members)};
+}
 
 std::string ListClassName(std::string_view element) {
     return std::string(kListPrefix) + std::string(element) + ", " +

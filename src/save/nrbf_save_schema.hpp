@@ -38,6 +38,13 @@ std::string ListClassName(std::string_view element);
 // The storage field of an auto-property: "<X>k__BackingField".
 std::string BackingField(std::string_view property);
 
+// Member declarations of each kind the game's classes use.
+MemberInfo PrimitiveMember(std::string name, PrimitiveType type);
+MemberInfo TextMember(std::string name);
+MemberInfo ListMember(std::string name, std::string_view element);
+MemberInfo GameMember(std::string name, std::string_view cls);
+ClassInfo GameClass(std::string_view name, std::vector<MemberInfo> members);
+
 // Full class records, as written for the first object of each class.
 const ClassInfo& Class(std::string_view name);
 const ClassInfo& ListClass(std::string_view element);

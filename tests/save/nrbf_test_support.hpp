@@ -56,3 +56,33 @@ inline const Object& Items(const Graph& g, const Object& list) {
 }
 
 } // namespace ww::nrbf::test
+
+#include "save/nrbf_save_schema.hpp"
+#include "save/nrbf_writer.hpp"
+
+namespace ww::nrbf::test {
+
+// Hand-made streams: the header and the game's library, then whatever the test writes.
+struct Stream {
+    RecordWriter w;
+    explicit Stream(int32_t root = 1) {
+        w.Header(root);
+        w.Library(schema::kGameLibraryId, schema::kGameLibrary);
+    }
+    std::size_t Mark() const { return w.bytes().size(); }
+    std::vector<uint8_t> End() {
+        w.End();
+        return w.Take();
+    }
+};
+
+using schema::GameClass;
+using schema::GameMember;
+using schema::ListMember;
+using schema::PrimitiveMember;
+using schema::TextMember;
+inline MemberInfo IntMember(std::string name) {
+    return PrimitiveMember(std::move(name), PrimitiveType::Int32);
+}
+
+} // namespace ww::nrbf::test
