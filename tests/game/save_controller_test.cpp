@@ -1,0 +1,349 @@
+#include "catalogue/data_aggregator.hpp"
+#include "save/nrbf.hpp"
+#include "save/save_data_controller.hpp"
+#include "save/save_data_json.hpp"
+#include "shell/game_boot.hpp"
+#include "view/engine.hpp"
+#include "view/scene.hpp"
+#include "view/test_services.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ww {
+namespace {
+
+using Knowledges = List<std::shared_ptr<AnimalKnowledge>>;
+
+// A store whose renames fail: an unreadable save that cannot be moved aside.
+class StuckStore : public view::MemoryFileStore {
+public:
+    bool Rename(const std::string&, const std::string&, std::string* error) override {
+        if (error) *error = "renames are failing";
+        return false;
+    }
+};
+
+class SaveControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services.Install(engine);
+        view::SetCurrent(&engine);
+        auto scene = std::make_unique<view::Scene>("Main");
+        wallet = &scene->AddRoot("Money").AddChild("Canvas").AddChild("wallet").Add<view::Text>();
+        engine.AddScene(std::move(scene));
+
+        DataAggregator data;
+        data.Destinations = {{DestinationID::JapaneseForest, "Japanese Forest"},
+                             {DestinationID::Antarctica, "Antarctica"}};
+        data.Animals = {{AnimalID::Kappa,
+                         "Kappa",
+                         "",
+                         DestinationID::JapaneseForest,
+                         {FoodID::Cucumber},
+                         Rarity::Rare,
+                         false},
+                        {AnimalID::Tanuki,
+                         "Tanuki",
+                         "",
+                         DestinationID::JapaneseForest,
+                         {FoodID::Berries},
+                         Rarity::Common,
+                         false},
+                        {AnimalID::PolarBear,
+                         "Polar Bear",
+                         "",
+                         DestinationID::Antarctica,
+                         {FoodID::Fish},
+                         Rarity::Common,
+                         false}};
+        data.Decorations = {{DecorationID::ShintoShrine, "Shrine", 2000, DestinationID::JapaneseForest}};
+        data.Collections = {{CollectionID::DeerDudes,
+                             "Pair",
+                             {AnimalID::Kappa, AnimalID::Tanuki},
+                             CollectionRewardType::Coins,
+                             300,
+                             IncenseType::Null,
+                             DestinationID::Null},
+                            {CollectionID::BigBoys,
+                             "Solo",
+                             {AnimalID::Kappa},
+                             CollectionRewardType::Area,
+                             0,
+                             IncenseType::Null,
+                             DestinationID::Antarctica},
+                            {CollectionID::BestBirds,
+                             "Cold",
+                             {AnimalID::PolarBear},
+                             CollectionRewardType::Coins,
+                             999,
+                             IncenseType::Null,
+                             DestinationID::Null},
+                            {CollectionID::LongNecks,
+                             "Sweet",
+                             {AnimalID::Tanuki},
+                             CollectionRewardType::Incense,
+                             0,
+                             IncenseType::Sweet,
+                             DestinationID::Null}};
+        Publish(data);
+    }
+    void TearDown() override {
+        ResetGame();
+        view::SetCurrent(nullptr);
+    }
+
+    view::MemoryFileStore& files() { return services.files; }
+    void Put(const std::string& name, const SaveData& save) {
+        files().files[name] = nrbf::WriteSaveData(save);
+    }
+    SaveData Saved(const std::string& name = SaveDataController::kSaveFile) {
+        return nrbf::ReadSaveData(files().files.at(name));
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& line : services.log.lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // An older save: no incense, promotion or collection records, and knowledge without counts.
+    static SaveData OldSave(std::vector<std::pair<AnimalID, int>> met) {
+        SaveData s;
+        s.UnlockedDestinationIDs = std::make_shared<StringList>(StringList{"JapaneseForest"});
+        s._wallet = 1000;
+        s.AnimalKnowledges = std::make_shared<Knowledges>();
+        for (auto [id, times] : met)
+            s.AnimalKnowledges->Add(
+                std::make_shared<AnimalKnowledge>(id, std::vector{FoodID::Berries}, times));
+        s.LastDestinationID = "JapaneseForest";
+        s.FoodsPlaced = std::make_shared<List<std::shared_ptr<FoodStatus>>>();
+        s.DecorationsPlaced = DecorationStatus::GetDefaultStatuses();
+        s.Jobs = std::make_shared<JobArray>(kJobSlots);
+        s.Settings = std::make_shared<List<std::shared_ptr<Setting>>>();
+        return s;
+    }
+
+    view::Engine engine;
+    view::TestServices services;
+    view::Text* wallet = nullptr;
+};
+
+TEST_F(SaveControllerTest, FirstStartWritesANewGame) {
+    SaveDataController::Load();
+    ASSERT_TRUE(files().Exists(SaveDataController::kSaveFile));
+    SaveData s = Saved();
+    EXPECT_EQ(s.UnlockedDestinationIDs->Items(), std::vector<std::string>{"JapaneseForest"});
+    EXPECT_EQ(s._wallet, 500);
+    EXPECT_EQ(s.AnimalKnowledges->Count(), 0);
+    EXPECT_EQ(s.LastDestinationID, "JapaneseForest");
+    EXPECT_EQ(s.FoodsPlaced->Count(), 0);
+    ASSERT_EQ(s.DecorationsPlaced->Count(), 1);
+    EXPECT_EQ((*s.DecorationsPlaced)[0]->DecorationID, "ShintoShrine");
+    EXPECT_FALSE((*s.DecorationsPlaced)[0]->IsBought);
+    EXPECT_EQ(s.LastLogin, DateTime{});
+    EXPECT_EQ(s.Jobs->size(), kJobSlots);
+    std::vector<std::string> settings;
+    for (const auto& setting : *s.Settings) {
+        settings.push_back(*setting->SettingID);
+        EXPECT_FALSE(setting->IsActive);
+    }
+    EXPECT_EQ(settings, (std::vector<std::string>{"HideStore", "HideAnimalFX", "MuteSFX", "MuteMusic",
+                                                  "DisableAnimations"}));
+    EXPECT_TRUE(s.IsNew);
+    ASSERT_TRUE(s.Incenses && s.PromoTimers);
+    EXPECT_EQ(s.Incenses->Count(), 0);
+    EXPECT_EQ(s.PromoTimers->Count(), 0);
+    ASSERT_EQ(s.CollectionStatuses->Count(), 4);
+    for (const auto& c : *s.CollectionStatuses)
+        EXPECT_FALSE(c->IsCompleted);
+    EXPECT_EQ(wallet->text, "500");
+    EXPECT_FALSE(SaveDataController::PendingNotice) << "nothing went wrong";
+}
+
+TEST_F(SaveControllerTest, EncounterCountsAreRaisedOnlyWhenTheFirstIsZero) {
+    struct Case {
+        std::vector<int> before, after;
+    };
+    const Case cases[] = {{{0, 3}, {1, 4}}, {{2, 0}, {2, 0}}, {{0}, {1}}, {{0, 0}, {1, 1}}};
+    for (const Case& c : cases) {
+        std::vector<std::pair<AnimalID, int>> met;
+        for (size_t i = 0; i < c.before.size(); ++i)
+            met.push_back({i == 0 ? AnimalID::PolarBear : AnimalID::Walrus, c.before[i]});
+        SaveData s = OldSave(met);
+        s.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+        Put(SaveDataController::kSaveFile, s);
+        SaveDataController::Reset();
+        SaveDataController::Load();
+        std::vector<int> after;
+        for (const auto& k : *SaveDataController::SaveData->AnimalKnowledges)
+            after.push_back(k->TimesEncountered);
+        EXPECT_EQ(after, c.after) << "first count " << c.before[0];
+    }
+}
+
+TEST_F(SaveControllerTest, OldSaveGetsItsListsAndIsPaidForCollectionsAlreadyComplete) {
+    // Kappa and Tanuki met: "Pair" (300 coins), "Solo" (Antarctica) and "Sweet" (incense) are complete,
+    // "Cold" (Polar Bear) is not.
+    Put(SaveDataController::kSaveFile, OldSave({{AnimalID::Kappa, 2}, {AnimalID::Tanuki, 1}}));
+    SaveDataController::Load();
+
+    const SaveData& s = *SaveDataController::SaveData;
+    ASSERT_TRUE(s.PromoTimers && s.CollectionStatuses && s.Incenses);
+    EXPECT_EQ(s.PromoTimers->Count(), 0);
+    std::vector<std::pair<std::string, bool>> statuses;
+    for (const auto& c : *s.CollectionStatuses)
+        statuses.push_back({*c->CollectionID, c->IsCompleted});
+    EXPECT_EQ(statuses,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"DeerDudes", true}, {"BigBoys", true}, {"BestBirds", false}, {"LongNecks", true}}));
+    EXPECT_EQ(s._wallet, 1300);
+    EXPECT_EQ(wallet->text, "1300");
+    EXPECT_EQ(s.UnlockedDestinationIDs->Items(), (std::vector<std::string>{"JapaneseForest", "Antarctica"}));
+    // The incense reward burns at every unlocked destination, Antarctica included (unlocked just before).
+    std::vector<std::string> burning;
+    for (const auto& i : *s.Incenses) {
+        EXPECT_EQ(i->IncenseType, IncenseType::Sweet);
+        EXPECT_EQ(i->PlacementTime, services.clock.Now());
+        burning.push_back(*i->DestinationID);
+    }
+    EXPECT_EQ(burning, (std::vector<std::string>{"JapaneseForest", "Antarctica"}));
+    // And the payment is on disk.
+    EXPECT_EQ(ToJson(Saved()), ToJson(s));
+}
+
+TEST_F(SaveControllerTest, ListsADamagedSaveLacksAreMadeSoTheGameCanRun) {
+    SaveData s = OldSave({});
+    s.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+    s.UnlockedDestinationIDs = nullptr;
+    s.LastDestinationID = "Atlantis";
+    s.FoodsPlaced = nullptr;
+    s.DecorationsPlaced = nullptr;
+    s.Jobs = std::make_shared<JobArray>(2);
+    s.Settings = nullptr;
+    s.AnimalKnowledges = nullptr;
+    Put(SaveDataController::kSaveFile, s);
+    SaveDataController::Load();
+
+    const SaveData& r = *SaveDataController::SaveData;
+    ASSERT_TRUE(r.UnlockedDestinationIDs && r.FoodsPlaced && r.DecorationsPlaced && r.Settings &&
+                r.AnimalKnowledges);
+    EXPECT_EQ(r.UnlockedDestinationIDs->Items(), std::vector<std::string>{"JapaneseForest"});
+    EXPECT_EQ(r.LastDestinationID, "JapaneseForest");
+    EXPECT_EQ(r.DecorationsPlaced->Count(), 1);
+    EXPECT_EQ(r.Settings->Count(), 5);
+    EXPECT_EQ(r.Jobs->size(), kJobSlots);
+    EXPECT_TRUE(Logged("Atlantis")) << "a repair says what it changed";
+}
+
+TEST_F(SaveControllerTest, WalletWriteRedrawsAndSavesEvenWithTheSameValue) {
+    SaveDataController::Load();
+    SaveDataController::Wallet(1234);
+    EXPECT_EQ(wallet->text, "1234");
+    EXPECT_EQ(Saved()._wallet, 1234);
+
+    files().files.clear();
+    wallet->text = "stale";
+    SaveDataController::Wallet(1234);
+    EXPECT_EQ(wallet->text, "1234");
+    EXPECT_TRUE(files().Exists(SaveDataController::kSaveFile)) << "the same value is saved again";
+}
+
+TEST_F(SaveControllerTest, EachSaveKeepsThePreviousOneAsBackup) {
+    SaveDataController::Load();
+    const auto first = files().files.at(SaveDataController::kSaveFile);
+    SaveDataController::Wallet(42);
+    EXPECT_EQ(files().files.at(SaveDataController::kBackupFile), first);
+    EXPECT_EQ(Saved()._wallet, 42);
+}
+
+TEST_F(SaveControllerTest, FailedWriteKeepsTheOldFileAndTellsThePlayerOnce) {
+    SaveDataController::Load();
+    const auto before = files().files.at(SaveDataController::kSaveFile);
+    files().failWrites = true;
+    SaveDataController::Wallet(7);
+    ASSERT_TRUE(SaveDataController::PendingNotice);
+    EXPECT_EQ(SaveDataController::PendingNotice->header, "Could not save");
+    SaveDataController::PendingNotice.reset();
+    SaveDataController::Wallet(8);
+    EXPECT_FALSE(SaveDataController::PendingNotice) << "told once per run of failures";
+    EXPECT_EQ(files().files.at(SaveDataController::kSaveFile), before);
+    EXPECT_TRUE(Logged("cannot write /memory/wldw.wnd"));
+    EXPECT_EQ(SaveDataController::Wallet(), 8) << "the game goes on";
+
+    files().failWrites = false;
+    SaveDataController::Wallet(9);
+    EXPECT_EQ(Saved()._wallet, 9);
+}
+
+TEST_F(SaveControllerTest, UnreadableSaveIsKeptAsideAndTheBackupOrANewGameTakesOver) {
+    const std::vector<uint8_t> garbage = {0x00, 0x01, 0x00, 0x00, 0x00, 0xff};
+    const std::string kept = "wldw.wnd.unreadable-20260101-100000";
+    SaveData good = OldSave({{AnimalID::Kappa, 5}});
+    good.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+    good._wallet = 777;
+
+    struct Case {
+        const char* what;
+        std::optional<std::vector<uint8_t>> backup; // nothing: no backup file
+        int32_t wallet;                             // of the game that takes over
+        const char* told;
+    };
+    const Case cases[] = {
+        {"good backup", nrbf::WriteSaveData(good), 777, "went back to your last good save"},
+        {"no backup", std::nullopt, 500, "a new game has begun"},
+        {"unreadable backup", garbage, 500, "a new game has begun"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files().files.clear();
+        services.log.lines.clear();
+        SaveDataController::Reset();
+        files().files[SaveDataController::kSaveFile] = garbage;
+        if (c.backup) files().files[SaveDataController::kBackupFile] = *c.backup;
+
+        SaveDataController::Load();
+
+        EXPECT_EQ(SaveDataController::Wallet(), c.wallet);
+        EXPECT_EQ(wallet->text, std::to_string(c.wallet));
+        ASSERT_TRUE(files().files.count(kept));
+        EXPECT_EQ(files().files.at(kept), garbage) << "the unreadable file is kept as it was";
+        EXPECT_EQ(Saved()._wallet, c.wallet) << "the game that took over is saved";
+        ASSERT_TRUE(SaveDataController::PendingNotice);
+        EXPECT_NE(SaveDataController::PendingNotice->body.find(c.told), std::string::npos);
+        EXPECT_NE(SaveDataController::PendingNotice->body.find("/memory/" + kept), std::string::npos);
+        EXPECT_TRUE(Logged("cannot read /memory/wldw.wnd: save file offset"));
+        if (c.backup == garbage) {
+            EXPECT_EQ(files().files.at("wldw.wnd.bak.unreadable-20260101-100000"), garbage);
+            EXPECT_TRUE(Logged("cannot read the backup"));
+        }
+    }
+}
+
+TEST_F(SaveControllerTest, TwoUnreadableSavesInOneSecondAreBothKept) {
+    const std::vector<uint8_t> first = {1, 2, 3}, second = {4, 5, 6};
+    files().files[SaveDataController::kSaveFile] = first;
+    SaveDataController::Load();
+    SaveDataController::Reset();
+    files().files[SaveDataController::kSaveFile] = second;
+    SaveDataController::Load();
+    EXPECT_EQ(files().files.at("wldw.wnd.unreadable-20260101-100000"), first);
+    EXPECT_EQ(files().files.at("wldw.wnd.unreadable-20260101-100000-2"), second);
+}
+
+TEST_F(SaveControllerTest, UnreadableSaveThatCannotBeMovedIsNeverOverwritten) {
+    StuckStore stuck;
+    engine.services().files = &stuck;
+    const std::vector<uint8_t> garbage = {9, 9, 9};
+    stuck.files[SaveDataController::kSaveFile] = garbage;
+
+    SaveDataController::Load();
+    SaveDataController::Wallet(100);
+
+    EXPECT_EQ(stuck.files.at(SaveDataController::kSaveFile), garbage);
+    EXPECT_EQ(stuck.writeCount, 0);
+    EXPECT_EQ(SaveDataController::Wallet(), 100) << "the new game runs, unsaved";
+    ASSERT_TRUE(SaveDataController::PendingNotice);
+    EXPECT_NE(SaveDataController::PendingNotice->body.find("will not save"), std::string::npos);
+}
+
+} // namespace
+} // namespace ww
