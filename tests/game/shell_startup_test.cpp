@@ -1,0 +1,151 @@
+// The start-up and destination-loaded sequences: their order, what each leaves behind, and a
+// second run from the saved game.
+#include "game/fixtures/shell_game.hpp"
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "shell/call_log.hpp"
+#include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "visits/destination_controller.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace ww {
+namespace {
+
+using test::ShellGame;
+using Calls = std::vector<std::string>;
+
+const Calls kStartUp = {
+    "SetFrameRate",
+    "PublishCatalogue",
+    "SaveDataController.Load",
+    "LoadingLocation.UpdateLoadingLocation",
+    "SetupSafeSpaces",
+    "PromoController.AdvertisementOverlay",
+    "CloseButtons",
+    "TravelController.InitTravel",
+    "StoreController.InitStore",
+    "NotificationController.InitNotifications",
+    "FoodStoreController.InitFoodStore",
+    "JobController.InitJobs",
+    "ScrapbookController.InitScrapbook",
+    "SoundEffects",
+    "SettingsController.InitSettings",
+    "RegisterDestinationHandler",
+    "LoadScene JapaneseForest",
+    "ButtonColumnsAndWallet",
+    "IncenseController.InitIncenses",
+    "TutorialController.InitTutorialData",
+};
+
+const Calls kDestinationLoaded = {
+    "ShowLoading",
+    "DestinationController.CurrentDestination",
+    "DestinationController.InitDestination",
+    "FoodController.InitFoods",
+    "AnimalController.InitAnimals",
+    "FoodStoreController.UpdateFoodStore",
+    "FoodController.UpdateFoods",
+    "AnimalController.CheckAnimalStatus",
+    "ScrapbookController.UpdateGalleryPhotos",
+    "ResetScrapbookStickers",
+    "IncenseController.ShowIncenses",
+    "StoreController.UpdatePromos",
+    "SettingsController.ApplySettings",
+    "TravelController.CloseTravelMenu",
+    "SaveDataController.Save",
+    "HideLoading",
+};
+
+Calls Concat(Calls a, const Calls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationAfterwards) {
+    ShellGame game;
+    game.Start();
+
+    EXPECT_EQ(CallLog::Entries(), Concat(kStartUp, {"TutorialController.BeginTutorial"}));
+    EXPECT_EQ(game.engine.targetFrameRate, 60);
+    EXPECT_EQ(game.engine.backgroundLoadingPriority, 0);
+    EXPECT_TRUE(MainController::IsSaveDataLoaded);
+    // Requested, not loaded inside start-up.
+    EXPECT_EQ(game.engine.FindScene("JapaneseForest"), nullptr);
+    EXPECT_FALSE(SaveDataController::SaveData->IsNew);
+    EXPECT_TRUE(TutorialController::IsActive);
+    EXPECT_TRUE(NotificationController::IsNotificationUp());
+    EXPECT_EQ(game.Get("notification-header-text").Get<view::Text>()->text, "Welcome!");
+    EXPECT_EQ(game.Get("Loading/Location").Get<view::Text>()->text, "Japanese Forest");
+    EXPECT_TRUE(game.Get("Loading").IsShownSelf());
+    EXPECT_FALSE(game.Get("Advertisement-Canvas").IsShownSelf());
+
+    CallLog::Clear();
+    const int writesBefore = game.services.files.writeCount;
+    game.Frames(1);
+    EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
+    ASSERT_NE(game.engine.FindScene("JapaneseForest"), nullptr);
+    EXPECT_FALSE(game.Get("Loading").IsShownSelf());
+    EXPECT_EQ(SaveDataController::SaveData->LastDestinationID, "JapaneseForest");
+    EXPECT_GT(game.services.files.writeCount, writesBefore);
+}
+
+TEST(ShellStartUp, SecondRunDoesNotBeginTheTutorialAgain) {
+    view::MemoryFileStore saved;
+    {
+        ShellGame first;
+        first.StartAndLoad();
+        saved.files = first.services.files.files;
+    }
+    ShellGame second;
+    second.services.files.files = saved.files;
+    second.Start();
+
+    EXPECT_EQ(CallLog::Entries(), kStartUp);
+    EXPECT_FALSE(TutorialController::IsActive);
+    EXPECT_FALSE(NotificationController::IsNotificationUp());
+}
+
+TEST(ShellStartUp, StartsAtTheSavedDestinationAndAJourneyRunsTheWholeSequenceAgain) {
+    ShellGame game;
+    game.StartAndLoad();
+
+    // The journey of the travel menu: the old scene goes, the new one is asked for.
+    CallLog::Clear();
+    game.engine.UnloadScene("JapaneseForest");
+    game.engine.LoadSceneAdditive("NamibianSafari");
+    game.Frames(1);
+    EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
+    EXPECT_EQ(DestinationController::CurrentDestinationID(), DestinationID::NamibianSafari);
+
+    // The next start comes back to where the player was.
+    view::MemoryFileStore saved;
+    saved.files = game.services.files.files;
+    ResetGame();
+    game.engine.RemoveAllScenes();
+    game.services.files.files = saved.files;
+    CallLog::Clear();
+    game.Start();
+    EXPECT_EQ(CallLog::Entries()[16], "LoadScene NamibianSafari");
+    EXPECT_EQ(game.Get("Loading/Location").Get<view::Text>()->text, "Namibian Safari");
+}
+
+TEST(ShellStartUp, ASceneThatNamesNoDestinationIsLeftAlone) {
+    ShellGame game;
+    game.StartAndLoad();
+    CallLog::Clear();
+    game.engine.SetSceneSource([](const std::string& name) { return std::make_unique<view::Scene>(name); });
+    game.engine.LoadSceneAdditive("Credits");
+    game.Frames(1);
+
+    EXPECT_TRUE(CallLog::Entries().empty());
+    EXPECT_EQ(DestinationController::CurrentDestinationID(), DestinationID::JapaneseForest);
+    EXPECT_FALSE(game.Get("Loading").IsShownSelf());
+}
+
+} // namespace
+} // namespace ww
