@@ -4,6 +4,8 @@
 
 namespace ww {
 
+std::vector<Animal> Animal::ListOfAnimals;
+
 using catalogue_detail::AllWhere;
 using catalogue_detail::FirstWhere;
 

@@ -27,7 +27,7 @@ public:
     const std::string& Emoji() const { return _Emoji; }
 
     // Published at start-up; catalogue order.
-    static inline std::vector<Animal> ListOfAnimals;
+    static std::vector<Animal> ListOfAnimals;
 
     // First animal with that identifier, or nullptr.
     static const Animal* GetAnimalByID(AnimalID pAnimalID);

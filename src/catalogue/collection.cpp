@@ -6,6 +6,8 @@
 
 namespace ww {
 
+std::vector<Collection> Collection::CollectionsList;
+
 Collection::Collection(CollectionID pID, std::string pName, std::vector<AnimalID> pAnimalIDs,
                        ww::CollectionRewardType pCollectionRewardType, int32_t pCoins,
                        ww::IncenseType pIncenseType, ww::DestinationID pDestinationID)

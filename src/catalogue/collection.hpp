@@ -28,7 +28,7 @@ public:
     ww::DestinationID DestinationID() const { return _DestinationID; }
 
     // Published at start-up; catalogue order.
-    static inline std::vector<Collection> CollectionsList;
+    static std::vector<Collection> CollectionsList;
 
     // First collection with that identifier, or nullptr.
     static const Collection* FindCollectionByID(CollectionID pID);

@@ -4,6 +4,8 @@
 
 namespace ww {
 
+std::vector<Decoration> Decoration::DecorationsList;
+
 Decoration::Decoration(DecorationID pID, std::string pName, int32_t pPrice, ww::DestinationID pDestinationID,
                        std::string pEmoji)
     : _ID(pID), _Name(std::move(pName)), _Price(pPrice), _DestinationID(pDestinationID),

@@ -26,7 +26,7 @@ public:
     const std::string& Emoji() const { return _Emoji; }
 
     // Published at start-up; catalogue order.
-    static inline std::vector<Decoration> DecorationsList;
+    static std::vector<Decoration> DecorationsList;
 
     // First decoration with that identifier, or nullptr.
     static const Decoration* FindDecorationByID(DecorationID pID);

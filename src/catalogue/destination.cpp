@@ -4,6 +4,8 @@
 
 namespace ww {
 
+std::vector<Destination> Destination::ListOfDestinations;
+
 Destination::Destination(ww::DestinationID pDestinationID, std::string pDisplayName)
     : _DestinationID(pDestinationID), _DisplayName(std::move(pDisplayName)) {}
 

@@ -19,7 +19,7 @@ public:
     const std::string& DisplayName() const { return _DisplayName; }
 
     // Published at start-up; catalogue order.
-    static inline std::vector<Destination> ListOfDestinations;
+    static std::vector<Destination> ListOfDestinations;
 
     // First destination with that identifier, or nullptr.
     static const Destination* FindDestinationByID(ww::DestinationID pID);

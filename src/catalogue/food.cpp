@@ -6,6 +6,8 @@
 
 namespace ww {
 
+std::vector<Food> Food::FoodList;
+
 Food::Food(ww::FoodID pFoodID, std::string pDisplayName, int32_t pPrice,
            std::vector<DestinationID> pAvailableDestinations, std::string pEmoji)
     : _FoodID(pFoodID), _DisplayName(std::move(pDisplayName)), _Price(pPrice),

@@ -27,7 +27,7 @@ public:
     const std::string& Emoji() const { return _Emoji; }
 
     // Published at start-up; catalogue order.
-    static inline std::vector<Food> FoodList;
+    static std::vector<Food> FoodList;
 
     // First food with that identifier, or nullptr.
     static const Food* FindFoodByID(ww::FoodID pID);
