@@ -105,8 +105,8 @@ void Engine::CompleteSceneRequests() {
                 if (!scene) throw std::runtime_error("the scene source has no such scene");
                 loaded.push_back(&AddScene(std::move(scene)));
             } catch (const std::exception& e) {
-                errors += (errors.empty() ? "" : "; ") +
-                          ("scene \"" + request.name + "\" could not be loaded: ") + e.what();
+                if (!errors.empty()) errors += "; ";
+                errors += "scene \"" + request.name + "\" could not be loaded: " + e.what();
             }
             continue;
         }

@@ -14,10 +14,9 @@ namespace ww::view::testing {
 struct EngineFixture {
     Engine engine;
     EngineFixture() { SetCurrent(&engine); }
-    ~EngineFixture() {
-        engine.RemoveAllScenes();
-        SetCurrent(nullptr);
-    }
+    // The scenes go with the engine, without OnDisable/OnDestroy: a test's own members are
+    // gone by then.
+    ~EngineFixture() { SetCurrent(nullptr); }
 };
 
 // An object laid out like a full-size child of its parent unless the test says otherwise.
