@@ -1,0 +1,558 @@
+// The game's own scenes, loaded with the game's registry: every object the code finds by path,
+// name or tag is there with the components it needs, the screen's buttons do what they say, and
+// the start-up layout turns the authored anchors into the intended picture.
+
+#include "catalogue/catalogue_loader.hpp"
+#include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
+#include "view/animator.hpp"
+#include "view/aspect_keeper.hpp"
+#include "view/audio_source.hpp"
+#include "view/button.hpp"
+#include "view/content_loader.hpp"
+#include "view/engine.hpp"
+#include "view/image.hpp"
+#include "view/layer.hpp"
+#include "view/text.hpp"
+#include "visits/animal_controller.hpp"
+#include "visits/food_controller.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+using view::Object;
+
+const fs::path kContent = fs::path(WW_SOURCE_DIR) / "content";
+
+const DataAggregator& Catalogue() {
+    static const DataAggregator catalogue = LoadCatalogue(kContent / "catalogue.json");
+    return catalogue;
+}
+
+enum Need : unsigned {
+    kNone = 0,
+    kText = 1,
+    kImage = 2,
+    kButton = 4,
+    kLayer = 8,
+    kAudio = 16,
+    kAnimator = 32
+};
+
+std::string Missing(const Object& o, unsigned needs) {
+    std::string missing;
+    if ((needs & kText) && !o.Get<view::Text>()) missing += " Text";
+    if ((needs & kImage) && !o.Get<view::Image>()) missing += " Image";
+    if ((needs & kButton) && !o.Get<view::Button>()) missing += " Button";
+    if ((needs & kLayer) && !o.Get<view::Layer>()) missing += " Layer";
+    if ((needs & kAudio) && !o.Get<view::AudioSource>()) missing += " AudioSource";
+    if ((needs & kAnimator) && !o.Get<view::Animator>()) missing += " Animator";
+    return missing;
+}
+
+std::vector<std::string> Names(const std::vector<Object*>& objects) {
+    std::vector<std::string> names;
+    for (const Object* o : objects)
+        names.push_back(o->Name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+bool HasGlyph(const Object& o, const std::string& emoji) {
+    const auto* image = o.Get<view::Image>();
+    return image && image->sprite == "emoji:" + emoji;
+}
+
+// An engine with the game registered, the catalogue published and the scenes of one test loaded.
+class GameScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view::SetCurrent(&engine_);
+        RegisterGame(engine_.registry());
+        Publish(Catalogue());
+    }
+    void TearDown() override {
+        ResetGame();
+        view::SetCurrent(nullptr);
+    }
+
+    view::Scene& Load(const std::string& name) {
+        return engine_.AddScene(
+            view::LoadSceneFile(kContent / "scenes" / (name + ".json"), engine_.registry()));
+    }
+    Object& Found(const std::string& path) {
+        Object* o = engine_.Find(path);
+        if (!o) ADD_FAILURE() << "no shown object at \"" << path << "\"";
+        static Object none("none");
+        return o ? *o : none;
+    }
+    view::Rect World(const std::string& path) { return Found(path).WorldRect(); }
+
+    view::Engine engine_;
+};
+
+TEST_F(GameScenes, EverySceneLoadsWithTheGamesRegistry) {
+    std::vector<std::string> scenes{"Main"};
+    for (const Destination& d : Catalogue().Destinations)
+        scenes.push_back(ToString(d.DestinationID()));
+    for (const std::string& name : scenes) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<view::Scene> scene;
+        ASSERT_NO_THROW(scene =
+                            view::LoadSceneFile(kContent / "scenes" / (name + ".json"), engine_.registry()));
+        EXPECT_EQ(scene->Name(), name);
+    }
+}
+
+// What start-up and the shop, the notices, the incense display and the new-animal alert find by
+// path while the screen is as authored (shown objects only).
+TEST_F(GameScenes, MainHasTheObjectsStartUpFindsShown) {
+    Load("Main");
+    const struct {
+        const char* path;
+        unsigned needs;
+    } cases[] = {
+        {"Loading", kLayer},
+        {"Money/Canvas", kNone},
+        {"Money/Canvas/icon", kImage},
+        {"Money/Canvas/wallet", kText},
+        {"Advertisement-Canvas", kLayer},
+        {"Food-Store", kNone},
+        {"Food-Store-Popup", kNone},
+        {"FoodStore-Foods", kLayer},
+        {"FoodStore-Decorations", kLayer},
+        {"FoodStore-Incense", kLayer},
+        {"FoodStore-Foods/Button", kImage | kButton},
+        {"FoodStore-Decorations/Button", kImage | kButton},
+        {"FoodStore-Incense/Button", kImage | kButton},
+        {"FoodStore-Foods/Container", kNone},
+        {"FoodStore-Decorations/Container", kNone},
+        {"FoodStore-Incense/Container", kNone},
+        {"FoodStore-Foods/Container/Food", kNone},
+        {"FoodStore-Decorations/Container/Decorations", kNone},
+        {"FoodStore-Incense/Container/Incenses", kNone},
+        {"FoodStore-Incense/Container/Incenses/ExoticIncense/Buy-Button", kButton},
+        {"FoodStore-Incense/Container/Incenses/ExoticIncense/Buy-Button/Text", kText},
+        {"FoodStore-Incense/Container/Incenses/SweetIncense/Buy-Button", kButton},
+        {"FoodStore-Incense/Container/Incenses/SweetIncense/Buy-Button/Text", kText},
+        {"FoodStore-Incense/Container/Incenses/ExoticDescription", kText},
+        {"FoodStore-Incense/Container/Incenses/SweetDescription", kText},
+        {"Notification-Wrapper", kLayer},
+        {"Notification-Inside", kNone},
+        {"notification-background", kButton},
+        {"notification-header-text", kText},
+        {"notification-body-text", kText},
+        {"notification-ok-button", kButton},
+        {"notification-ok-button-text", kText},
+        {"New-Photo-Alert", kButton | kAnimator},
+        {"New-Photo-Alert/Inner/New-Photo-Example", kNone},
+        {"New-Photo-Alert/Inner/Photo", kNone},
+        {"Incenses-Display/Incense-SafeSpace/ExoticIncense", kNone},
+        {"Incenses-Display/Incense-SafeSpace/SweetIncense", kNone},
+        {"Incenses-Display/Incense-SafeSpace/ExoticIncense/Text", kText},
+        {"Incenses-Display/Incense-SafeSpace/SweetIncense/Text", kText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Object* o = engine_.Find(c.path);
+        ASSERT_NE(o, nullptr) << "not found among the shown objects";
+        EXPECT_EQ(Missing(*o, c.needs), "");
+    }
+    // Looked up by name among all objects: exactly one of each.
+    for (const char* name : {"notification-header-text", "notification-body-text",
+                             "notification-ok-button-text", "Notification-Wrapper", "Loading", "Food-Store"})
+        EXPECT_EQ(engine_.FindAllByName(name).size(), 1u) << name;
+}
+
+// The menus built by later pieces: their root panels and the pages their set-up names, hidden
+// until those pieces show them.
+TEST_F(GameScenes, MainHasTheMenusRootPanels) {
+    Load("Main");
+    for (const char* path : {"Travel",
+                             "Travel-Safe-Space",
+                             "Store",
+                             "Store-Safe-Space",
+                             "Job Board",
+                             "Job-Board-Canvas/Inner-Canvas",
+                             "Scrapbook",
+                             "Scrapbook-Safe-Space/Scrapbook-Menu",
+                             "Scrapbook-Menu/Gallery-Button",
+                             "Scrapbook-Menu/Collections-Button",
+                             "Scrapbook-Safe-Space/Gallery",
+                             "Gallery/back",
+                             "Scrapbook-Safe-Space/Collections",
+                             "Collections/Header/back",
+                             "Scrapbook-Safe-Space/Animal-Details",
+                             "Animal-Details/back",
+                             "Settings",
+                             "Tutorial",
+                             "Tutorial-BG",
+                             "Tutorial-Mask",
+                             "tutorial-1",
+                             "tutorial-1/Text",
+                             "hour-later",
+                             "tutorial-2/Text",
+                             "tutorial-3/Text",
+                             "tutorial-4/Text",
+                             "tutorial-5/Text",
+                             "tutorial-6/Text",
+                             "Waiting-For-Purchase"}) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(engine_.FindIncludingHidden(path), nullptr);
+    }
+    // Nothing of a closed menu shows over the game at the first frame.
+    for (const char* root : {"Travel", "Store", "Job Board", "Scrapbook", "Settings", "Tutorial"})
+        EXPECT_EQ(engine_.Find(root), nullptr) << root;
+}
+
+TEST_F(GameScenes, ShopStartsOnTheFoodsTabWithItsButtonLit) {
+    Load("Main");
+    EXPECT_EQ(Found("FoodStore-Foods").Get<view::Layer>()->order, 503);
+    EXPECT_EQ(Found("FoodStore-Decorations").Get<view::Layer>()->order, 502);
+    EXPECT_EQ(Found("FoodStore-Incense").Get<view::Layer>()->order, 502);
+    // The tab switches tint the buttons (v, v, v, 255): 255 for the tab in front, 217 for the others.
+    const struct {
+        const char* button;
+        float grey;
+    } tabs[] = {{"FoodStore-Foods/Button", 255},
+                {"FoodStore-Decorations/Button", 217},
+                {"FoodStore-Incense/Button", 217}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.button);
+        const view::Color c = Found(t.button).Get<view::Image>()->color;
+        for (float channel : {c.r, c.g, c.b})
+            EXPECT_NEAR(channel * 255, t.grey, 0.5);
+        EXPECT_NEAR(c.a, 1, 1e-6);
+    }
+}
+
+// One row per food offered anywhere, per decoration, and the two incense rows; each row with the
+// children the shop reaches below its name, and that name unique on the whole screen.
+TEST_F(GameScenes, ShopHasOneRowPerCatalogueItem) {
+    Load("Main");
+    std::vector<std::string> foods, decorations;
+    for (const Food& f : Catalogue().Foods)
+        if (!f.AvailableDestinations().empty()) foods.push_back(ToString(f.FoodID()));
+    for (const Decoration& d : Catalogue().Decorations)
+        decorations.push_back(ToString(d.ID()));
+    const struct {
+        const char* tag;
+        std::vector<std::string> names;
+    } cases[] = {{"Food-Store-Food", foods},
+                 {"Food-Store-Decoration", decorations},
+                 {"Food-Store-Incense", {"ExoticIncense", "SweetIncense"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::vector<Object*> rows = engine_.FindAllWithTag(c.tag);
+        EXPECT_EQ(Names(rows), Sorted(c.names));
+        for (const Object* row : rows) {
+            SCOPED_TRACE(row->Name());
+            // The shop reaches a row's parts by paths below its name. (The incense rows share their names
+            // with the incense indicators and are reached by full paths.)
+            if (std::string(c.tag) != "Food-Store-Incense") {
+                EXPECT_EQ(engine_.FindAllByName(row->Name()).size(), 1u);
+            }
+            ASSERT_NE(row->Child("Image"), nullptr);
+            ASSERT_NE(row->Child("Text"), nullptr);
+            EXPECT_EQ(Missing(*row->Child("Text"), kText), "");
+            ASSERT_NE(row->Child("Buy-Button"), nullptr);
+            EXPECT_EQ(Missing(*row->Child("Buy-Button"), kButton), "");
+            // The shop wires the click at run time; an authored action would run as well.
+            EXPECT_TRUE(row->Child("Buy-Button")->Get<view::Button>()->authored.empty());
+            ASSERT_NE(row->Child("Buy-Button/Text"), nullptr);
+            EXPECT_EQ(Missing(*row->Child("Buy-Button/Text"), kText), "");
+        }
+    }
+}
+
+TEST_F(GameScenes, TaggedObjectsAreTheOnesTheShellCollects) {
+    Load("Main");
+    EXPECT_EQ(Names(engine_.FindAllWithTag("UI-Button-TOP")),
+              Sorted({"plane-icon", "scrapbook-icon", "notice-icon", "food-icon"}));
+    EXPECT_EQ(Names(engine_.FindAllWithTag("UI-Button-BOT")), Sorted({"options-icon", "store-icon"}));
+    for (const char* tag : {"UI-Button-TOP", "UI-Button-BOT"}) {
+        for (const Object* b : engine_.FindAllWithTag(tag)) {
+            EXPECT_EQ(Missing(*b, kButton), "") << b->Name();
+            EXPECT_NE(b->Get<view::AspectKeeper>(), nullptr) << b->Name();
+        }
+    }
+    // The sounds the code plays by name.
+    std::set<std::string> sounds;
+    for (const Object* s : engine_.FindAllWithTag("Sound-Effect")) {
+        ASSERT_EQ(Missing(*s, kAudio), "") << s->Name();
+        EXPECT_EQ(s->Get<view::AudioSource>()->clip, s->Name());
+        sounds.insert(s->Name());
+    }
+    EXPECT_TRUE(sounds.count("Kaching"));
+    EXPECT_TRUE(sounds.count("BOP"));
+    // A safe space is fitted by insets from its parent's edges: it must stretch over its parent.
+    for (const Object* space : engine_.FindAllWithTag("Safe-Space")) {
+        EXPECT_EQ(space->anchorMin(), (view::Vector2{0, 0})) << space->Path();
+        EXPECT_EQ(space->anchorMax(), (view::Vector2{1, 1})) << space->Path();
+    }
+}
+
+// Clicking the screen's own buttons: each opens or closes what it says, by its authored actions.
+TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
+    Load("Main");
+    const struct {
+        const char* button;
+        const char* target;
+        bool shownAfter;
+    } cases[] = {
+        {"food-icon", "Food-Store", true},
+        {"plane-icon", "Travel", true},
+        {"scrapbook-icon", "Scrapbook", true},
+        {"notice-icon", "Job Board", true},
+        {"store-icon", "Store", true},
+        {"options-icon", "Settings", true},
+        {"notification-ok-button", "Notification-Wrapper", false},
+        {"notification-background", "Notification-Wrapper", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Object* target = engine_.FindIncludingHidden(c.target);
+        ASSERT_NE(target, nullptr);
+        target->SetShown(!c.shownAfter);
+        Object* button = engine_.FindIncludingHidden(c.button);
+        ASSERT_NE(button, nullptr);
+        button->Get<view::Button>()->Click();
+        EXPECT_EQ(target->IsShownSelf(), c.shownAfter);
+    }
+    // Every close button closes the screen it sits on.
+    std::vector<Object*> closers;
+    engine_.ForEachObject([&](Object& o) {
+        if (o.Tag() == "Close-Button") closers.push_back(&o);
+    });
+    EXPECT_GE(closers.size(), 6u);
+    for (Object* close : closers) {
+        SCOPED_TRACE(close->Path());
+        Object* screen = close->Parent();
+        while (screen->Parent())
+            screen = screen->Parent();
+        screen->Show();
+        close->Get<view::Button>()->Click();
+        EXPECT_FALSE(screen->IsShownSelf());
+    }
+}
+
+// Start-ups run in scene order: the loading screen's label finds itself before the controller's
+// start-up names the destination on it.
+TEST_F(GameScenes, MainControllerComesAfterTheLoadingLabel) {
+    Load("Main");
+    std::vector<std::string> order;
+    const MainController* controller = nullptr;
+    engine_.ForEachObject([&](Object& o) {
+        if (o.Name() == "Loading") order.push_back("Loading");
+        if (auto* c = o.Get<MainController>()) {
+            order.push_back("MainController");
+            controller = c;
+        }
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"Loading", "MainController"}));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->DataCollection, "catalogue.json");
+}
+
+// The start-up layout on the reference screen: the button columns hang in the top-right and stand
+// in the bottom-right corner as squares of one slot, the wallet's number starts after its coin,
+// and a tap at the centre of every button reaches that button.
+TEST_F(GameScenes, StartUpLayoutGivesRoundButtonsInTheCorners) {
+    Load("Main");
+    MainController::SetupSafeSpaces();
+    MainController::SetupCloseButtons();
+    MainController::SetupButtonColumns();
+    MainController::SetupWallet();
+    engine_.Find("Loading")->Hide();
+    engine_.Find("Advertisement-Canvas")->Hide();
+    engine_.Find("Notification-Wrapper")->Hide();
+    engine_.Find("New-Photo-Alert")->Hide();
+    engine_.Find("Food-Store")->Hide();
+    engine_.BuildDrawList();
+
+    const float W = 750, H = 1334, u = W / 6;
+    const struct {
+        const char* name;
+        float top; // expected top edge
+    } top[] = {{"plane-icon", H - 37.5f},
+               {"scrapbook-icon", H - 37.5f - u},
+               {"notice-icon", H - 37.5f - 2 * u},
+               {"food-icon", H - 37.5f - 3 * u}},
+      bottom[] = {{"options-icon", 37.5f + u}, {"store-icon", 37.5f + 2 * u}};
+    for (const auto& c : top) {
+        SCOPED_TRACE(c.name);
+        const view::Rect r = World(c.name);
+        EXPECT_NEAR(r.width, u, 0.01);
+        EXPECT_NEAR(r.height, u, 0.01);
+        EXPECT_NEAR(r.xMax(), W - 37.5f, 0.01);
+        EXPECT_NEAR(r.yMax(), c.top, 0.01);
+    }
+    for (const auto& c : bottom) {
+        SCOPED_TRACE(c.name);
+        const view::Rect r = World(c.name);
+        EXPECT_NEAR(r.width, u, 0.01);
+        EXPECT_NEAR(r.height, u, 0.01);
+        EXPECT_NEAR(r.xMax(), W - 37.5f, 0.01);
+        EXPECT_NEAR(r.yMax(), c.top, 0.01);
+    }
+    for (const char* name :
+         {"plane-icon", "scrapbook-icon", "notice-icon", "food-icon", "options-icon", "store-icon"}) {
+        const view::Rect r = World(name);
+        Object* hit = engine_.HitTest({r.x + r.width / 2, r.y + r.height / 2});
+        while (hit && !hit->Get<view::Button>())
+            hit = hit->Parent();
+        ASSERT_NE(hit, nullptr) << name;
+        EXPECT_EQ(hit->Name(), name);
+    }
+
+    const view::Rect icon = World("Money/Canvas/icon"), wallet = World("Money/Canvas/wallet");
+    EXPECT_NEAR(wallet.x, icon.xMax(), 0.01);
+    EXPECT_GT(wallet.width, 200);
+    EXPECT_NEAR(World("Money/Canvas").yMax(), H - 20, 0.01);
+    EXPECT_GT(icon.yMin(), World("plane-icon").yMin() - 1) << "the wallet bar stays in the top band";
+}
+
+// The destination shop after its refresh: the offered foods stacked from the list's top, each
+// row's picture, text and buy button inside the row, every row inside the list.
+TEST_F(GameScenes, ShopRowsOfTheBusiestDestinationFitTheList) {
+    Load("Main");
+    size_t most = 0;
+    for (const Destination& d : Catalogue().Destinations)
+        most = std::max(most, Food::GetFoodsByDestinationID(d.DestinationID()).size());
+    ASSERT_GT(most, 0u);
+    std::vector<Object*> rows = engine_.FindAllWithTag("Food-Store-Food");
+    ASSERT_GE(rows.size(), most);
+    rows.resize(most);
+    for (size_t b = 0; b < rows.size(); ++b)
+        rows[b]->SetOffsetMax({-10, -(rows[b]->rect().height * float(b))});
+    engine_.BuildDrawList();
+    const view::Rect list = World("FoodStore-Foods/Container/Food");
+    float previousBottom = list.yMax();
+    for (Object* row : rows) {
+        SCOPED_TRACE(row->Name());
+        const view::Rect r = row->WorldRect();
+        EXPECT_GT(r.height, 60);
+        EXPECT_LE(r.yMax(), previousBottom + 0.01);
+        EXPECT_GE(r.yMin(), list.yMin() - 0.01);
+        previousBottom = r.yMin();
+        for (const char* part : {"Image", "Text", "Buy-Button"}) {
+            const view::Rect p = row->Child(part)->WorldRect();
+            EXPECT_GE(p.yMin(), r.yMin() - 0.01) << part;
+            EXPECT_LE(p.yMax(), r.yMax() + 0.01) << part;
+            EXPECT_GT(p.width, 0) << part;
+        }
+    }
+}
+
+// A destination scene: background, music, and one picture per food sold and per animal living
+// there, named as the code looks them up and showing the catalogue's emoji.
+TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
+    for (const Destination& d : Catalogue().Destinations) {
+        const std::string id = ToString(d.DestinationID());
+        SCOPED_TRACE(id);
+        view::Scene& scene = Load(id);
+        const auto inScene = [&](const std::string& name) {
+            std::vector<Object*> found;
+            for (Object* o : engine_.FindAllByName(name))
+                if (o->OwnerScene() == &scene) found.push_back(o);
+            return found;
+        };
+        const std::vector<Object*> music = inScene("Background-Music");
+        ASSERT_EQ(music.size(), 1u);
+        EXPECT_EQ(music[0]->Parent()->Name(), "Background");
+        ASSERT_EQ(Missing(*music[0], kAudio), "");
+        EXPECT_EQ(music[0]->Get<view::AudioSource>()->clip, "Music-" + id);
+        EXPECT_TRUE(music[0]->Get<view::AudioSource>()->loop);
+        ASSERT_EQ(inScene("Background-Image").size(), 1u);
+        ASSERT_EQ(inScene("Deco-Background-Image").size(), 1u);
+        EXPECT_TRUE(inScene("Background-Image")[0]->IsShownSelf());
+        EXPECT_FALSE(inScene("Deco-Background-Image")[0]->IsShownSelf());
+
+        const std::vector<Object*> foodLevel = inScene("Level-Foods"), animalLevel = inScene("Level-Animals");
+        ASSERT_EQ(foodLevel.size(), 1u);
+        ASSERT_EQ(animalLevel.size(), 1u);
+        std::vector<std::string> foodNames, animalNames;
+        for (const Food* f : Food::GetFoodsByDestinationID(d.DestinationID())) {
+            foodNames.push_back(f->DisplayName());
+            const auto pictures = inScene(f->DisplayName());
+            ASSERT_EQ(pictures.size(), 1u) << f->DisplayName();
+            EXPECT_TRUE(HasGlyph(*pictures[0], f->Emoji())) << f->DisplayName();
+        }
+        for (const Animal& a : Catalogue().Animals) {
+            if (a.DestinationID() != d.DestinationID()) continue;
+            animalNames.push_back(ToString(a.ID()));
+            const auto pictures = inScene(ToString(a.ID()));
+            ASSERT_EQ(pictures.size(), 1u) << ToString(a.ID());
+            EXPECT_TRUE(HasGlyph(*pictures[0], a.Emoji())) << ToString(a.ID());
+        }
+        // Every object below a level counts as a picture, at any depth: the pictures have no children.
+        std::vector<Object*> foods, animals;
+        for (const auto& c : foodLevel[0]->Children()) {
+            foods.push_back(c.get());
+            EXPECT_EQ(c->ChildCount(), 0u) << c->Name();
+        }
+        for (const auto& c : animalLevel[0]->Children()) {
+            animals.push_back(c.get());
+            EXPECT_EQ(c->ChildCount(), 0u) << c->Name();
+        }
+        EXPECT_EQ(Names(foods), Sorted(foodNames));
+        EXPECT_EQ(Names(animals), Sorted(animalNames));
+        engine_.UnloadScene(id);
+        engine_.Frame(0);
+    }
+}
+
+// The pictures after the code's layout: the food lies in the middle third near the bottom, each
+// animal is centred and stands at its height on the screen, sea animals higher up.
+TEST_F(GameScenes, FoodAndAnimalPicturesLandOnScreen) {
+    const float W = 750, H = 1334;
+    for (const Destination& d : Catalogue().Destinations) {
+        const std::string id = ToString(d.DestinationID());
+        SCOPED_TRACE(id);
+        view::Scene& scene = Load(id);
+        FoodController::InitFoods();
+        AnimalController::InitAnimals();
+        for (Object* o : FoodController::FoodGOs)
+            o->Show();
+        for (Object* o : AnimalController::AnimalGOs)
+            o->Show();
+        engine_.BuildDrawList();
+        for (Object* food : FoodController::FoodGOs) {
+            SCOPED_TRACE(food->Name());
+            const view::Rect r = food->WorldRect();
+            EXPECT_NEAR(r.x, W / 3, 0.01);
+            EXPECT_NEAR(r.width, W / 3, 0.01);
+            EXPECT_NEAR(r.height, W / 3, 0.01);
+            EXPECT_NEAR(r.y, 25, 0.01);
+        }
+        for (Object* animal : AnimalController::AnimalGOs) {
+            SCOPED_TRACE(animal->Name());
+            const view::Rect r = animal->WorldRect();
+            EXPECT_NEAR(r.x + r.width / 2, W / 2, 0.01);
+            EXPECT_NEAR(r.height, r.width, 0.01);
+            EXPECT_GE(r.y, 0.1f * H - 0.01f);
+            EXPECT_LE(r.yMax(), H - 200) << "clear of the wallet bar";
+        }
+        AnimalController::Reset();
+        FoodController::Reset();
+        engine_.UnloadScene(scene.Name());
+        engine_.Frame(0);
+    }
+}
+
+} // namespace
+} // namespace ww
