@@ -1,0 +1,171 @@
+// What the shell lays out at start-up from the safe area, its sound effects, and the music beat.
+#include "game/fixtures/shell_game.hpp"
+#include "save/save_data_controller.hpp"
+#include "settings/settings_controller.hpp"
+#include "shell/main_controller.hpp"
+#include "view/audio_source.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ww {
+namespace {
+
+using test::ShellGame;
+using view::Vector2;
+
+// A 1080-wide phone whose safe area starts 30 pixels up.
+void NotchedPhone(ShellGame& game) {
+    game.engine.screen().width = 1080;
+    game.engine.screen().height = 2340;
+    game.engine.screen().safeArea = {0, 30, 1080, 2280};
+}
+
+TEST(ShellLayout, ButtonColumnsTakeTheirSlotsFromTheSafeAreaWidth) {
+    ShellGame game;
+    NotchedPhone(game);
+    game.StartPlaying();
+    // u = 180; the top column also moves down by the safe area's y, the bottom one does not.
+    struct Case {
+        const char* name;
+        Vector2 offsetMin, offsetMax;
+    };
+    const Case cases[] = {
+        {"plane-icon", {-217.5f, 247.5f}, {-37.5f, -67.5f}},
+        {"scrapbook-icon", {-217.5f, 427.5f}, {-37.5f, -247.5f}},
+        {"notice-icon", {-217.5f, 607.5f}, {-37.5f, -427.5f}},
+        {"food-icon", {-217.5f, 787.5f}, {-37.5f, -607.5f}},
+        {"options-icon", {-217.5f, 37.5f}, {-37.5f, -37.5f}},
+        {"store-icon", {-217.5f, 217.5f}, {-37.5f, -217.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game.Get(c.name).offsetMin(), c.offsetMin);
+        EXPECT_EQ(game.Get(c.name).offsetMax(), c.offsetMax);
+    }
+}
+
+TEST(ShellLayout, FoodIconOnAFullWidthSafeAreaMatchesTheWorkedExample) {
+    ShellGame game;
+    game.engine.screen() = {1080, 1920, {0, 0, 1080, 1920}};
+    game.StartPlaying();
+    EXPECT_EQ(game.Get("food-icon").offsetMax(), (Vector2{-37.5f, -577.5f}));
+    EXPECT_EQ(game.Get("food-icon").offsetMin(), (Vector2{-217.5f, 757.5f}));
+}
+
+TEST(ShellLayout, AnUnknownTopButtonTakesTheFirstSlot) {
+    ShellGame game;
+    NotchedPhone(game);
+    game.StartPlaying();
+    view::Object& extra = game.engine.Scenes().front()->AddRoot("mystery-icon");
+    extra.SetTag("UI-Button-TOP");
+    MainController::SetupButtonColumns();
+    EXPECT_EQ(extra.offsetMin(), game.Get("plane-icon").offsetMin());
+    EXPECT_EQ(extra.offsetMax(), game.Get("plane-icon").offsetMax());
+}
+
+TEST(ShellLayout, SafeSpacesCloseButtonsAndTheWallet) {
+    ShellGame game;
+    game.engine.screen() = {1080, 2340, {44, 30, 992, 2250}};
+    game.StartPlaying();
+    // W = 992, xMax = 1036, u = 992 / 6.
+    EXPECT_EQ(game.Get("Menu-Safe-Space").offsetMax(), (Vector2{-44, -30}));
+    EXPECT_EQ(game.Get("Menu-Safe-Space").offsetMin(), (Vector2{44, 0}));
+    EXPECT_EQ(game.Get("Close").offsetMin(), (Vector2{-124, -124}));
+    EXPECT_EQ(game.Get("Money/Canvas").offsetMax(), (Vector2{992 - 992.0f / 6, -50}));
+    // The number starts right after the 60-pixel coin icon.
+    EXPECT_EQ(game.Get("Money/Canvas/wallet").offsetMin(), (Vector2{60, 0}));
+}
+
+TEST(ShellSound, PlaySfxPlaysTheEffectOfExactlyThatName) {
+    ShellGame game;
+    game.StartPlaying();
+    auto& kaching = *game.Get("Kaching").Get<view::AudioSource>();
+    auto& bop = *game.Get("BOP").Get<view::AudioSource>();
+    const int before = kaching.playCount();
+
+    MainController::PlaySFX("kaching");
+    MainController::PlaySFX("Coins");
+    EXPECT_EQ(kaching.playCount(), before);
+    MainController::PlaySFX("Kaching");
+    EXPECT_EQ(kaching.playCount(), before + 1);
+    EXPECT_EQ(bop.playCount(), 0);
+}
+
+TEST(ShellSound, TheSoundSettingMutesEveryEffectAndAMutedEffectStillPlays) {
+    ShellGame game;
+    game.StartPlaying();
+    auto& kaching = *game.Get("Kaching").Get<view::AudioSource>();
+    auto& bop = *game.Get("BOP").Get<view::AudioSource>();
+
+    SettingsController::MuteSFX->IsActive = true;
+    MainController::MuteSFX();
+    EXPECT_TRUE(kaching.mute);
+    EXPECT_TRUE(bop.mute);
+    const int before = kaching.playCount();
+    MainController::PlaySFX("Kaching");
+    EXPECT_EQ(kaching.playCount(), before + 1);
+
+    SettingsController::MuteSFX->IsActive = false;
+    MainController::MuteSFX();
+    EXPECT_FALSE(kaching.mute);
+    EXPECT_FALSE(bop.mute);
+}
+
+TEST(ShellSound, TheSavedSoundSettingIsAppliedAtEveryDestinationLoad) {
+    ShellGame game;
+    game.StartPlaying();
+    SettingsController::MuteSFX->IsActive = true;
+    SettingsController::MuteMusic->IsActive = true;
+    game.engine.UnloadScene("JapaneseForest");
+    game.engine.LoadSceneAdditive("NamibianSafari");
+    game.Frames(1);
+    EXPECT_TRUE(game.Get("Kaching").Get<view::AudioSource>()->mute);
+    EXPECT_TRUE(game.Get("Background/Background-Music").Get<view::AudioSource>()->mute);
+}
+
+// The beat phase after `seconds` more of frames.
+bool PhaseAfter(ShellGame& game, double seconds) {
+    game.Frames(int(seconds * 60 + 0.5));
+    return MainController::IsFirstFrame;
+}
+
+void TravelTo(ShellGame& game, const std::string& from, const std::string& to) {
+    game.engine.UnloadScene(from);
+    game.engine.LoadSceneAdditive(to);
+    game.Frames(1);
+}
+
+TEST(ShellBeat, FlipsEverySixTenthsOfASecondAtTheSafariAndEverySecondElsewhere) {
+    ShellGame game;
+    game.Start();
+    EXPECT_FALSE(MainController::IsFirstFrame); // before the first destination load
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(MainController::MusicBPM, 60);
+    EXPECT_TRUE(MainController::IsFirstFrame);
+    EXPECT_TRUE(PhaseAfter(game, 0.9));
+    EXPECT_FALSE(PhaseAfter(game, 0.2)); // 1.1 s
+    EXPECT_TRUE(PhaseAfter(game, 1.0));  // 2.1 s
+
+    TravelTo(game, "JapaneseForest", "NamibianSafari");
+    EXPECT_FLOAT_EQ(MainController::MusicBPM, 100);
+    EXPECT_TRUE(MainController::IsFirstFrame);
+    EXPECT_TRUE(PhaseAfter(game, 0.55));
+    EXPECT_FALSE(PhaseAfter(game, 0.1)); // 0.65 s
+    EXPECT_FALSE(PhaseAfter(game, 0.5)); // 1.15 s
+    EXPECT_TRUE(PhaseAfter(game, 0.1));  // 1.25 s
+    EXPECT_FALSE(PhaseAfter(game, 0.6)); // 1.85 s
+}
+
+TEST(ShellBeat, ARestartMidBeatDropsThePendingFlip) {
+    ShellGame game;
+    game.StartAndLoad();
+    TravelTo(game, "JapaneseForest", "NamibianSafari");
+    game.Frames(18); // 0.3 s into the first phase
+    MainController::Instance->ResetScrapbookStickers();
+    // The old flip at 0.6 s must not come: the new phase lasts until 0.9 s.
+    EXPECT_TRUE(PhaseAfter(game, 0.35));
+    EXPECT_FALSE(PhaseAfter(game, 0.3));
+}
+
+} // namespace
+} // namespace ww
