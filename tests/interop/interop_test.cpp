@@ -1,0 +1,126 @@
+// Our save files against the .NET serializer itself: what we write, .NET reads into the
+// same saved game; what .NET writes (also with the older classes), we read into the same
+// values; and for the same saved game both write the same bytes.
+
+#include "save/nrbf.hpp"
+#include "save/nrbf_test_support.hpp"
+#include "save/save_data_json.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace ww::nrbf {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+class Peer : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string mono = WW_MONO, mcs = WW_MCS;
+        if (mono.empty() || mono.ends_with("NOTFOUND") || mcs.empty() || mcs.ends_with("NOTFOUND"))
+            GTEST_FAIL() << "the .NET save file checks need Mono: mono was '" << mono << "' and mcs '" << mcs
+                         << "' at configure time. Install mono-runtime and mono-mcs (scripts/deps test) and "
+                            "configure again.";
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(testing::TempDir()) / "wildwend-interop" / test->test_suite_name() / test->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
+    }
+
+    // Runs the peer built with the current or the older classes; fails the test with its
+    // error output when it does not succeed.
+    void Run(const std::string& classes, const std::string& verb, const fs::path& in, const fs::path& out) {
+        const fs::path log = dir_ / "peer.log";
+        const std::string command = "'" + std::string(WW_MONO) + "' '" + std::string(WW_PEER_DIR) + "/" +
+                                    classes + "/savetool.exe' " + verb + " '" + in.string() + "' '" +
+                                    out.string() + "' 2>'" + log.string() + "'";
+        if (std::system(command.c_str()) != 0) {
+            std::ifstream err(log);
+            FAIL() << "the .NET peer failed: " << command << "\n"
+                   << std::string(std::istreambuf_iterator<char>(err), {});
+        }
+    }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    static void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    }
+
+    fs::path dir_;
+};
+
+class EachSave : public Peer, public testing::WithParamInterface<const char*> {
+protected:
+    std::string JsonFixture() const { return SaveFixture("nrbf_" + std::string(GetParam()) + ".json"); }
+};
+
+TEST_P(EachSave, DotNetReadsOurFileIntoTheSameGame) {
+    const auto json = FileJson(JsonFixture());
+    WriteFile(Path("ours.wnd"), WriteSaveData(ww::FromJson(json)));
+    Run("current", "read", Path("ours.wnd"), Path("read.json"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(FileJson(Path("read.json")), json);
+}
+
+TEST_P(EachSave, WeReadDotNetsFileIntoTheSameGame) {
+    Run("current", "write", JsonFixture(), Path("theirs.wnd"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ToJson(ReadSaveData(FileBytes(Path("theirs.wnd")))), FileJson(JsonFixture()));
+}
+
+// Also keeps the .NET files among our fixtures (used where Mono is absent) true to .NET.
+TEST_P(EachSave, BothWriteTheSameBytes) {
+    Run("current", "write", JsonFixture(), Path("theirs.wnd"));
+    if (HasFatalFailure()) return;
+    const auto theirs = FileBytes(Path("theirs.wnd"));
+    EXPECT_TRUE(theirs == WriteSaveData(ww::FromJson(FileJson(JsonFixture()))));
+    EXPECT_TRUE(theirs == FileBytes(SaveFixture("nrbf_" + std::string(GetParam()) + ".dotnet.wnd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EachSave, testing::Values("new_game", "progress", "full_progress"));
+
+TEST_F(Peer, WeReadAFileOfTheOlderClasses) {
+    Run("legacy", "write", SaveFixture("nrbf_legacy.json"), Path("old.wnd"));
+    if (HasFatalFailure()) return;
+    const auto bytes = FileBytes(Path("old.wnd"));
+    EXPECT_TRUE(bytes == FileBytes(SaveFixture("nrbf_legacy.dotnet.wnd")));
+    const SaveData save = ReadSaveData(bytes);
+    EXPECT_EQ(save.Incenses, nullptr);
+    EXPECT_EQ(save.PromoTimers, nullptr);
+    EXPECT_EQ(save.CollectionStatuses, nullptr);
+    auto got = ToJson(save);
+    for (auto& k : got["AnimalKnowledges"]) {
+        EXPECT_EQ(k["TimesEncountered"], 0);
+        k.erase("TimesEncountered");
+    }
+    for (const char* member : {"Incenses", "PromoTimers", "CollectionStatuses"})
+        got.erase(member);
+    EXPECT_EQ(got, FileJson(SaveFixture("nrbf_legacy.json")));
+}
+
+TEST_F(Peer, DotNetReadsListsWithSpareCapacityAndEmptiedLists) {
+    SaveData save = ww::FromJson(FileJson(SaveFixture("nrbf_progress.json")));
+    auto settings = std::make_shared<List<std::shared_ptr<Setting>>>();
+    for (const auto& s : *save.Settings)
+        settings->Add(s); // capacity 8
+    save.Settings = settings;
+    save.PromoTimers->Clear(); // emptied: keeps its storage, all nulls
+    save.UnlockedDestinationIDs =
+        std::make_shared<StringList>(std::vector<std::string>{"JapaneseForest"}, 300, 7);
+    WriteFile(Path("ours.wnd"), WriteSaveData(save));
+    Run("current", "read", Path("ours.wnd"), Path("read.json"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(FileJson(Path("read.json")), ToJson(save));
+}
+
+} // namespace
+} // namespace ww::nrbf
