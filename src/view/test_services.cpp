@@ -268,15 +268,7 @@ bool FakePurchases::Fail(PurchaseFailure failure) {
 }
 
 void TestServices::Install(Engine& engine) {
-    Services& s = engine.services();
-    s.clock = &clock;
-    s.random = &random;
-    s.files = &files;
-    s.log = &log;
-    s.adverts = &adverts;
-    s.purchases = &purchases;
-    s.notifications = &notifications;
-    s.web = &web;
+    engine.services() = {&clock, &random, &files, &log, &adverts, &purchases, &notifications, &web, nullptr};
 }
 
 } // namespace ww::view

@@ -1,0 +1,94 @@
+// wildwend: the game in a window, or with --headless the scenario runner.
+
+#include "platform/headless/scenario_runner.hpp"
+#include "platform/launch_options.hpp"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#ifdef WW_HAVE_DESKTOP
+#include "platform/desktop/desktop.hpp"
+#endif
+
+#ifndef WW_VERSION
+#define WW_VERSION "unknown"
+#endif
+
+namespace {
+
+// Usage problems print what went wrong and the usage, and end with exit code 2.
+struct UsageError {
+    std::string message;
+};
+
+ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
+    ww::LaunchOptions o;
+    std::string now, size, safeArea;
+    auto* headless = app.add_flag("--headless", o.headless, "Run without a window, driven by --script");
+    app.add_option("--script", o.script, "Scenario script to run (headless)")->needs(headless);
+    app.add_option("--scene", o.scene, "Run one scene file with engine-level registrations only (headless)")
+        ->needs(headless);
+    app.add_option("--data-dir", o.dataDir,
+                   "Folder of the save file (headless default: a fresh temporary one)");
+    app.add_option("--content", o.contentDir, "Content folder")->capture_default_str();
+    app.add_option("--now", now,
+                   "Start of the headless clock, e.g. 2026-01-01T10:00:00 (default: local time)");
+    app.add_option("--size", size, "Window or screen size WxH (window 450x900, headless 750x1334)");
+    app.add_option("--safe-area", safeArea, "Safe area x,y,w,h in screen pixels, origin lower-left");
+    app.add_option("--time-scale", o.timeScale, "The local clock runs N times faster")
+        ->check(CLI::PositiveNumber);
+    auto* screenshot =
+        app.add_option("--screenshot", o.screenshot, "Save a picture of the window after --frames");
+    app.add_option("--frames", o.frames, "Frames to run (before the screenshot)")->check(CLI::PositiveNumber);
+    app.add_option("--seed", o.seed, "Seed of the random numbers (headless default: 1)");
+    app.set_version_flag("--version", WW_VERSION);
+    screenshot->needs("--frames");
+
+    app.parse(argc, argv);
+
+    if (!now.empty()) {
+        o.now = ww::view::DateTime::Parse(now, ww::view::DateTimeKind::Local);
+        if (!o.now) throw UsageError{"--now: " + now + " is not a date-time like 2026-01-01T10:00:00"};
+    }
+    if (!size.empty()) {
+        const auto parsed = ww::ParseScreenSize(size);
+        if (!parsed) throw UsageError{"--size: " + size + " is not WIDTHxHEIGHT like 450x900"};
+        o.size = *parsed;
+        o.sizeGiven = true;
+    }
+    if (!safeArea.empty()) {
+        o.safeArea = ww::ParseSafeArea(safeArea);
+        if (!o.safeArea) throw UsageError{"--safe-area: " + safeArea + " is not x,y,w,h like 0,60,750,1200"};
+    }
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Wildwend: find animals and keep their photographs in a scrapbook"};
+    ww::LaunchOptions options;
+    try {
+        options = Parse(app, argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << "wildwend " << WW_VERSION << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "wildwend: " << e.what() << "\n" << app.help();
+        return 2;
+    } catch (const UsageError& e) {
+        std::cerr << "wildwend: " << e.message << "\n" << app.help();
+        return 2;
+    }
+
+    if (options.headless) return ww::platform::RunHeadless(options);
+#ifdef WW_HAVE_DESKTOP
+    return ww::desktop::Run(options);
+#else
+    std::cerr << "wildwend: this build has no window; run with --headless --script FILE\n";
+    return 2;
+#endif
+}

@@ -1,0 +1,304 @@
+#include "platform/headless/scenario_runner.hpp"
+
+#include "platform/headless/local_time.hpp"
+#include "platform/headless/tree_dump.hpp"
+#include "shell/game_boot.hpp"
+#include "view/button.hpp"
+#include "view/content_loader.hpp"
+#include "view/text.hpp"
+#include "view/toggle.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace ww::platform {
+
+namespace {
+
+template <class T> std::optional<T> Number(std::string_view text) {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+// What a touch on `o` presses: the nearest object up the tree with a button or toggle, as the
+// engine's input does.
+view::Object* ClickTarget(view::Object* o) {
+    for (; o; o = o->Parent())
+        if (o->Get<view::Button>() || o->Get<view::Toggle>()) return o;
+    return nullptr;
+}
+
+std::string PointText(view::Vector2 p) {
+    return "(" + std::to_string(int(std::lround(p.x))) + ", " + std::to_string(int(std::lround(p.y))) + ")";
+}
+
+// Only for one-scene runs: an operation authored buttons can call to leave a trace in the log.
+void RegisterEngineLevel(view::Registry& registry) {
+    registry.AddOperation("Runner.Log", [](const std::string& text) { view::DebugLog(text); });
+}
+
+} // namespace
+
+ScenarioRunner::ScenarioRunner(const LaunchOptions& options, const std::filesystem::path& dataDir,
+                               std::ostream& out)
+    : options_(options), services_(dataDir, options.now.value_or(RealLocalTime()), options.seed.value_or(1)),
+      out_(out) {
+    const ScreenSize size = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
+    screen_.width = size.width;
+    screen_.height = size.height;
+    screen_.safeArea = options.safeArea.value_or(view::Rect{0, 0, float(size.width), float(size.height)});
+    NewEngine();
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    if (gameLoaded_) ResetGame();
+    engine_.reset();
+}
+
+void ScenarioRunner::NewEngine() {
+    engine_ = std::make_unique<view::Engine>();
+    services_.Install(*engine_);
+    engine_->screen() = screen_;
+    view::SetCurrent(engine_.get());
+}
+
+void ScenarioRunner::Boot() {
+    if (options_.scene) {
+        RegisterEngineLevel(engine_->registry());
+        const std::filesystem::path folder = options_.scene->parent_path();
+        engine_->SetSceneSource([this, folder](const std::string& name) {
+            return view::LoadSceneFile(folder / (name + ".json"), engine_->registry());
+        });
+        engine_->AddScene(view::LoadSceneFile(*options_.scene, engine_->registry()));
+    } else {
+        const auto main = options_.contentDir / "scenes" / "Main.json";
+        if (!std::filesystem::exists(main))
+            throw std::runtime_error(
+                options_.contentDir.string() +
+                " holds no game (no scenes/Main.json); give --scene FILE to run one scene");
+        BootGame(*engine_, options_.contentDir);
+        gameLoaded_ = true;
+    }
+    engine_->StartPending();
+}
+
+int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName,
+                        std::ostream& err) {
+    for (const ScriptLine& line : lines) {
+        try {
+            Execute(line);
+        } catch (const CommandFailed& e) {
+            err << scriptName << ":" << line.number << ": " << line.original << ": " << e.what() << "\n";
+            return 1;
+        } catch (const std::exception& e) {
+            err << scriptName << ":" << line.number << ": " << line.original
+                << ": the game failed: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScenarioRunner::RunFrames(int count, const view::InputState& input) {
+    for (int i = 0; i < count; ++i) {
+        // Whole ticks per frame, so that 60 frames are exactly one (scaled) second.
+        const double ticksPerFrame =
+            double(view::TimeSpan::kTicksPerSecond) * kFrameSeconds * options_.timeScale;
+        const auto before = int64_t(std::llround(double(frameIndex_) * ticksPerFrame));
+        const auto after = int64_t(std::llround(double(frameIndex_ + 1) * ticksPerFrame));
+        ++frameIndex_;
+        services_.clock.Advance(view::TimeSpan{after - before});
+        engine_->Frame(kFrameSeconds, input);
+        engine_->BuildDrawList(); // the back end's draw: the layout pass runs here
+    }
+}
+
+void ScenarioRunner::Execute(const ScriptLine& line) {
+    const std::string& c = line.command;
+    const std::vector<std::string> words = Words(line.rest);
+    auto noArguments = [&] {
+        if (!words.empty()) throw CommandFailed("takes no argument");
+    };
+    if (c == "frame") {
+        if (words.size() > 1) throw CommandFailed("takes one number of frames at most");
+        const auto n = words.empty() ? std::optional<int>(1) : Number<int>(words[0]);
+        if (!n || *n < 1 || *n > 10'000'000) throw CommandFailed("the number of frames must be 1 or more");
+        RunFrames(*n);
+    } else if (c == "wait") {
+        const auto seconds = words.size() == 1 ? Number<double>(words[0]) : std::nullopt;
+        if (!seconds || !(*seconds >= 0) || *seconds > 1e6)
+            throw CommandFailed("wait takes seconds, e.g. wait 2.5");
+        RunFrames(int(std::llround(*seconds / kFrameSeconds)));
+    } else if (c == "clock") {
+        Clock(line.rest);
+    } else if (c == "pause" || c == "resume") {
+        noArguments();
+        engine_->SetPaused(c == "pause");
+    } else if (c == "click" || c == "toggle") {
+        if (line.rest.empty()) throw CommandFailed("names no object");
+        Click(line.rest, c == "toggle");
+    } else if (c == "back") {
+        noArguments();
+        view::InputState input;
+        input.backKey = true;
+        RunFrames(1, input);
+    } else if (c == "swipe") {
+        Swipe(line.rest);
+    } else if (c == "expect") {
+        Expect(line.rest);
+    } else if (c == "expect-text") {
+        ExpectText(line.rest);
+    } else if (c == "dump") {
+        Dump(line.rest);
+    } else if (c == "screen") {
+        const auto size = words.size() == 1 ? ParseScreenSize(words[0]) : std::nullopt;
+        if (!size) throw CommandFailed("wants WIDTHxHEIGHT, e.g. screen 750x1334");
+        screen_.width = size->width;
+        screen_.height = size->height;
+        screen_.safeArea = {0, 0, float(size->width), float(size->height)};
+        engine_->screen() = screen_;
+    } else if (c == "safe-area") {
+        const auto area = words.size() == 1 ? ParseSafeArea(words[0]) : std::nullopt;
+        if (!area) throw CommandFailed("wants x,y,w,h in pixels, e.g. safe-area 0,60,750,1200");
+        screen_.safeArea = *area;
+        engine_->screen() = screen_;
+    } else if (c == "seed") {
+        const auto seed = words.size() == 1 ? Number<uint64_t>(words[0]) : std::nullopt;
+        if (!seed) throw CommandFailed("wants a whole number");
+        services_.random.Seed(*seed);
+    } else if (c == "restart" || c == "ad" || c == "purchase") {
+        GameCommand(line);
+    } else {
+        throw CommandFailed("unknown command " + Quoted(c));
+    }
+}
+
+void ScenarioRunner::Clock(const std::string& rest) {
+    const std::vector<std::string> words = Words(rest);
+    if (words.size() == 2 && words[0] == "set") {
+        const auto t = view::DateTime::Parse(words[1], view::DateTimeKind::Local);
+        if (!t) throw CommandFailed("wants a date-time like 2026-01-01T23:00:00");
+        services_.clock.Set(*t);
+        return;
+    }
+    const auto shift = words.size() == 1 ? ParseClockShift(words[0]) : std::nullopt;
+    if (!shift)
+        throw CommandFailed("wants +1h30m, -2h, +15m1t (h, m, s, t for ticks) or set 2026-01-01T23:00:00");
+    const view::DateTime now = services_.clock.Now();
+    if (now.ticks + shift->ticks < 0 || now.ticks + shift->ticks > view::DateTime::kTickMask)
+        throw CommandFailed("moves the clock out of the calendar");
+    services_.clock.Advance(*shift);
+}
+
+view::Object* ScenarioRunner::RequireObject(const std::string& path, bool shownOnly) const {
+    if (view::Object* o = engine_->Find(path)) return o;
+    view::Object* hidden = engine_->FindIncludingHidden(path);
+    if (!hidden) throw CommandFailed("no object " + Quoted(path));
+    if (shownOnly) throw CommandFailed(Quoted(path) + " is hidden (" + hidden->Path() + ")");
+    return hidden;
+}
+
+// Clicks go through the engine's input: a touch pressed and released at the object's centre, so
+// that whatever covers it (a popup, a higher layer) takes the click instead, as on the phone. A
+// click that input would not deliver to the object fails and names what is in the way.
+void ScenarioRunner::Click(const std::string& path, bool toggleOnly) {
+    view::Object* o = RequireObject(path, true);
+    const view::Button* button = o->Get<view::Button>();
+    const view::Toggle* toggle = o->Get<view::Toggle>();
+    if (toggleOnly && !toggle) throw CommandFailed(Quoted(path) + " has no Toggle");
+    if (!button && !toggle) throw CommandFailed(Quoted(path) + " has no Button or Toggle");
+    if (button ? !button->interactable : !toggle->interactable)
+        throw CommandFailed(Quoted(path) + " is not interactable");
+
+    engine_->BuildDrawList(); // rectangles as they are drawn
+    const view::Rect r = o->WorldRect();
+    const view::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    view::Object* hit = engine_->HitTest(centre);
+    if (ClickTarget(hit) != o) {
+        const std::string what = hit ? "covered by " + Quoted(hit->Path()) : "not under any input";
+        throw CommandFailed(Quoted(path) + " is " + what + " at its centre " + PointText(centre));
+    }
+    view::InputState input;
+    input.touches.push_back({0, view::TouchPhase::Began, centre});
+    RunFrames(1, input);
+    input.touches[0].phase = view::TouchPhase::Ended;
+    RunFrames(1, input);
+}
+
+void ScenarioRunner::Swipe(const std::string& direction) {
+    if (direction != "left" && direction != "right") throw CommandFailed("wants left or right");
+    // Across the middle of the screen, 60% of its width, over 10 frames.
+    const float y = float(screen_.height) / 2;
+    const float from = float(screen_.width) * (direction == "left" ? 0.8f : 0.2f);
+    const float to = float(screen_.width) * (direction == "left" ? 0.2f : 0.8f);
+    constexpr int kSteps = 8;
+    view::InputState input;
+    input.touches.push_back({0, view::TouchPhase::Began, {from, y}});
+    RunFrames(1, input);
+    for (int i = 1; i <= kSteps; ++i) {
+        input.touches[0] = {0, view::TouchPhase::Moved, {from + (to - from) * float(i) / kSteps, y}};
+        RunFrames(1, input);
+    }
+    input.touches[0] = {0, view::TouchPhase::Ended, {to, y}};
+    RunFrames(1, input);
+}
+
+void ScenarioRunner::Expect(const std::string& rest) {
+    const std::vector<std::string> words = Words(rest);
+    if (words.size() == 2 && words[0] == "wallet") {
+        GameCommand({0, "expect-wallet", words[1], ""});
+        return;
+    }
+    const size_t space = rest.find_last_of(" \t");
+    const std::string state = space == std::string::npos ? "" : rest.substr(space + 1);
+    if (state != "shown" && state != "hidden")
+        throw CommandFailed("wants PATH shown, PATH hidden or wallet N");
+    const std::string path(std::string_view(rest).substr(0, rest.find_last_not_of(" \t", space) + 1));
+    view::Object* o = RequireObject(path, false);
+    const bool shown = o->IsShownInHierarchy();
+    if (shown != (state == "shown"))
+        throw CommandFailed(Quoted(path) + " is " + (shown ? "shown" : "hidden") + " (" + o->Path() + ")");
+}
+
+void ScenarioRunner::ExpectText(const std::string& rest) {
+    const size_t space = rest.find_first_of(" \t");
+    const std::string path = rest.substr(0, space);
+    const std::string want =
+        space == std::string::npos ? "" : rest.substr(rest.find_first_not_of(" \t", space));
+    if (path.empty()) throw CommandFailed("wants PATH TEXT");
+    view::Object* o = RequireObject(path, false);
+    const view::Text* text = o->Get<view::Text>();
+    if (!text) throw CommandFailed(Quoted(path) + " has no Text");
+    if (text->text != want)
+        throw CommandFailed("the text is " + Quoted(text->text) + ", not " + Quoted(want));
+}
+
+void ScenarioRunner::Dump(const std::string& rest) {
+    const std::vector<std::string> words = Words(rest);
+    if (words.empty()) throw CommandFailed("wants tree [PATH] or save");
+    if (words[0] == "save") {
+        if (words.size() != 1) throw CommandFailed("dump save takes nothing more");
+        GameCommand({0, "dump-save", "", ""});
+        return;
+    }
+    if (words[0] != "tree") throw CommandFailed("wants tree [PATH] or save");
+    const std::string path = words.size() > 1 ? rest.substr(rest.find(words[1])) : "";
+    if (path.empty()) {
+        for (const auto& scene : engine_->Scenes()) {
+            out_ << "scene " << scene->Name() << "\n";
+            for (const auto& root : scene->Roots())
+                DumpTree(*root, 1, out_);
+        }
+    } else {
+        DumpTree(*RequireObject(path, false), 0, out_);
+    }
+    out_.flush();
+}
+
+} // namespace ww::platform

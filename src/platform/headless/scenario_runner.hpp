@@ -1,0 +1,74 @@
+#pragma once
+
+// Runs the game (or one engine-level scene) without a window on the controllable services and
+// drives it with a script: frames, clock moves, clicks, the back key, swipes and checks.
+
+#include "platform/headless/headless_services.hpp"
+#include "platform/headless/script.hpp"
+#include "platform/launch_options.hpp"
+#include "view/engine.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ww::platform {
+
+// A command that did not do what the script said; the text is the reason.
+class CommandFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScenarioRunner {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    ScenarioRunner(const LaunchOptions& options, const std::filesystem::path& dataDir, std::ostream& out);
+    ~ScenarioRunner();
+
+    // Loads the game from the content folder, or the one --scene file. Throws view::ContentError
+    // for broken content and std::exception for a start-up that fails.
+    void Boot();
+    bool gameLoaded() const { return gameLoaded_; }
+
+    // Runs every line; the first that fails is reported to `err` as "SCRIPT:LINE: command: reason".
+    // 0 when all passed, 1 otherwise.
+    int Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, std::ostream& err);
+    // One command; throws CommandFailed.
+    void Execute(const ScriptLine& line);
+
+    // Frames of 1/60 s; the local clock moves with them (times --time-scale).
+    void RunFrames(int count, const view::InputState& input = {});
+
+    view::Engine& engine() { return *engine_; }
+    HeadlessServices& services() { return services_; }
+
+private:
+    void NewEngine();
+    void Click(const std::string& path, bool toggleOnly);
+    void Swipe(const std::string& direction);
+    void Expect(const std::string& rest);
+    void ExpectText(const std::string& rest);
+    void Dump(const std::string& rest);
+    void Clock(const std::string& rest);
+    void GameCommand(const ScriptLine& line);
+    void RequireGame(const std::string& command) const;
+    view::Object* RequireObject(const std::string& path, bool shownOnly) const;
+
+    LaunchOptions options_;
+    HeadlessServices services_;
+    std::ostream& out_;
+    std::unique_ptr<view::Engine> engine_;
+    view::Screen screen_;
+    bool gameLoaded_ = false;
+    long frameIndex_ = 0; // frames run, for exact clock steps
+};
+
+// The whole headless run of `wildwend --headless`: data folder, boot, script. The process exit code.
+int RunHeadless(const LaunchOptions& options);
+
+} // namespace ww::platform

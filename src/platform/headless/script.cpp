@@ -1,0 +1,90 @@
+#include "platform/headless/script.hpp"
+
+#include <charconv>
+
+namespace ww::platform {
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (IsSpace(s.front()) || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (IsSpace(s.back()) || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::vector<ScriptLine> ReadScript(std::istream& in) {
+    std::vector<ScriptLine> lines;
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+        size_t end = 0;
+        while (end < line.size() && !IsSpace(line[end]))
+            ++end;
+        size_t restStart = end;
+        while (restStart < line.size() && IsSpace(line[restStart]))
+            ++restStart;
+        lines.push_back({number, std::string(line.substr(0, end)), std::string(line.substr(restStart)),
+                         std::string(line)});
+    }
+    return lines;
+}
+
+std::vector<std::string> Words(std::string_view rest) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && IsSpace(rest[i]))
+            ++i;
+        const size_t start = i;
+        while (i < rest.size() && !IsSpace(rest[i]))
+            ++i;
+        if (i > start) words.emplace_back(rest.substr(start, i - start));
+    }
+    return words;
+}
+
+std::optional<view::TimeSpan> ParseClockShift(std::string_view text) {
+    if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    const int64_t sign = text[0] == '-' ? -1 : 1;
+    int64_t total = 0;
+    const char* p = text.data() + 1;
+    const char* end = text.data() + text.size();
+    while (p < end) {
+        int64_t amount = 0;
+        const auto [next, ec] = std::from_chars(p, end, amount);
+        if (ec != std::errc() || next == end || amount < 0) return std::nullopt;
+        int64_t unit = 0;
+        switch (*next) {
+        case 'h':
+            unit = view::TimeSpan::kTicksPerHour;
+            break;
+        case 'm':
+            unit = view::TimeSpan::kTicksPerMinute;
+            break;
+        case 's':
+            unit = view::TimeSpan::kTicksPerSecond;
+            break;
+        case 't':
+            unit = 1;
+            break;
+        default:
+            return std::nullopt;
+        }
+        // 100 000 hours is more than any script means; it also keeps the sum far from overflow.
+        if (amount > 100'000 * (view::TimeSpan::kTicksPerHour / unit)) return std::nullopt;
+        total += amount * unit;
+        p = next + 1;
+    }
+    return view::TimeSpan{sign * total};
+}
+
+} // namespace ww::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+// Scenario scripts: one command a line, `#` starts a comment line, blank lines are skipped.
+
+#include "view/date_time.hpp"
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ww::platform {
+
+struct ScriptLine {
+    int number = 0;       // 1-based line in the file
+    std::string command;  // first word
+    std::string rest;     // everything after the first word and the spaces behind it
+    std::string original; // the line as written, for messages
+};
+
+std::vector<ScriptLine> ReadScript(std::istream& in);
+
+// Splits `rest` into words at runs of spaces and tabs.
+std::vector<std::string> Words(std::string_view rest);
+
+// "+1h30m", "+14m50s", "+15m1t", "-2h": a sign and then number-unit pairs (h, m, s, t for ticks).
+std::optional<view::TimeSpan> ParseClockShift(std::string_view text);
+
+} // namespace ww::platform
