@@ -1,0 +1,126 @@
+#include "engine_fixture.hpp"
+#include "view/image.hpp"
+#include "view/layer.hpp"
+#include "view/scroll_view.hpp"
+#include "view/text.hpp"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace ww::view {
+namespace {
+
+using testing::EngineFixture;
+using testing::PlaceAt;
+using Log = std::vector<std::string>;
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << r.x << "," << r.y << "," << r.width << "," << r.height;
+    return out.str();
+}
+
+std::string Describe(const DrawCommand& command) {
+    struct {
+        std::string operator()(const FillRect& c) {
+            return "fill " + Describe(c.rect) + " r" + std::to_string(static_cast<int>(c.cornerRadius));
+        }
+        std::string operator()(const DrawImage& c) { return "image " + Describe(c.rect) + " " + c.sprite; }
+        std::string operator()(const DrawText& c) {
+            std::string runs;
+            for (const TextRun& run : c.runs)
+                runs += (run.bold ? "[b:" : "[") + run.text + "]";
+            return "text " + Describe(c.rect) + " " + std::to_string(static_cast<int>(c.fontSize)) + " " +
+                   runs;
+        }
+        std::string operator()(const PushClip& c) { return "clip " + Describe(c.rect); }
+        std::string operator()(const PopClip&) { return "unclip"; }
+    } visitor;
+    return std::visit(visitor, command);
+}
+
+Log Describe(const DrawList& list) {
+    Log lines;
+    for (const DrawCommand& c : list.commands)
+        lines.push_back(Describe(c));
+    return lines;
+}
+
+struct DrawListTest : ::testing::Test, EngineFixture {
+    Object* root = nullptr;
+    DrawListTest() {
+        engine.screen().width = 375; // half the reference width: fonts and corners halve
+        engine.screen().height = 667;
+        auto scene = std::make_unique<Scene>("Main");
+        root = &testing::StretchedRoot(*scene, "Root");
+        engine.AddScene(std::move(scene));
+    }
+    Object& Box(Object& parent, const std::string& name, Rect r, std::string sprite = "") {
+        Object& o = parent.AddChild(name);
+        PlaceAt(o, r);
+        o.Add<Image>().sprite = std::move(sprite);
+        return o;
+    }
+};
+
+TEST_F(DrawListTest, ShownObjectsDrawInLayerThenSceneOrderWithViewportsClipped) {
+    Object& top = Box(*root, "Top", {0, 0, 50, 50});
+    top.Add<Layer>().order = 5;
+    Box(top, "TopChild", {1, 1, 10, 10});           // takes its parent's order
+    Box(top, "Under", {2, 2, 10, 10}).Add<Layer>(); // its own order, 0... set below
+    top.Child("Under")->Get<Layer>()->order = 1;
+    Box(*root, "Back", {10, 20, 30, 40}).Get<Image>()->cornerRadius = 20;
+    Box(*root, "Icon", {0, 0, 8, 8}, "emoji:🦊");
+    Object& label = root->AddChild("Label");
+    PlaceAt(label, {0, 100, 200, 50});
+    Text& text = label.Add<Text>();
+    text.text = "<b>Hi</b> there";
+    text.fontSize = 40;
+    Object& scroll = Box(*root, "Scroll", {0, 200, 100, 100});
+    scroll.Add<ScrollView>().content = "Content";
+    Box(scroll, "Content", {0, -50, 100, 150});
+    Box(*root, "Hidden", {0, 0, 5, 5}).Hide();
+    Box(*root, "Clear", {0, 0, 5, 5}).Get<Image>()->color.a = 0;
+    Box(*root, "Flat", {0, 0, 0, 5}); // nothing to see at zero width
+    root->AddChild("Blank").Add<Text>();
+
+    EXPECT_EQ(Describe(engine.BuildDrawList()), (Log{
+                                                    "fill 10,20,30,40 r10",
+                                                    "image 0,0,8,8 emoji:🦊",
+                                                    "text 0,100,200,50 20 [b:Hi][ there]",
+                                                    "fill 0,200,100,100 r0",
+                                                    "clip 0,200,100,100",
+                                                    "fill 0,150,100,150 r0",
+                                                    "unclip",
+                                                    "fill 2,2,10,10 r0",
+                                                    "fill 0,0,50,50 r0",
+                                                    "fill 1,1,10,10 r0",
+                                                }));
+}
+
+TEST_F(DrawListTest, ALaterBuildSeesTheChangesSinceTheLastOne) {
+    Object& a = Box(*root, "A", {0, 0, 10, 10});
+    Object& label = root->AddChild("Label");
+    PlaceAt(label, {0, 0, 10, 10});
+    label.Add<Text>().text = "one";
+    engine.BuildDrawList();
+    a.Hide();
+    label.Get<Text>()->text = "<b>two</b>";
+    Box(*root, "B", {5, 5, 10, 10}, "shape:circle");
+    EXPECT_EQ(Describe(engine.BuildDrawList()),
+              (Log{"text 0,0,10,10 16 [b:two]", "image 5,5,10,10 shape:circle"}));
+}
+
+TEST_F(DrawListTest, NestedViewportsClipToTheirOverlap) {
+    Object& outer = Box(*root, "Outer", {0, 0, 100, 100});
+    outer.Add<ScrollView>();
+    Object& inner = Box(outer, "Inner", {50, 50, 100, 100});
+    inner.Add<ScrollView>();
+    Box(inner, "Deep", {0, 0, 10, 10});
+    EXPECT_EQ(Describe(engine.BuildDrawList()),
+              (Log{"fill 0,0,100,100 r0", "clip 0,0,100,100", "fill 50,50,100,100 r0", "unclip",
+                   "clip 50,50,50,50", "fill 50,50,10,10 r0", "unclip"}));
+}
+
+} // namespace
+} // namespace ww::view

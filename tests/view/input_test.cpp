@@ -1,0 +1,179 @@
+#include "engine_fixture.hpp"
+#include "view/button.hpp"
+#include "view/image.hpp"
+#include "view/layer.hpp"
+#include "view/scroll_view.hpp"
+#include "view/toggle.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ww::view {
+namespace {
+
+using testing::EngineFixture;
+using testing::PlaceAt;
+
+// Screen 750 x 1334:
+//   High   (0,0,200,200)     image, Layer 10, first in scene order
+//   Low    (100,100,200,200) image
+//   Locked (400,400,100,100) button, not interactable, over Open
+//   Open   (400,400,100,100) button, earlier in scene order
+//   Ghost  (0,400,100,100)   image that takes no clicks, over Floor
+//   Floor  (0,400,100,100)   image
+//   View   (0,600,200,100)   scroll view, no image; Content (0,400,200,300) top-aligned in it,
+//                            with a button Item (0,650,200,50) at its top
+struct InputTest : ::testing::Test, EngineFixture {
+    Object* root = nullptr;
+    Object* high = nullptr;
+    Object* low = nullptr;
+    Object* open = nullptr;
+    Object* locked = nullptr;
+    Object* floor = nullptr;
+    Object* content = nullptr;
+    Object* item = nullptr;
+    int openClicks = 0, lockedClicks = 0, itemClicks = 0;
+
+    InputTest() {
+        auto scene = std::make_unique<Scene>("Main");
+        root = &testing::StretchedRoot(*scene, "Root");
+        high = &Place("High", {0, 0, 200, 200});
+        high->Add<Image>();
+        high->Add<Layer>().order = 10;
+        low = &Place("Low", {100, 100, 200, 200});
+        low->Add<Image>();
+        open = &Place("Open", {400, 400, 100, 100});
+        open->Add<Button>().AddListener([this] { ++openClicks; });
+        locked = &Place("Locked", {400, 400, 100, 100});
+        Button& lockedButton = locked->Add<Button>();
+        lockedButton.interactable = false;
+        lockedButton.AddListener([this] { ++lockedClicks; });
+        floor = &Place("Floor", {0, 400, 100, 100});
+        floor->Add<Image>();
+        Place("Ghost", {0, 400, 100, 100}).Add<Image>().raycastTarget = false;
+        Object& view = Place("View", {0, 600, 200, 100});
+        view.Add<ScrollView>().content = "Content";
+        content = &view.AddChild("Content");
+        PlaceAt(*content, {0, -200, 200, 300});
+        content->Add<Image>();
+        item = &content->AddChild("Item");
+        PlaceAt(*item, {0, 250, 200, 50});
+        item->Add<Button>().AddListener([this] { ++itemClicks; });
+        engine.AddScene(std::move(scene));
+    }
+    Object& Place(const std::string& name, Rect r) {
+        Object& o = root->AddChild(name);
+        PlaceAt(o, r);
+        return o;
+    }
+    void Touch(TouchPhase phase, Vector2 at) {
+        InputState input;
+        input.touches.push_back({0, phase, at});
+        engine.Frame(1.0 / 60, input);
+    }
+    void Tap(Vector2 at) {
+        Touch(TouchPhase::Began, at);
+        Touch(TouchPhase::Ended, at);
+    }
+};
+
+TEST_F(InputTest, TheTopmostObjectThatTakesInputIsHit) {
+    struct Case {
+        const char* what;
+        Vector2 point;
+        Object* InputTest::*expected;
+    };
+    const Case cases[] = {
+        {"a higher layer wins over later scene order", {150, 150}, &InputTest::high},
+        {"only the lower one is there", {250, 250}, &InputTest::low},
+        {"a button that is not interactable still takes the hit", {450, 450}, &InputTest::locked},
+        {"an image that takes no clicks lets them through", {50, 450}, &InputTest::floor},
+        {"inside the viewport", {50, 680}, &InputTest::item},
+        {"content outside its viewport is clipped away", {50, 550}, nullptr},
+        {"nothing there", {700, 1300}, nullptr},
+        {"the right edge is outside", {200, 50}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine.HitTest(c.point), c.expected ? this->*c.expected : nullptr);
+    }
+    high->Hide();
+    EXPECT_EQ(engine.HitTest({150, 150}), low);
+}
+
+TEST_F(InputTest, ATapClicksTheButtonItBeganAndEndedOn) {
+    Touch(TouchPhase::Began, {50, 680});
+    EXPECT_TRUE(item->Get<Button>()->pressed);
+    EXPECT_EQ(itemClicks, 0);
+    Touch(TouchPhase::Ended, {60, 670});
+    EXPECT_FALSE(item->Get<Button>()->pressed);
+    EXPECT_EQ(itemClicks, 1);
+
+    Touch(TouchPhase::Began, {50, 680});
+    Touch(TouchPhase::Ended, {150, 150}); // let go elsewhere
+    EXPECT_EQ(itemClicks, 1);
+
+    InputState both; // down and up within one frame
+    both.touches = {{0, TouchPhase::Began, {50, 680}}, {0, TouchPhase::Ended, {50, 680}}};
+    engine.Frame(1.0 / 60, both);
+    EXPECT_EQ(itemClicks, 2);
+}
+
+TEST_F(InputTest, AButtonThatIsNotInteractableBlocksTheClickWithoutClicking) {
+    Tap({450, 450});
+    EXPECT_EQ(lockedClicks, 0);
+    EXPECT_EQ(openClicks, 0);
+    EXPECT_FALSE(locked->Get<Button>()->pressed);
+    locked->Get<Button>()->interactable = true;
+    Tap({450, 450});
+    EXPECT_EQ(lockedClicks, 1);
+}
+
+TEST_F(InputTest, AClickOnAPictureInsideAButtonReachesTheButton) {
+    Object& icon = open->AddChild("Icon");
+    PlaceAt(icon, {10, 10, 20, 20});
+    icon.Add<Image>();
+    locked->Hide();
+    Tap({415, 415});
+    EXPECT_EQ(openClicks, 1);
+}
+
+TEST_F(InputTest, TogglesFlipOnATap) {
+    Toggle& toggle = floor->Add<Toggle>();
+    Tap({50, 450});
+    EXPECT_TRUE(toggle.isOn());
+    toggle.interactable = false;
+    Tap({50, 450});
+    EXPECT_TRUE(toggle.isOn());
+}
+
+TEST_F(InputTest, ADragScrollsTheContentWithinItsBoundsAndCancelsTheClick) {
+    Touch(TouchPhase::Began, {50, 680});
+    Touch(TouchPhase::Moved, {50, 720}); // up by 40: the content follows
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 440, 200, 300}));
+    Touch(TouchPhase::Moved, {50, 900}); // far up: stops with its bottom at the viewport's
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 600, 200, 300}));
+    Touch(TouchPhase::Moved, {50, 0}); // far down: stops with its top at the viewport's
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 400, 200, 300}));
+    EXPECT_FALSE(item->Get<Button>()->pressed);
+    Touch(TouchPhase::Ended, {50, 0});
+    EXPECT_EQ(itemClicks, 0);
+}
+
+TEST_F(InputTest, AButtonRemovedWhileHeldIsForgotten) {
+    Touch(TouchPhase::Began, {50, 680});
+    content->RemoveChild(*item);
+    Touch(TouchPhase::Ended, {50, 680});
+    EXPECT_EQ(itemClicks, 0);
+}
+
+TEST_F(InputTest, TheBackKeyIsHandedToTheGame) {
+    InputState input;
+    input.backKey = true;
+    engine.Frame(1.0 / 60, input);
+    EXPECT_TRUE(engine.input().backKey);
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(engine.input().backKey);
+}
+
+} // namespace
+} // namespace ww::view
