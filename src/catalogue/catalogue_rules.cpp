@@ -83,6 +83,13 @@ private:
                        ToString(id) + " has " + std::to_string(animals) + " animals");
             }
             if (!rare) Broken("every destination has a Rare animal", ToString(id) + " has none");
+            const bool profitable = std::any_of(data_.Foods.begin(), data_.Foods.end(), [&](const Food& f) {
+                return f.IsSoldAt(id) && f.Price() < kRepeatVisitPay;
+            });
+            if (!profitable) {
+                Broken("every destination sells a food that costs less than a visit pays",
+                       ToString(id) + " has none below " + std::to_string(kRepeatVisitPay));
+            }
         }
     }
 

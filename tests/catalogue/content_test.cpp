@@ -160,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"NoCollectionTile",
                  [](json& d) { d["structureTemplates"][0]["name"] = "ScrapbookCollection"; },
                  "the collection tile template exists"},
+        RuleCase{"VisitsNeverPay",
+                 [](json& d) {
+                     for (const char* id : {"Leaves", "Fish", "Steak"})
+                         Named(d["foods"], "id", id)["price"] = 250;
+                 },
+                 "every destination sells a food that costs less than a visit pays: CretaceousPark"},
         RuleCase{"FirstFoodTooDear",
                  [](json& d) {
                      for (json& f : d["foods"])
