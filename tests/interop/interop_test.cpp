@@ -83,7 +83,7 @@ TEST_P(EachSave, BothWriteTheSameBytes) {
     if (HasFatalFailure()) return;
     const auto theirs = FileBytes(Path("theirs.wnd"));
     EXPECT_TRUE(theirs == WriteSaveData(ww::FromJson(FileJson(JsonFixture()))));
-    EXPECT_TRUE(theirs == FileBytes(SaveFixture("nrbf_" + std::string(GetParam()) + ".dotnet.wnd")));
+    EXPECT_TRUE(theirs == FileBytes(SaveFixture("corpus/dotnet_" + std::string(GetParam()) + ".wnd")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EachSave, testing::Values("new_game", "progress", "full_progress"));
@@ -92,7 +92,7 @@ TEST_F(Peer, WeReadAFileOfTheOlderClasses) {
     Run("legacy", "write", SaveFixture("nrbf_legacy.json"), Path("old.wnd"));
     if (HasFatalFailure()) return;
     const auto bytes = FileBytes(Path("old.wnd"));
-    EXPECT_TRUE(bytes == FileBytes(SaveFixture("nrbf_legacy.dotnet.wnd")));
+    EXPECT_TRUE(bytes == FileBytes(SaveFixture("corpus/dotnet_legacy.wnd")));
     const SaveData save = ReadSaveData(bytes);
     EXPECT_EQ(save.Incenses, nullptr);
     EXPECT_EQ(save.PromoTimers, nullptr);

@@ -576,7 +576,7 @@ TEST(NrbfHostile, EachIsRefusedWithItsOffsetAndReason) {
 }
 
 TEST(NrbfHostile, EveryTruncationOfARealFileIsRefused) {
-    const auto file = FileBytes(SaveFixture("nrbf_progress.dotnet.wnd"));
+    const auto file = FileBytes(SaveFixture("corpus/dotnet_progress.wnd"));
     for (std::size_t n = 0; n < file.size(); ++n) {
         const std::span<const uint8_t> cut(file.data(), n);
         try {

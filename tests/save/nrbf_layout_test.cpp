@@ -22,7 +22,7 @@ class MatchesDotNet : public testing::TestWithParam<const char*> {};
 TEST_P(MatchesDotNet, ByteForByte) {
     const std::string name = GetParam();
     const auto ours = WriteSaveData(FromFixture("nrbf_" + name + ".json"));
-    const auto theirs = FileBytes(SaveFixture("nrbf_" + name + ".dotnet.wnd"));
+    const auto theirs = FileBytes(SaveFixture("corpus/dotnet_" + name + ".wnd"));
     std::size_t at = 0;
     while (at < ours.size() && at < theirs.size() && ours[at] == theirs[at])
         ++at;

@@ -17,14 +17,14 @@ class ReadsDotNet : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReadsDotNet, IntoTheSameSavedGame) {
     const std::string name = GetParam();
-    const SaveData save = ReadSaveData(FileBytes(SaveFixture("nrbf_" + name + ".dotnet.wnd")));
+    const SaveData save = ReadSaveData(FileBytes(SaveFixture("corpus/dotnet_" + name + ".wnd")));
     EXPECT_EQ(ToJson(save), FileJson(SaveFixture("nrbf_" + name + ".json")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, ReadsDotNet, testing::Values("new_game", "progress", "full_progress"));
 
 TEST(NrbfRead, OlderFileLeavesNewerMembersEmpty) {
-    const SaveData save = ReadSaveData(FileBytes(SaveFixture("nrbf_legacy.dotnet.wnd")));
+    const SaveData save = ReadSaveData(FileBytes(SaveFixture("corpus/dotnet_legacy.wnd")));
     EXPECT_EQ(save.Incenses, nullptr);
     EXPECT_EQ(save.PromoTimers, nullptr);
     EXPECT_EQ(save.CollectionStatuses, nullptr);
