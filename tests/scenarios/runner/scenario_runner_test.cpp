@@ -1,0 +1,244 @@
+#include "platform/headless/scenario_runner.hpp"
+#include "view/text.hpp"
+#include "view/toggle.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace ww::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what input each frame brought.
+struct Frame {
+    bool back = false;
+    std::vector<view::Touch> touches;
+};
+std::vector<Frame> g_frames;
+
+class InputProbe : public view::BehaviourT<InputProbe> {
+public:
+    void Update() override {
+        g_frames.push_back({view::Current().input().backKey, view::Current().input().touches});
+    }
+};
+
+const char* kProbeScene = R"({
+  "scene": "Probe",
+  "objects": [
+    { "name": "Canvas", "rect": { "anchors": [0, 0, 1, 1], "offsets": [0, 0, 0, 0] },
+      "behaviours": [ { "type": "InputProbe" } ],
+      "children": [
+        { "name": "Sound", "rect": { "offsets": [0, 0, 100, 100] }, "image": {}, "toggle": { "isOn": false } },
+        { "name": "Locked", "rect": { "offsets": [-300, -300, -200, -200] }, "image": {},
+          "button": { "interactable": false } },
+        { "name": "Hidden", "shown": false, "image": {}, "button": {} },
+        { "name": "Plain", "rect": { "offsets": [200, 200, 300, 300] }, "text": { "text": "Plain text" } },
+        { "name": "Flat", "rect": { "offsets": [-300, 300, -300, 400] }, "image": {}, "button": {} }
+      ] }
+  ]
+})";
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_frames.clear();
+        dir = fs::temp_directory_path() / ("ww-runner-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "Probe.json") << kProbeScene;
+        options.headless = true;
+        options.scene = dir / "Probe.json";
+        options.now = view::DateTime::FromCivil(2026, 1, 1, 10, 0, 0);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ScenarioRunner& Start() {
+        runner = std::make_unique<ScenarioRunner>(options, dir / "data", out);
+        runner->engine().registry().RegisterBehaviour<InputProbe>("InputProbe");
+        runner->Boot();
+        return *runner;
+    }
+    // Runs one line; the failure reason, or "" when it passed.
+    std::string Try(const std::string& text) {
+        std::istringstream in(text);
+        const auto lines = ReadScript(in);
+        try {
+            runner->Execute(lines.at(0));
+            return "";
+        } catch (const CommandFailed& e) {
+            return e.what();
+        }
+    }
+    view::DateTime Now() { return runner->services().clock.Now(); }
+
+    fs::path dir;
+    LaunchOptions options;
+    std::ostringstream out;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(RunnerTest, FramesAndWaitsMoveTheClockByWholeFrames) {
+    Start();
+    const view::DateTime start = Now();
+    EXPECT_EQ(Try("frame 60"), "");
+    EXPECT_EQ((Now() - start).ticks, view::TimeSpan::kTicksPerSecond); // no drift from 1/60 s steps
+    EXPECT_EQ(Try("wait 2.5"), "");
+    EXPECT_EQ((Now() - start).ticks, 35 * view::TimeSpan::kTicksPerSecond / 10);
+    EXPECT_EQ(runner->engine().frameCount(), 210);
+    EXPECT_EQ(g_frames.size(), 210u);
+    EXPECT_NEAR(runner->engine().time(), 3.5, 1e-9);
+}
+
+TEST_F(RunnerTest, TimeScaleSpeedsTheClockNotTheFrames) {
+    options.timeScale = 60;
+    Start();
+    const view::DateTime start = Now();
+    EXPECT_EQ(Try("frame 60"), "");
+    EXPECT_EQ((Now() - start).ticks, view::TimeSpan::kTicksPerMinute);
+    EXPECT_NEAR(runner->engine().time(), 1.0, 1e-9);
+}
+
+TEST_F(RunnerTest, ClockCommands) {
+    Start();
+    const view::DateTime start = Now();
+    EXPECT_EQ(Try("clock +1h30m"), "");
+    EXPECT_EQ((Now() - start).TotalMinutes(), 90);
+    EXPECT_EQ(Try("clock -2h"), "");
+    EXPECT_EQ((Now() - start).TotalMinutes(), -30);
+    EXPECT_EQ(Try("clock set 2026-01-01T23:00:00"), "");
+    EXPECT_EQ(Now(), view::DateTime::FromCivil(2026, 1, 1, 23, 0, 0));
+    EXPECT_EQ(runner->engine().frameCount(), 0); // the clock moves without frames
+
+    EXPECT_NE(Try("clock 1h"), "");
+    EXPECT_NE(Try("clock set tomorrow"), "");
+    EXPECT_EQ(Try("clock set 0001-01-01T01:00:00"), "");
+    EXPECT_EQ(Try("clock -2h"), "moves the clock out of the calendar");
+    EXPECT_EQ(Now(), view::DateTime::FromCivil(1, 1, 1, 1, 0, 0)); // a refused move changes nothing
+}
+
+TEST_F(RunnerTest, BackHoldsTheKeyForOneFrameAndSwipesDragAcrossTheMiddle) {
+    Start();
+    EXPECT_EQ(Try("back"), "");
+    EXPECT_EQ(Try("frame"), "");
+    ASSERT_EQ(g_frames.size(), 2u);
+    EXPECT_TRUE(g_frames[0].back);
+    EXPECT_FALSE(g_frames[1].back);
+
+    g_frames.clear();
+    EXPECT_EQ(Try("swipe left"), "");
+    ASSERT_GE(g_frames.size(), 3u);
+    ASSERT_EQ(g_frames.front().touches.size(), 1u);
+    EXPECT_EQ(g_frames.front().touches[0].phase, view::TouchPhase::Began);
+    EXPECT_EQ(g_frames.back().touches[0].phase, view::TouchPhase::Ended);
+    float lastX = 751;
+    for (const Frame& f : g_frames) {
+        ASSERT_EQ(f.touches.size(), 1u);
+        EXPECT_EQ(f.touches[0].position.y, 667);
+        EXPECT_LE(f.touches[0].position.x, lastX); // never back to the right
+        lastX = f.touches[0].position.x;
+    }
+    EXPECT_GT(g_frames.front().touches[0].position.x - g_frames.back().touches[0].position.x, 375);
+
+    g_frames.clear();
+    EXPECT_EQ(Try("swipe right"), "");
+    EXPECT_LT(g_frames.front().touches[0].position.x, g_frames.back().touches[0].position.x);
+    EXPECT_EQ(Try("swipe up"), "wants left or right");
+}
+
+TEST_F(RunnerTest, ClicksGoThroughInputAndRefuseWhatAPlayerCouldNotClick) {
+    Start();
+    const view::Toggle* sound = runner->engine().Find("Canvas/Sound")->Get<view::Toggle>();
+    EXPECT_EQ(Try("toggle Canvas/Sound"), "");
+    EXPECT_TRUE(sound->isOn());
+    ASSERT_GE(g_frames.size(), 2u);
+    EXPECT_EQ(g_frames[g_frames.size() - 2].touches.at(0).phase, view::TouchPhase::Began);
+    EXPECT_EQ(g_frames.back().touches.at(0).phase, view::TouchPhase::Ended);
+    EXPECT_EQ(g_frames.back().touches[0].position.x, 375 + 50); // the toggle's centre
+    EXPECT_EQ(Try("click Canvas/Sound"), "");
+    EXPECT_FALSE(sound->isOn());
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"click Canvas/Nowhere", "no object \"Canvas/Nowhere\""},
+        {"click Canvas/Hidden", "\"Canvas/Hidden\" is hidden (Canvas/Hidden)"},
+        {"click Canvas/Plain", "\"Canvas/Plain\" has no Button or Toggle"},
+        {"click Canvas/Locked", "\"Canvas/Locked\" is not interactable"},
+        {"toggle Canvas/Locked", "\"Canvas/Locked\" has no Toggle"},
+        {"click Canvas/Flat", "\"Canvas/Flat\" is not under any input at its centre (75, 1017)"},
+        {"click", "names no object"},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(Try(c.line), c.reason) << c.line;
+}
+
+TEST_F(RunnerTest, ChecksSayWhatTheyFound) {
+    Start();
+    struct Case {
+        const char* line;
+        const char* reason; // "" for a check that holds
+    };
+    const Case cases[] = {
+        {"expect Canvas/Plain shown", ""},
+        {"expect Canvas/Hidden hidden", ""},
+        {"expect Canvas/Hidden shown", "\"Canvas/Hidden\" is hidden (Canvas/Hidden)"},
+        {"expect Canvas/Plain hidden", "\"Canvas/Plain\" is shown (Canvas/Plain)"},
+        {"expect Canvas/Nowhere hidden", "no object \"Canvas/Nowhere\""},
+        {"expect Canvas/Plain visible", "wants PATH shown, PATH hidden or wallet N"},
+        {"expect-text Canvas/Plain Plain text", ""},
+        {"expect-text Canvas/Plain Plain", "the text is \"Plain text\", not \"Plain\""},
+        {"expect-text Canvas/Sound x", "\"Canvas/Sound\" has no Text"},
+        {"expect wallet 5", "expect wallet needs the game; this run loaded one scene (--scene)"},
+        {"restart", "restart needs the game; this run loaded one scene (--scene)"},
+        {"dump save", "dump save needs the game; this run loaded one scene (--scene)"},
+        {"ad finished", "ad needs the game; this run loaded one scene (--scene)"},
+        {"frame 0", "the number of frames must be 1 or more"},
+        {"frame two", "the number of frames must be 1 or more"},
+        {"wait -1", "wait takes seconds, e.g. wait 2.5"},
+        {"pause now", "takes no argument"},
+        {"screen 320", "wants WIDTHxHEIGHT, e.g. screen 750x1334"},
+        {"frobnicate", "unknown command \"frobnicate\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Try(c.line), c.reason) << c.line;
+}
+
+TEST_F(RunnerTest, ScreenSeedAndTreeDump) {
+    Start();
+    EXPECT_EQ(Try("screen 320x480"), "");
+    EXPECT_EQ(runner->engine().screen().width, 320);
+    EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 0, 320, 480}));
+    EXPECT_EQ(Try("safe-area 0,40,320,400"), "");
+    EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 40, 320, 400}));
+
+    EXPECT_EQ(Try("seed 7"), "");
+    view::SeededRandom same(7);
+    EXPECT_EQ(runner->services().random.Range(1'000'000), same.Range(1'000'000));
+
+    EXPECT_EQ(Try("dump tree Canvas"), "");
+    const std::string tree = out.str();
+    EXPECT_NE(tree.find("Canvas [InputProbe]\n  Sound [Image] [Toggle(off)]\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("  Hidden (hidden) [Image] [Button]\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("  Plain [Text \"Plain text\"]\n"), std::string::npos) << tree;
+}
+
+TEST_F(RunnerTest, HeadlessScreenIsThePhoneUnlessASizeIsGiven) {
+    Start();
+    EXPECT_EQ(runner->engine().screen().width, 750);
+    EXPECT_EQ(runner->engine().screen().height, 1334);
+    options.size = {400, 800};
+    options.sizeGiven = true;
+    options.safeArea = view::Rect{0, 50, 400, 700};
+    Start();
+    EXPECT_EQ(runner->engine().screen().width, 400);
+    EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 50, 400, 700}));
+}
+
+} // namespace
+} // namespace ww::platform
