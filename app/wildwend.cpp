@@ -14,6 +14,13 @@
 #define WW_VERSION "unknown"
 #endif
 
+// scripts/play reads this to know whether the build can open a window.
+#ifdef WW_HAVE_DESKTOP
+constexpr const char* kBuildKind = "";
+#else
+constexpr const char* kBuildKind = " (headless only, no window)";
+#endif
+
 namespace {
 
 // Usage problems print what went wrong and the usage, and end with exit code 2.
@@ -74,7 +81,7 @@ int main(int argc, char** argv) {
         std::cout << app.help();
         return 0;
     } catch (const CLI::CallForVersion&) {
-        std::cout << "wildwend " << WW_VERSION << "\n";
+        std::cout << "wildwend " << WW_VERSION << kBuildKind << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "wildwend: " << e.what() << "\n" << app.help();
