@@ -43,7 +43,8 @@ void NotificationController::ScheduleSystemNotification() {
         notice.channel = kChannel;
         notice.title = "Wildwend";
         notice.text = "An animal has been spotted at " + place + "!";
-        notice.fireTime = now + view::TimeSpan::FromSeconds((kMinutesUntilNotice - m) * 60.0);
+        // now + (30 - m) minutes, in whole ticks: exactly 30 minutes after the placement.
+        notice.fireTime = now + ((food->PlacementTime + view::TimeSpan::FromMinutes(30)) - now);
         service->Schedule(notice);
     }
 }

@@ -132,6 +132,10 @@ TEST(ShellStartUp, StartsAtTheSavedDestinationAndAJourneyRunsTheWholeSequenceAga
     game.Start();
     EXPECT_EQ(CallLog::Entries()[16], "LoadScene NamibianSafari");
     EXPECT_EQ(game.Get("Loading/Location").Get<view::Text>()->text, "Namibian Safari");
+    // The restarted game brings the destination on screen once, not once per boot.
+    CallLog::Clear();
+    game.Frames(1);
+    EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
 }
 
 TEST(ShellStartUp, ASceneThatNamesNoDestinationIsLeftAlone) {

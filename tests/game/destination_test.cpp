@@ -1,0 +1,158 @@
+// The destination scene: the current destination through the saved game, the decoration record,
+// the two backgrounds, placing and hiding the decoration, and the music's mute.
+#include "game/fixtures/shell_game.hpp"
+#include "save/nrbf.hpp"
+#include "save/save_data_controller.hpp"
+#include "settings/settings_controller.hpp"
+#include "visits/destination_controller.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ww {
+namespace {
+
+using test::ShellGame;
+
+// The saved game as it is on disk now.
+SaveData OnDisk(const ShellGame& game) {
+    return nrbf::ReadSaveData(game.services.files.files.at("wldw.wnd"));
+}
+
+bool Shown(const ShellGame& game, const char* name) {
+    return game.Get(name).IsShownSelf();
+}
+
+void Travel(ShellGame& game, const std::string& from, const std::string& to) {
+    game.engine.UnloadScene(from);
+    game.engine.LoadSceneAdditive(to);
+    game.Frames(1);
+}
+
+TEST(Destination, ASaveWithoutTheDecorationRecordGainsOneAtTheFirstLoad) {
+    ShellGame game;
+    game.Start();
+    SaveDataController::SaveData->DecorationsPlaced->Clear();
+    game.Frames(1);
+
+    const auto& placed = *SaveDataController::SaveData->DecorationsPlaced;
+    ASSERT_EQ(placed.Count(), 1);
+    EXPECT_EQ(placed[0]->DecorationIDEnum(), DecorationID::ShintoShrine);
+    EXPECT_EQ(placed[0]->DestinationIDEnum(), DestinationID::JapaneseForest);
+    EXPECT_FALSE(placed[0]->IsBought);
+    EXPECT_FALSE(placed[0]->IsPlaced);
+    EXPECT_EQ(DestinationController::DecorationStatus, placed[0]); // the very record
+    EXPECT_TRUE(Shown(game, "Background-Image"));
+    EXPECT_FALSE(Shown(game, "Deco-Background-Image"));
+    // Saved by the end of the destination load.
+    EXPECT_EQ(OnDisk(game).DecorationsPlaced->Count(), 1);
+
+    // A second load finds it and adds no other.
+    Travel(game, "JapaneseForest", "NamibianSafari");
+    Travel(game, "NamibianSafari", "JapaneseForest");
+    EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), 1);
+}
+
+TEST(Destination, ADestinationWithoutADecorationKeepsItsBackgroundsAsAuthored) {
+    ShellGame game;
+    game.StartPlaying();
+    game.engine.SetSceneSource([](const std::string& name) {
+        auto scene = ShellGame::DestinationScene(name);
+        scene->Roots().front()->Child("Deco-Background-Image")->Show();
+        return scene;
+    });
+    const int records = SaveDataController::SaveData->DecorationsPlaced->Count();
+    Travel(game, "JapaneseForest", "NamibianSafari");
+
+    EXPECT_EQ(DestinationController::DecorationStatus, nullptr);
+    EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), records);
+    EXPECT_TRUE(Shown(game, "Background-Image"));
+    EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
+
+    const int writes = game.services.files.writeCount;
+    DestinationController::SwitchDecoration();
+    EXPECT_EQ(game.services.files.writeCount, writes);
+}
+
+TEST(Destination, ABoughtDecorationIsShownWhilePlacedAndSwitchingSavesAndClosesTheShop) {
+    ShellGame game;
+    game.StartPlaying();
+    auto record = DestinationController::DecorationStatus;
+    ASSERT_NE(record, nullptr);
+    record->IsBought = true;
+    record->IsPlaced = true;
+    DestinationController::UpdateBackground();
+    EXPECT_FALSE(Shown(game, "Background-Image"));
+    EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
+
+    game.Get("Food-Store").Show();
+    DestinationController::SwitchDecoration();
+    EXPECT_FALSE(record->IsPlaced);
+    EXPECT_TRUE(Shown(game, "Background-Image"));
+    EXPECT_FALSE(Shown(game, "Deco-Background-Image"));
+    EXPECT_FALSE(Shown(game, "Food-Store"));
+    EXPECT_FALSE((*OnDisk(game).DecorationsPlaced)[0]->IsPlaced);
+
+    DestinationController::SwitchDecoration();
+    EXPECT_TRUE(record->IsPlaced);
+    EXPECT_FALSE(Shown(game, "Background-Image"));
+    EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
+    EXPECT_TRUE((*OnDisk(game).DecorationsPlaced)[0]->IsPlaced);
+}
+
+TEST(Destination, APlacedDecorationIsShownWhenItsDestinationLoads) {
+    ShellGame game;
+    game.StartPlaying();
+    DestinationController::DecorationStatus->IsBought = true;
+    DestinationController::DecorationStatus->IsPlaced = true;
+    Travel(game, "JapaneseForest", "NamibianSafari");
+    Travel(game, "NamibianSafari", "JapaneseForest");
+    EXPECT_FALSE(Shown(game, "Background-Image"));
+    EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
+}
+
+TEST(Destination, TheCurrentDestinationIsTheSavedGamesAndSettingItDoesNotSave) {
+    ShellGame game;
+    game.StartPlaying();
+    ASSERT_EQ(DestinationController::CurrentDestination()->DisplayName(), "Japanese Forest");
+    const int writes = game.services.files.writeCount;
+    DestinationController::CurrentDestination(*Destination::FindDestinationByID(DestinationID::Antarctica));
+    EXPECT_EQ(SaveDataController::SaveData->LastDestinationID, "Antarctica");
+    EXPECT_EQ(DestinationController::CurrentDestinationID(), DestinationID::Antarctica);
+    EXPECT_EQ(game.services.files.writeCount, writes);
+
+    SaveDataController::SaveData->LastDestinationID = "Atlantis";
+    EXPECT_EQ(DestinationController::CurrentDestination(), nullptr);
+}
+
+TEST(Destination, TheMusicFollowsTheMusicSetting) {
+    ShellGame game;
+    game.StartPlaying();
+    auto& music = *game.Get("Background/Background-Music").Get<view::AudioSource>();
+    SettingsController::MuteMusic->IsActive = true;
+    DestinationController::MuteMusic();
+    EXPECT_TRUE(music.mute);
+    SettingsController::MuteMusic->IsActive = false;
+    DestinationController::MuteMusic();
+    EXPECT_FALSE(music.mute);
+}
+
+TEST(Destination, ADestinationSceneWithoutItsBackgroundsIsRefusedByName) {
+    ShellGame game;
+    game.StartPlaying();
+    game.engine.SetSceneSource([](const std::string& name) {
+        auto scene = std::make_unique<view::Scene>(name);
+        scene->AddRoot("Background").AddChild("Background-Music");
+        return scene;
+    });
+    game.engine.UnloadScene("JapaneseForest");
+    game.engine.LoadSceneAdditive("NamibianSafari");
+    try {
+        game.Frames(1);
+        FAIL() << "a scene without its backgrounds was accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Background-Image\""), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
+} // namespace ww
