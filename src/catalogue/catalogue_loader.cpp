@@ -131,48 +131,58 @@ std::string Optional(const Reader& in, const json& object, const std::string& wh
     return it == object.end() ? std::string{} : in.String(*it, where + "." + key);
 }
 
+// Fields are read into locals in file order, so that the first bad field is the one reported.
 Destination ReadDestination(const Reader& in, const json& value, const std::string& at) {
     const json& o = in.Object(value, at, {"id", "displayName"});
-    return Destination(in.Id<DestinationID>(in.Member(o, at, "id"), at + ".id", "destination"),
-                       in.String(in.Member(o, at, "displayName"), at + ".displayName"));
+    const auto id = in.Id<DestinationID>(in.Member(o, at, "id"), at + ".id", "destination");
+    auto displayName = in.String(in.Member(o, at, "displayName"), at + ".displayName");
+    return Destination(id, std::move(displayName));
 }
 
 Animal ReadAnimal(const Reader& in, const json& value, const std::string& at) {
     const json& o = in.Object(
         value, at,
         {"id", "name", "description", "destination", "foods", "rarity", "requiresCondition", "emoji"});
-    return Animal(in.Id<AnimalID>(in.Member(o, at, "id"), at + ".id", "animal"),
-                  in.String(in.Member(o, at, "name"), at + ".name"),
-                  in.String(in.Member(o, at, "description"), at + ".description"),
-                  in.Id<DestinationID>(in.Member(o, at, "destination"), at + ".destination", "destination"),
-                  in.IdList<FoodID>(in.Member(o, at, "foods"), at + ".foods", "food"),
-                  in.Id<Rarity>(in.Member(o, at, "rarity"), at + ".rarity", "rarity"),
-                  in.Bool(in.Member(o, at, "requiresCondition"), at + ".requiresCondition"),
-                  Optional(in, o, at, "emoji"));
+    const auto id = in.Id<AnimalID>(in.Member(o, at, "id"), at + ".id", "animal");
+    auto name = in.String(in.Member(o, at, "name"), at + ".name");
+    auto description = in.String(in.Member(o, at, "description"), at + ".description");
+    const auto home =
+        in.Id<DestinationID>(in.Member(o, at, "destination"), at + ".destination", "destination");
+    auto foods = in.IdList<FoodID>(in.Member(o, at, "foods"), at + ".foods", "food");
+    const auto rarity = in.Id<Rarity>(in.Member(o, at, "rarity"), at + ".rarity", "rarity");
+    const bool conditional = in.Bool(in.Member(o, at, "requiresCondition"), at + ".requiresCondition");
+    auto emoji = Optional(in, o, at, "emoji");
+    return Animal(id, std::move(name), std::move(description), home, std::move(foods), rarity, conditional,
+                  std::move(emoji));
 }
 
 Food ReadFood(const Reader& in, const json& value, const std::string& at) {
     const json& o = in.Object(value, at, {"id", "displayName", "price", "destinations", "emoji"});
-    return Food(
-        in.Id<FoodID>(in.Member(o, at, "id"), at + ".id", "food"),
-        in.String(in.Member(o, at, "displayName"), at + ".displayName"),
-        in.Amount(in.Member(o, at, "price"), at + ".price"),
-        in.IdList<DestinationID>(in.Member(o, at, "destinations"), at + ".destinations", "destination"),
-        Optional(in, o, at, "emoji"));
+    const auto id = in.Id<FoodID>(in.Member(o, at, "id"), at + ".id", "food");
+    auto displayName = in.String(in.Member(o, at, "displayName"), at + ".displayName");
+    const auto price = in.Amount(in.Member(o, at, "price"), at + ".price");
+    auto sellers =
+        in.IdList<DestinationID>(in.Member(o, at, "destinations"), at + ".destinations", "destination");
+    auto emoji = Optional(in, o, at, "emoji");
+    return Food(id, std::move(displayName), price, std::move(sellers), std::move(emoji));
 }
 
 Decoration ReadDecoration(const Reader& in, const json& value, const std::string& at) {
     const json& o = in.Object(value, at, {"id", "name", "price", "destination", "emoji"});
-    return Decoration(
-        in.Id<DecorationID>(in.Member(o, at, "id"), at + ".id", "decoration"),
-        in.String(in.Member(o, at, "name"), at + ".name"),
-        in.Amount(in.Member(o, at, "price"), at + ".price"),
-        in.Id<DestinationID>(in.Member(o, at, "destination"), at + ".destination", "destination"),
-        Optional(in, o, at, "emoji"));
+    const auto id = in.Id<DecorationID>(in.Member(o, at, "id"), at + ".id", "decoration");
+    auto name = in.String(in.Member(o, at, "name"), at + ".name");
+    const auto price = in.Amount(in.Member(o, at, "price"), at + ".price");
+    const auto place =
+        in.Id<DestinationID>(in.Member(o, at, "destination"), at + ".destination", "destination");
+    auto emoji = Optional(in, o, at, "emoji");
+    return Decoration(id, std::move(name), price, place, std::move(emoji));
 }
 
 Collection ReadCollection(const Reader& in, const json& value, const std::string& at) {
     const json& o = in.Object(value, at, {"id", "name", "animals", "reward"});
+    const auto id = in.Id<CollectionID>(in.Member(o, at, "id"), at + ".id", "collection");
+    auto name = in.String(in.Member(o, at, "name"), at + ".name");
+    auto members = in.IdList<AnimalID>(in.Member(o, at, "animals"), at + ".animals", "animal");
     const std::string rewardAt = at + ".reward";
     const json& reward = in.Member(o, at, "reward");
     in.Object(reward, rewardAt, {"type", "coins", "incense", "destination"});
@@ -206,10 +216,7 @@ Collection ReadCollection(const Reader& in, const json& value, const std::string
         break;
     }
 
-    return Collection(in.Id<CollectionID>(in.Member(o, at, "id"), at + ".id", "collection"),
-                      in.String(in.Member(o, at, "name"), at + ".name"),
-                      in.IdList<AnimalID>(in.Member(o, at, "animals"), at + ".animals", "animal"), type,
-                      coins, incense, area);
+    return Collection(id, std::move(name), std::move(members), type, coins, incense, area);
 }
 
 std::vector<json> ReadTemplates(const Reader& in, const json& document, const char* key) {

@@ -136,6 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(CatalogueLoader, ReportsTheFirstBadFieldInFileOrder) {
+    json doc = SmallDocument();
+    doc["animals"][0]["id"] = "Nessie";
+    doc["animals"][0].erase("rarity");
+    doc["animals"][0]["foods"] = {"Pizza"};
+    try {
+        LoadCatalogue(doc, "catalogue.json");
+        FAIL() << "accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.where(), "animals[0].id");
+    }
+}
+
 class CatalogueFile : public ::testing::Test {
 protected:
     std::filesystem::path Write(const std::string& text) {
