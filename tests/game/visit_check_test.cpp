@@ -87,12 +87,12 @@ TEST_F(VisitTest, AnExpiredFoodTakesTheLastVisitorOffTheScreen) {
     PlaceFood(FoodID::Cucumber, Minutes(30));
     AnimalController::CheckAnimalStatus();
     ASSERT_NE(AnimalController::CurrentAnimal, nullptr);
-    EXPECT_TRUE(ShownSelf("Tanuki"));
+    EXPECT_TRUE(PictureShown("Tanuki"));
 
     PlaceFood(FoodID::Cucumber, Hours(3));
     AnimalController::CheckAnimalStatus();
     EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
-    EXPECT_FALSE(ShownSelf("Tanuki"));
+    EXPECT_FALSE(PictureShown("Tanuki"));
 }
 
 TEST_F(VisitTest, AFirstVisitPays400AndRecordsTheAnimalARepeatPays200AndLearnsTheFood) {
@@ -178,7 +178,7 @@ TEST_F(VisitTest, WithNoCandidateTheVisitPaysNothingRecordsNothingAndKeepsTheFoo
     EXPECT_EQ(Saved().FoodsPlaced->Count(), 1);
     EXPECT_EQ(FoodController::CurrentFood, &FoodRecord(FoodID::Cucumber));
     EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
-    EXPECT_TRUE(ShownSelf("Cucumber")) << "the check still redraws";
+    EXPECT_TRUE(PictureShown("Cucumber")) << "the check still redraws";
     ASSERT_GT(services.log.lines.size(), logLines);
     EXPECT_NE(services.log.lines.back().find("Cucumber"), std::string::npos) << services.log.lines.back();
 }
@@ -206,22 +206,22 @@ TEST_F(VisitTest, WithoutFoodTheCheckOnlyRedraws) {
 
     AnimalController::CheckAnimalStatus();
 
-    EXPECT_FALSE(ShownSelf("Wild Berries"));
-    EXPECT_TRUE(ShownSelf("Kitsune"));
+    EXPECT_FALSE(PictureShown("Wild Berries"));
+    EXPECT_TRUE(PictureShown("Kitsune"));
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
     EXPECT_FALSE(NoticeUp());
 }
 
 TEST_F(VisitTest, AfterAVisitTheFoodPictureIsHiddenAndTheVisitorShown) {
     PlaceFood(FoodID::Berries, Minutes(1));
-    EXPECT_TRUE(ShownSelf("Wild Berries"));
+    EXPECT_TRUE(PictureShown("Wild Berries"));
     services.clock.Advance(Minutes(20));
     AnimalController::CheckAnimalStatus();
 
-    EXPECT_FALSE(ShownSelf("Wild Berries"));
+    EXPECT_FALSE(PictureShown("Wild Berries"));
     const std::string visitor = ToString(AnimalController::CurrentAnimal->ID());
     for (const char* name : {"SikaDeer", "Kitsune", "Tanuki", "Kappa", "Narwhal", "Dolphin", "New-Animal"})
-        EXPECT_EQ(ShownSelf(name), name == visitor) << name;
+        EXPECT_EQ(PictureShown(name), name == visitor) << name;
 }
 
 TEST_F(VisitTest, TheInstantAnimalPromotionTurnsAFreshFoodIntoAVisit) {

@@ -122,9 +122,18 @@ protected:
         return all.empty() ? "<none>" : all.front()->Get<view::Text>()->text;
     }
     static bool NoticeUp() { return NotificationController::IsNotificationUp(); }
+    // The first object of that name in scene order.
     static bool ShownSelf(const std::string& name) {
         auto all = view::FindAllByName(name);
         return !all.empty() && all.front()->IsShownSelf();
+    }
+    // A food or animal picture of the destination scene (the shop's rows share the food names).
+    static bool PictureShown(const std::string& name) {
+        for (view::Object* o : view::FindAllByName(name))
+            if (o->OwnerScene() != nullptr && o->OwnerScene()->Name() == "JapaneseForest")
+                return o->IsShownSelf();
+        ADD_FAILURE() << "no picture " << name;
+        return false;
     }
     static const Food& FoodRecord(FoodID id) { return Food::GetFoodByID(id); }
 };
