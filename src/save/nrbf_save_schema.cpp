@@ -68,13 +68,17 @@ ClassInfo GameClass(std::string_view name, std::vector<MemberInfo> members) {
     return {std::string(name), kGameLibraryId, std::move(members)};
 }
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely about "a" + std::string(b).
 std::string ListClassName(std::string_view element) {
-    return std::string(kListPrefix) + std::string(element) + ", " +
-           std::string(element == kString ? kSystemLibrary : kGameLibrary) + "]]";
+    std::string name(kListPrefix);
+    name.append(element).append(", ").append(element == kString ? kSystemLibrary : kGameLibrary).append("]]");
+    return name;
 }
 
 std::string BackingField(std::string_view property) {
-    return "<" + std::string(property) + ">k__BackingField";
+    std::string name("<");
+    name.append(property).append(">k__BackingField");
+    return name;
 }
 
 const ClassInfo& Class(std::string_view name) {

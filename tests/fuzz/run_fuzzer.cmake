@@ -1,5 +1,6 @@
 # Builds the save file fuzzer with clang in a build of its own and runs it for a while on
-# a copy of the seed corpus. Called by CTest with -DSOURCE= -DBUILD= -DCORPUS= -DSECONDS= -DCLANG=.
+# a copy of the seed corpus. Warnings are the dev build's business; here they do not stop
+# the fuzzing. Called by CTest with -DSOURCE= -DBUILD= -DCORPUS= -DSECONDS= -DCLANG=.
 if(NOT CLANG OR CLANG MATCHES "NOTFOUND$")
   message(FATAL_ERROR "clang++ is needed to fuzz the save file reader; install clang (scripts/deps test)")
 endif()
@@ -8,7 +9,7 @@ file(MAKE_DIRECTORY ${work}/corpus ${work}/artifacts)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
           -DCMAKE_CXX_COMPILER=${CLANG} -DWW_BUILD_FUZZ=ON -DWW_BUILD_TESTS=OFF -DWW_BUILD_DESKTOP=OFF
-          -DWW_WERROR=ON
+          -DWW_WERROR=OFF
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the fuzz build failed")
