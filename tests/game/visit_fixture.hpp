@@ -86,6 +86,7 @@ protected:
         SaveDataController::WalletGO = view::Find("Money/Canvas/wallet")->Get<view::Text>();
         NotificationController::InitNotifications();
         FoodStoreController::InitFoodStore();
+        IncenseController::InitIncenses();
         Arrive();
     }
 
