@@ -64,6 +64,21 @@ TEST_F(FoodStoreTest, BuyingTheSameFoodAgainCostsNothingAndRestartsItsTime) {
     EXPECT_EQ(Placed()[0]->PlacementTime, Now());
 }
 
+TEST_F(FoodStoreTest, AFoodTheCatalogueNoLongerKnowsIsReplacedWithoutRefundOrLoss) {
+    // A damaged or older save names a food that does not exist.
+    Placed().Add(std::make_shared<FoodStatus>(Now(), "Pizza", "JapaneseForest"));
+    FoodController::UpdateFoods();
+    EXPECT_EQ(FoodController::CurrentFood, nullptr);
+    EXPECT_EQ(FoodController::CurrentFoodStatus, nullptr);
+
+    FoodStoreController::BuyFood(FoodRecord(FoodID::Berries));
+
+    EXPECT_EQ(SaveDataController::Wallet(), 400);
+    ASSERT_EQ(Placed().Count(), 1);
+    EXPECT_EQ(Placed()[0]->FoodIDEnum(), FoodID::Berries);
+    EXPECT_NE(services.log.lines.back().find("Pizza"), std::string::npos);
+}
+
 struct AffordCase {
     const char* name;
     int wallet;
