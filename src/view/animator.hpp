@@ -12,6 +12,7 @@ namespace ww::view {
 
 class Animator : public ComponentT<Animator> {
  public:
+  ComponentKind kind() const override { return ComponentKind::Animator; }
   std::map<std::string, std::string> states;  // state name -> clip description
   std::string defaultState;
 

@@ -8,6 +8,7 @@ namespace ww::view {
 
 class AspectKeeper : public ComponentT<AspectKeeper> {
  public:
+  ComponentKind kind() const override { return ComponentKind::AspectKeeper; }
   enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent };
   Mode mode = Mode::WidthControlsHeight;
   float aspect = 1;  // width / height

@@ -11,6 +11,7 @@ namespace ww::view {
 
 class AudioSource : public ComponentT<AudioSource> {
  public:
+  ComponentKind kind() const override { return ComponentKind::AudioSource; }
   std::string clip;  // a sound name of the content ("Kaching", "BOP", "Music-JapaneseForest")
   bool loop = false;
   bool mute = false;

@@ -16,6 +16,7 @@ namespace ww::view {
 
 class Behaviour : public Component {
  public:
+  ComponentKind kind() const override { return ComponentKind::Behaviour; }
   Behaviour() = default;
   // A copy has the fields but none of the lifecycle: it awakes and starts on its own.
   Behaviour(const Behaviour& other);

@@ -13,6 +13,7 @@ namespace ww::view {
 
 class Button : public ComponentT<Button> {
  public:
+  ComponentKind kind() const override { return ComponentKind::Button; }
   Button() = default;
   // Copies (template copies) keep the authored actions, not the handlers added at run time.
   Button(const Button& other) : authored(other.authored), interactable(other.interactable) {}

@@ -8,10 +8,14 @@ namespace ww::view {
 
 class Object;
 
+// The engine's own component types, so that its per-frame walks need no dynamic_cast.
+enum class ComponentKind { Other, Behaviour, Image, Text, Button, Toggle, Layer, ScrollView, AspectKeeper, Animator, AudioSource };
+
 class Component {
  public:
   virtual ~Component() = default;
   Object* object() const { return object_; }
+  virtual ComponentKind kind() const { return ComponentKind::Other; }
   // A deep copy for template copies; the copy is attached by the caller.
   virtual std::unique_ptr<Component> Clone() const = 0;
 

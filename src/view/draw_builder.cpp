@@ -60,7 +60,7 @@ bool Visible(const Rect& r) {
 
 const DrawList& Engine::BuildDrawList() {
     detail::RunLayoutPass(*this);
-    detail::CollectDrawItems(*this, impl_->items);
+    detail::CollectDrawItems(*this, impl_->items, impl_->itemsScratch);
     const float scale = static_cast<float>(screen_.width) / kReferenceWidth;
     {
         Emitter emit(impl_->drawList);

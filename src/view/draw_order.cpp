@@ -9,7 +9,6 @@
 #include "view/toggle.hpp"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace ww::view {
 
@@ -19,28 +18,38 @@ struct Walker {
     std::vector<DrawItem>& out;
     uint32_t sequence = 0;
     bool mixedOrders = false;
+    std::vector<int> orders; // each Layer's order, and 0 for objects under none
 
     void Walk(Object& o, const Rect& parent, int order, const Rect* clip) {
         if (!o.IsShownSelf()) return;
         DrawItem item;
         item.object = &o;
         item.rect = detail::RectIn(o, parent);
-        // Exact types: these components are never derived from, and typeid is cheaper than
-        // dynamic_cast on a path that runs every frame.
         for (const auto& c : o.Components()) {
-            const std::type_info& type = typeid(*c);
-            if (type == typeid(Image))
-                item.image = static_cast<Image*>(c.get());
-            else if (type == typeid(Text))
-                item.text = static_cast<Text*>(c.get());
-            else if (type == typeid(Button))
-                item.button = static_cast<Button*>(c.get());
-            else if (type == typeid(Toggle))
-                item.toggle = static_cast<Toggle*>(c.get());
-            else if (type == typeid(ScrollView))
-                item.scroll = static_cast<ScrollView*>(c.get());
-            else if (type == typeid(Layer))
-                order = static_cast<Layer*>(c.get())->order;
+            Component* component = c.get();
+            switch (component->kind()) {
+            case ComponentKind::Image:
+                item.image = static_cast<Image*>(component);
+                break;
+            case ComponentKind::Text:
+                item.text = static_cast<Text*>(component);
+                break;
+            case ComponentKind::Button:
+                item.button = static_cast<Button*>(component);
+                break;
+            case ComponentKind::Toggle:
+                item.toggle = static_cast<Toggle*>(component);
+                break;
+            case ComponentKind::ScrollView:
+                item.scroll = static_cast<ScrollView*>(component);
+                break;
+            case ComponentKind::Layer:
+                order = static_cast<Layer*>(component)->order;
+                orders.push_back(order);
+                break;
+            default:
+                break;
+            }
         }
         if (order != 0) mixedOrders = true;
         item.order = order;
@@ -65,19 +74,33 @@ struct Walker {
 
 namespace detail {
 
-void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out) {
+void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vector<DrawItem>& scratch) {
     out.clear();
     const Screen& screen = engine.screen();
     const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    Walker walker{out};
+    Walker walker{out, 0, false, {}};
+    walker.orders.push_back(0);
     for (const auto& scene : engine.Scenes())
         for (const auto& root : scene->Roots())
             walker.Walk(*root, whole, 0, nullptr);
-    // A higher layer over a lower one; equal layers keep scene order.
-    if (walker.mixedOrders)
-        std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
-            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-        });
+    if (!walker.mixedOrders) return;
+    // A higher layer over a lower one; equal layers keep scene order. A screen holds few
+    // distinct layers, so a counting sort by layer keeps scene order without comparisons.
+    std::vector<int>& orders = walker.orders;
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+    std::vector<size_t> starts(orders.size() + 1, 0);
+    auto bucket = [&](int order) {
+        return static_cast<size_t>(std::lower_bound(orders.begin(), orders.end(), order) - orders.begin());
+    };
+    for (const DrawItem& item : out)
+        ++starts[bucket(item.order) + 1];
+    for (size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    scratch.resize(out.size());
+    for (const DrawItem& item : out)
+        scratch[starts[bucket(item.order)]++] = item;
+    out.swap(scratch);
 }
 
 } // namespace detail

@@ -144,47 +144,68 @@ void Engine::CollectAllBehaviours(std::vector<HeldBehaviour>& out) const {
             detail::CollectBehaviours(*scenes_[s]->Roots()[r], out);
 }
 
-void Engine::SyncAll(const std::vector<HeldBehaviour>& held) {
+bool Engine::SyncAll(const std::vector<HeldBehaviour>& held) {
+    bool called = false;
     for (const HeldBehaviour& h : held) {
         if (!h.Alive() || !Owns(*h.behaviour->object())) continue;
-        BehaviourLifecycle::Awake(*h.behaviour);
+        called |= BehaviourLifecycle::Awake(*h.behaviour);
         if (!h.Alive() || !Owns(*h.behaviour->object())) continue;
-        BehaviourLifecycle::Enable(*h.behaviour, h.behaviour->object()->IsShownInHierarchy());
+        called |= BehaviourLifecycle::Enable(*h.behaviour, h.behaviour->object()->IsShownInHierarchy());
     }
+    return called;
 }
 
-void Engine::RunStarts() {
+bool Engine::RunStarts(std::vector<HeldBehaviour>& held) {
     // Objects that joined or changed since the last look get Awake/OnEnable first, then those
-    // shown start in scene order. A Start may show further objects; they start too, before
-    // any Update of this frame.
-    std::vector<HeldBehaviour> held;
+    // shown start in scene order. These calls may show further objects: they are looked at
+    // again, so that all start before any Update of this frame.
     for (int round = 0; round < 16; ++round) {
         CollectAllBehaviours(held);
-        SyncAll(held);
-        bool any = false;
+        bool called = SyncAll(held);
         for (const HeldBehaviour& h : held) {
             if (!h.Alive() || h.behaviour->started() || !Owns(*h.behaviour->object())) continue;
             if (!h.behaviour->object()->IsShownInHierarchy()) continue;
-            any = true;
-            BehaviourLifecycle::Start(*h.behaviour);
+            called |= BehaviourLifecycle::Start(*h.behaviour);
         }
-        if (!any) return;
+        if (!called) return true; // `held` is the tree as it stands
     }
+    return false;
 }
 
 void Engine::StartPending() {
-    RunStarts();
+    std::vector<HeldBehaviour> held;
+    RunStarts(held);
 }
 
-void Engine::RunUpdates() {
-    std::vector<HeldBehaviour> held;
-    CollectAllBehaviours(held);
-    for (size_t i = 0; i < held.size(); ++i) {
-        const HeldBehaviour h = held[i];
+void Engine::RunUpdates(std::vector<HeldBehaviour>& held, bool current) {
+    if (!current) CollectAllBehaviours(held);
+    for (const HeldBehaviour& h : held) {
         if (!h.Alive() || !h.behaviour->started() || !Owns(*h.behaviour->object())) continue;
         if (!h.behaviour->object()->IsShownInHierarchy()) continue;
         h.behaviour->Update();
     }
+}
+
+namespace {
+
+void AdvanceShown(Object& o, double dt) {
+    if (!o.IsShownSelf()) return;
+    if (auto* animator = static_cast<Animator*>(o.GetKind(ComponentKind::Animator));
+        animator && animator->enabled) {
+        if (animator->CurrentState().empty() && !animator->defaultState.empty())
+            animator->Play(animator->defaultState);
+        animator->Advance(dt);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        AdvanceShown(*o.ChildAt(i), dt);
+}
+
+} // namespace
+
+void Engine::AdvanceAnimators(double dt) {
+    for (size_t s = 0; s < scenes_.size(); ++s)
+        for (size_t r = 0; r < scenes_[s]->Roots().size(); ++r)
+            AdvanceShown(*scenes_[s]->Roots()[r], dt);
 }
 
 void Engine::Frame(double dt, const InputState& input) {
@@ -192,22 +213,16 @@ void Engine::Frame(double dt, const InputState& input) {
     dt_ = dt;
     time_ += dt;
     ++frames_;
-    RunStarts();
-    HandleInput();
-    RunUpdates();
+    std::vector<HeldBehaviour>& held = impl_->frameBehaviours;
+    bool current = RunStarts(held);
+    if (!input_.touches.empty()) {
+        HandleInput();
+        current = false;
+    }
+    RunUpdates(held, current);
     AdvanceAnimators(dt);
     RunTimedCalls();
     CompleteSceneRequests();
-}
-
-void Engine::AdvanceAnimators(double dt) {
-    ForEachObject([dt](Object& o) {
-        Animator* animator = o.Get<Animator>();
-        if (!animator || !animator->enabled || !o.IsShownInHierarchy()) return;
-        if (animator->CurrentState().empty() && !animator->defaultState.empty())
-            animator->Play(animator->defaultState);
-        animator->Advance(dt);
-    });
 }
 
 void Engine::SetPaused(bool paused) {

@@ -101,9 +101,9 @@ class Engine {
 
  private:
   void CollectAllBehaviours(std::vector<HeldBehaviour>& out) const;
-  void SyncAll(const std::vector<HeldBehaviour>& held);
-  void RunStarts();
-  void RunUpdates();
+  bool SyncAll(const std::vector<HeldBehaviour>& held);
+  bool RunStarts(std::vector<HeldBehaviour>& held);
+  void RunUpdates(std::vector<HeldBehaviour>& held, bool current);
   void AdvanceAnimators(double dt);
   void HandleInput();
   void RunTimedCalls();

@@ -71,15 +71,17 @@ struct Engine::Impl {
     };
     Press press;
 
-    mutable std::vector<DrawItem> items; // reused by drawing and hit-testing
+    std::vector<HeldBehaviour> frameBehaviours; // reused by Frame, which never nests
+    mutable std::vector<DrawItem> items;        // reused by drawing and hit-testing
+    mutable std::vector<DrawItem> itemsScratch;
     DrawList drawList;
 };
 
-// The lifecycle calls, each sent once per change of state.
+// The lifecycle calls, each sent once per change of state; each returns whether it called.
 struct BehaviourLifecycle {
-    static void Awake(Behaviour& b);
-    static void Enable(Behaviour& b, bool shown);
-    static void Start(Behaviour& b);
+    static bool Awake(Behaviour& b);
+    static bool Enable(Behaviour& b, bool shown);
+    static bool Start(Behaviour& b);
     static void Destroy(Behaviour& b);
 };
 
@@ -96,7 +98,8 @@ void NotifyDestroy(Behaviour& behaviour);
 // Whether the object lies in a scene that has been added to an engine.
 bool InLiveScene(const Object& object);
 // Shown objects of the engine in drawing order (layers, then scene order) with their clips.
-void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out);
+// `scratch` is working room, kept by the caller so that frames reuse it.
+void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vector<DrawItem>& scratch);
 Rect Intersect(const Rect& a, const Rect& b);
 // The rectangle of an object whose parent lies at `parent` on the screen.
 Rect RectIn(const Object& object, const Rect& parent);

@@ -13,6 +13,7 @@ namespace ww::view {
 
 class Image : public ComponentT<Image> {
  public:
+  ComponentKind kind() const override { return ComponentKind::Image; }
   std::string sprite;
   Color color{1, 1, 1, 1};
   float cornerRadius = 0;  // pixels at the reference screen

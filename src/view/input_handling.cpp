@@ -6,7 +6,6 @@
 #include "view/toggle.hpp"
 
 #include <cmath>
-#include <typeinfo>
 
 namespace ww::view {
 

@@ -9,6 +9,7 @@ namespace ww::view {
 
 class Layer : public ComponentT<Layer> {
  public:
+  ComponentKind kind() const override { return ComponentKind::Layer; }
   int order = 0;
 };
 

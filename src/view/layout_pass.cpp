@@ -3,16 +3,12 @@
 #include "view/aspect_keeper.hpp"
 #include "view/engine_impl.hpp"
 
-#include <typeinfo>
-
 namespace ww::view {
 
 namespace {
 
 const AspectKeeper* KeeperOf(const Object& o) {
-    for (const auto& c : o.Components())
-        if (typeid(*c) == typeid(AspectKeeper)) return static_cast<const AspectKeeper*>(c.get());
-    return nullptr;
+    return static_cast<const AspectKeeper*>(o.GetKind(ComponentKind::AspectKeeper));
 }
 
 // Sets the offsets so that the object covers `target`, anchors untouched.

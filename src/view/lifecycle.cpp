@@ -7,25 +7,28 @@
 
 namespace ww::view {
 
-void BehaviourLifecycle::Awake(Behaviour& b) {
-    if (b.awake_) return;
+bool BehaviourLifecycle::Awake(Behaviour& b) {
+    if (b.awake_) return false;
     b.awake_ = true;
     b.Awake();
+    return true;
 }
 
-void BehaviourLifecycle::Enable(Behaviour& b, bool shown) {
-    if (b.enabledState_ == shown) return;
+bool BehaviourLifecycle::Enable(Behaviour& b, bool shown) {
+    if (b.enabledState_ == shown) return false;
     b.enabledState_ = shown;
     if (shown)
         b.OnEnable();
     else
         b.OnDisable();
+    return true;
 }
 
-void BehaviourLifecycle::Start(Behaviour& b) {
-    if (b.started_) return;
+bool BehaviourLifecycle::Start(Behaviour& b) {
+    if (b.started_) return false;
     b.started_ = true;
     b.Start();
+    return true;
 }
 
 void BehaviourLifecycle::Destroy(Behaviour& b) {
@@ -42,8 +45,11 @@ void BehaviourLifecycle::Destroy(Behaviour& b) {
 namespace detail {
 
 void CollectBehaviours(Object& root, std::vector<HeldBehaviour>& out) {
-    for (const auto& c : root.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back({b, b->aliveFlag()});
+    for (const auto& c : root.Components()) {
+        if (c->kind() != ComponentKind::Behaviour) continue;
+        auto* b = static_cast<Behaviour*>(c.get());
+        out.push_back({b, b->aliveFlag()});
+    }
     for (const auto& child : root.Children())
         CollectBehaviours(*child, out);
 }

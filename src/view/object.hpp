@@ -87,6 +87,12 @@ class Object {
   template <class T> T& GetOrAdd();
   template <class T> bool Remove();  // removes at once
   Component& AddComponent(std::unique_ptr<Component> component);
+  // The first component of one of the engine's kinds, without a cast; nullptr if none.
+  Component* GetKind(ComponentKind kind) const {
+    for (const auto& c : components_)
+      if (c->kind() == kind) return c.get();
+    return nullptr;
+  }
   // Removes at once; a behaviour gets OnDisable (if enabled) and OnDestroy first.
   void RemoveComponent(Component& component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }

@@ -11,6 +11,7 @@ namespace ww::view {
 
 class ScrollView : public ComponentT<ScrollView> {
  public:
+  ComponentKind kind() const override { return ComponentKind::ScrollView; }
   std::string content;  // path of the content below this object
   bool horizontal = false;
   bool vertical = true;

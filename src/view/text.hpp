@@ -16,6 +16,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 class Text : public ComponentT<Text> {
  public:
+  ComponentKind kind() const override { return ComponentKind::Text; }
   std::string text;
   float fontSize = 32;  // pixels at the 750-pixel-wide reference screen
   Color color{0.15f, 0.12f, 0.1f, 1};

@@ -11,6 +11,7 @@ namespace ww::view {
 
 class Toggle : public ComponentT<Toggle> {
  public:
+  ComponentKind kind() const override { return ComponentKind::Toggle; }
   Toggle() = default;
   // Copies keep the value, not the change handlers added at run time.
   Toggle(const Toggle& other) : interactable(other.interactable), on_(other.on_) {}
