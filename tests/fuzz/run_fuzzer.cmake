@@ -20,7 +20,8 @@ if(NOT result EQUAL 0)
 endif()
 execute_process(
   COMMAND ${BUILD}/fuzz/fuzz_save_reader -max_total_time=${SECONDS} -rss_limit_mb=1024 -malloc_limit_mb=512
-          -timeout=10 -artifact_prefix=${work}/artifacts/ ${work}/corpus ${CORPUS}
+          -timeout=10 -dict=${SOURCE}/fuzz/save_reader.dict -artifact_prefix=${work}/artifacts/ ${work}/corpus
+          ${CORPUS}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the save file fuzzer found a fault; the input is in ${work}/artifacts")
