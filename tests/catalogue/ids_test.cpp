@@ -82,6 +82,23 @@ TEST(Identifiers, KeepTheirNamesAndNumbers) {
     EXPECT_EQ(ToString(DestinationID::Null), "Null");
 }
 
+// Photographs, gallery sections and collection tiles are found by a name that contains an identifier's
+// name; that is only unambiguous while no name holds another one of its enumeration.
+template <Identifier E> void ExpectNoNameInsideAnother() {
+    for (E a : AllIDs<E>()) {
+        for (E b : AllIDs<E>()) {
+            if (a == b) continue;
+            EXPECT_EQ(ToString(a).find(ToString(b)), std::string::npos) << a << " contains " << b;
+        }
+    }
+}
+
+TEST(Identifiers, NoNameContainsAnotherOfItsKind) {
+    ExpectNoNameInsideAnother<AnimalID>();
+    ExpectNoNameInsideAnother<DestinationID>();
+    ExpectNoNameInsideAnother<CollectionID>();
+}
+
 TEST(Identifiers, UnnamedNumbersAreWrittenInDecimal) {
     EXPECT_EQ(ToString(static_cast<DestinationID>(9)), "9");
     EXPECT_EQ(ToString(static_cast<AnimalID>(41)), "41");
