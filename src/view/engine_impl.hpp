@@ -45,8 +45,10 @@ struct DrawItem {
 struct Engine::Impl {
     struct TimedCall {
         const Behaviour* owner = nullptr;
+        std::shared_ptr<bool> ownerAlive; // empty for a call without an owner
         std::string op;
         std::function<void()> call;
+        bool Live() const { return !ownerAlive || *ownerAlive; }
     };
     // Keyed by due time, then by scheduling order.
     std::map<std::pair<double, uint64_t>, TimedCall> timed;

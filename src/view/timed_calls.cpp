@@ -11,19 +11,20 @@ constexpr double kDueSlack = 1e-9;
 } // namespace
 
 void Engine::Schedule(Behaviour* owner, std::string op, double seconds, std::function<void()> call) {
-    impl_->timed.emplace(std::make_pair(time_ + seconds, impl_->nextSequence++),
-                         Impl::TimedCall{owner, std::move(op), std::move(call)});
+    impl_->timed.emplace(
+        std::make_pair(time_ + seconds, impl_->nextSequence++),
+        Impl::TimedCall{owner, owner ? owner->aliveFlag() : nullptr, std::move(op), std::move(call)});
 }
 
 bool Engine::IsScheduled(const Behaviour* owner, std::string_view op) const {
     for (const auto& [key, entry] : impl_->timed)
-        if (entry.owner == owner && entry.op == op) return true;
+        if (entry.owner == owner && entry.op == op && entry.Live()) return true;
     return false;
 }
 
 void Engine::Cancel(const Behaviour* owner, std::string_view op) {
     std::erase_if(impl_->timed, [&](const auto& item) {
-        return item.second.owner == owner && (op.empty() || item.second.op == op);
+        return !item.second.Live() || (item.second.owner == owner && (op.empty() || item.second.op == op));
     });
 }
 
@@ -37,7 +38,8 @@ void Engine::RunTimedCalls() {
     while (!impl_->timed.empty()) {
         auto it = impl_->timed.begin();
         if (it->first.first > time_ + kDueSlack || it->first.second >= limit) break;
-        std::function<void()> call = std::move(it->second.call);
+        // A call whose behaviour is gone (removed while another engine was current) is dropped.
+        std::function<void()> call = it->second.Live() ? std::move(it->second.call) : nullptr;
         impl_->timed.erase(it);
         if (call) call();
     }

@@ -70,5 +70,17 @@ TEST_F(TimedCallsTest, CancelAllAndRemovalForgetTheCalls) {
     EXPECT_EQ(log, (Log{"d@1"}));
 }
 
+TEST_F(TimedCallsTest, ACallOfABehaviourRemovedUnderAnotherEngineIsDropped) {
+    Object& other = engine.Scenes()[0]->Roots()[0]->AddChild("Other");
+    auto& doomed = other.Add<testing::Recorder>();
+    doomed.Invoke("c", 0.1, Note("c"));
+    Engine second;
+    SetCurrent(&second);
+    object->RemoveChild(other);
+    SetCurrent(&engine);
+    engine.Frame(0.2);
+    EXPECT_TRUE(log.empty());
+}
+
 } // namespace
 } // namespace ww::view
