@@ -167,6 +167,22 @@ template <> struct IdNames<SettingID> {
                                                             "MuteSFX", "MuteMusic", "DisableAnimations"};
 };
 
+// The tables and the enumerations must not drift apart: each last value names itself.
+template <class E> constexpr bool NamesItself(E last, std::string_view name) {
+    return IdNames<E>::kNames.size() == static_cast<std::size_t>(last) + 1 &&
+           IdNames<E>::kNames[static_cast<std::size_t>(last)] == name;
+}
+static_assert(NamesItself(AnimalID::Dilophosaurus, "Dilophosaurus"));
+static_assert(NamesItself(DestinationID::CretaceousPark, "CretaceousPark"));
+static_assert(NamesItself(FoodID::Steak, "Steak"));
+static_assert(NamesItself(DecorationID::SOSSymbol, "SOSSymbol"));
+static_assert(NamesItself(CollectionID::RadReptiles, "RadReptiles"));
+static_assert(NamesItself(CollectionRewardType::Area, "Area"));
+static_assert(NamesItself(IncenseType::Sweet, "Sweet"));
+static_assert(NamesItself(PromoType::FreeCoins, "FreeCoins"));
+static_assert(NamesItself(Rarity::UltraRare, "UltraRare"));
+static_assert(NamesItself(SettingID::DisableAnimations, "DisableAnimations"));
+
 template <class E>
 concept Identifier = std::is_enum_v<E> && requires {
     { IdNames<E>::kNames.size() } -> std::convertible_to<std::size_t>;
