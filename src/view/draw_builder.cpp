@@ -10,9 +10,6 @@ namespace ww::view {
 
 namespace {
 
-// Pictures and fonts are authored for a screen this many pixels wide.
-constexpr float kReferenceWidth = 750;
-
 class Emitter {
 public:
     explicit Emitter(DrawList& list) : commands_(list.commands) {}
@@ -61,7 +58,7 @@ bool Visible(const Rect& r) {
 const DrawList& Engine::BuildDrawList() {
     detail::RunLayoutPass(*this);
     detail::CollectDrawItems(*this, impl_->items, impl_->itemsScratch);
-    const float scale = static_cast<float>(screen_.width) / kReferenceWidth;
+    const float scale = static_cast<float>(screen_.width) / detail::kReferenceWidth;
     {
         Emitter emit(impl_->drawList);
         for (const DrawItem& item : impl_->items) {

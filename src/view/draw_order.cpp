@@ -76,8 +76,7 @@ namespace detail {
 
 void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vector<DrawItem>& scratch) {
     out.clear();
-    const Screen& screen = engine.screen();
-    const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const Rect whole = ScreenRect(engine.screen());
     Walker walker{out, 0, false, {}};
     walker.orders.push_back(0);
     for (const auto& scene : engine.Scenes())

@@ -103,6 +103,12 @@ bool InLiveScene(const Object& object);
 // `scratch` is working room, kept by the caller so that frames reuse it.
 void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vector<DrawItem>& scratch);
 Rect Intersect(const Rect& a, const Rect& b);
+// What root objects lay out against: the whole screen.
+inline Rect ScreenRect(const Screen& screen) {
+    return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+// Pictures and fonts are authored for a screen this many pixels wide.
+constexpr float kReferenceWidth = 750;
 // The rectangle of an object whose parent lies at `parent` on the screen.
 Rect RectIn(const Object& object, const Rect& parent);
 // The aspect keepers' layout pass over the shown tree.

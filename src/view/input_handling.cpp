@@ -50,7 +50,7 @@ void Engine::HandleInput() {
         ForEachObject([&](Object& each) { found = found || &each == o; });
         return found;
     };
-    const float slop = kDragSlop * static_cast<float>(screen_.width) / 750.0f;
+    const float slop = kDragSlop * static_cast<float>(screen_.width) / detail::kReferenceWidth;
     for (const Touch& touch : input_.touches) {
         if (touch.phase == TouchPhase::Began) {
             if (press.active) continue; // one pointer at a time

@@ -61,8 +61,7 @@ void Layout(Object& o, const Rect& parent) {
 namespace detail {
 
 void RunLayoutPass(Engine& engine) {
-    const Screen& screen = engine.screen();
-    const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const Rect whole = ScreenRect(engine.screen());
     for (const auto& scene : engine.Scenes())
         for (const auto& root : scene->Roots())
             Layout(*root, whole);

@@ -23,7 +23,7 @@ Rect ScreenRectFor(const Object& root) {
     const Screen screen = scene && scene->engine() ? scene->engine()->screen()
                           : HasCurrent()           ? Current().screen()
                                                    : Screen{};
-    return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return detail::ScreenRect(screen);
 }
 
 } // namespace
