@@ -85,8 +85,9 @@ std::pair<std::string, std::string> Locate(const json& doc, const std::vector<st
         const size_t index = std::stoul(tokens[i + 1]);
         const json& element = list[index];
         const bool named = element.is_object() && element.contains("name") && element["name"].is_string();
-        objectPath += "/" + (named ? element["name"].get<std::string>()
-                                   : tokens[i] + "[" + std::to_string(index) + "]");
+        objectPath += '/';
+        objectPath +=
+            named ? element["name"].get<std::string>() : tokens[i] + "[" + std::to_string(index) + "]";
         node = &element;
         i += 2;
     }

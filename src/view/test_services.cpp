@@ -163,7 +163,10 @@ bool FolderFileStore::Write(const std::string& name, const std::vector<uint8_t>&
     const auto path = PathOf(name, error);
     if (!path) return false;
     // The temporary file sits beside the target so the rename stays within one file system.
-    std::string pattern = (path->parent_path() / ("." + path->filename().string() + ".tmp-XXXXXX")).string();
+    std::string tempName = ".";
+    tempName += path->filename().string();
+    tempName += ".tmp-XXXXXX";
+    std::string pattern = (path->parent_path() / tempName).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         SetError(error, "cannot create a temporary file in " + path->parent_path().string() + ": " + Errno());
