@@ -1,0 +1,107 @@
+// Booting the game from its own content, a clean restart in the same process, and a refused
+// main scene.
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
+#include "travel/loading_location.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/content_loader.hpp"
+#include "view/engine.hpp"
+#include "view/test_services.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace ww {
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(WW_SOURCE_DIR) / "content";
+
+struct Booted {
+    view::Engine engine;
+    view::TestServices services;
+    Booted() {
+        ResetGame();
+        view::SetCurrent(&engine);
+        services.Install(engine);
+    }
+    ~Booted() {
+        ResetGame();
+        engine.RemoveAllScenes();
+        view::SetCurrent(nullptr);
+    }
+    void Boot(const std::filesystem::path& content = kContent) {
+        BootGame(engine, content);
+        engine.StartPending();
+        engine.Frame(1.0 / 60);
+    }
+};
+
+TEST(ShellBoot, TheGamesOwnContentStartsAndBringsTheFirstDestinationOnScreen) {
+    Booted game;
+    game.Boot();
+    ASSERT_EQ(game.engine.Scenes().size(), 2u);
+    EXPECT_EQ(game.engine.Scenes()[1]->Name(), "JapaneseForest");
+    EXPECT_NE(game.engine.Find("Background/Background-Music"), nullptr);
+    EXPECT_FALSE(game.engine.FindIncludingHidden("Loading")->IsShownSelf());
+    EXPECT_TRUE(TutorialController::IsActive);
+    EXPECT_TRUE(NotificationController::IsNotificationUp());
+    EXPECT_EQ(ContentFolder(), kContent);
+}
+
+TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
+    Booted game;
+    game.Boot();
+    TutorialController::StopTutorial();
+    SaveDataController::Wallet(1234);
+
+    ResetGame();
+    EXPECT_EQ(SaveDataController::SaveData, nullptr);
+    EXPECT_EQ(MainController::Instance, nullptr);
+    EXPECT_FALSE(MainController::IsSaveDataLoaded);
+    EXPECT_FALSE(NotificationController::IsNotificationUp());
+    game.engine.RemoveAllScenes();
+
+    game.Boot();
+    EXPECT_EQ(SaveDataController::Wallet(), 1234);
+    EXPECT_FALSE(TutorialController::IsActive);
+    ASSERT_EQ(game.engine.Scenes().size(), 2u);
+    EXPECT_EQ(game.engine.Scenes()[1]->Name(), "JapaneseForest");
+    EXPECT_FALSE(game.engine.FindIncludingHidden("Loading")->IsShownSelf());
+}
+
+TEST(ShellBoot, ABrokenMainSceneIsRefusedWithItsFileAndNothingIsWritten) {
+    const auto content = std::filesystem::temp_directory_path() / "ww_shell_boot_broken";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "scenes" / "Main.json")
+        << R"({"scene": "Main", "objects": [{"name": "Game", "behaviours": [{"type": "MainControler"}]}]})";
+    Booted game;
+    try {
+        game.Boot(content);
+        FAIL() << "a main scene naming an unknown behaviour was accepted";
+    } catch (const view::ContentError& e) {
+        EXPECT_NE(e.file().find("Main.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("MainControler"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(game.services.files.writeCount, 0);
+    std::filesystem::remove_all(content);
+}
+
+TEST(ShellBoot, TheLoadingScreenShowsANameSetBeforeItsLabelStarted) {
+    Booted game;
+    LoadingLocation::UpdateLoadingLocation("Antarctica");
+    auto scene = std::make_unique<view::Scene>("Main");
+    view::Object& label = scene->AddRoot("Location");
+    label.Add<view::Text>();
+    label.AddComponent(std::make_unique<LoadingLocation>());
+    game.engine.AddScene(std::move(scene));
+    game.engine.StartPending();
+    EXPECT_EQ(label.Get<view::Text>()->text, "Antarctica");
+    LoadingLocation::UpdateLoadingLocation("Fiji Beaches");
+    EXPECT_EQ(label.Get<view::Text>()->text, "Fiji Beaches");
+}
+
+} // namespace
+} // namespace ww
