@@ -20,6 +20,10 @@ namespace s = schema;
 // .NET's largest date-time: 9999-12-31 23:59:59.9999999.
 constexpr int64_t kMaxTicks = 3155378975999999999;
 
+// How far texts shared by reference may multiply the file when each use becomes a copy.
+constexpr std::size_t kTextGrowth = 4;
+constexpr std::size_t kStringRecordBytes = 6; // record type, id, a one-byte length
+
 std::string KindName(const Object& o, const Graph& g) {
     switch (o.kind) {
     case Object::Kind::String:
@@ -36,7 +40,7 @@ std::string KindName(const Object& o, const Graph& g) {
 
 class SaveReader {
 public:
-    SaveReader(const Graph& g, std::size_t inputSize) : g_(g), textBudget_(8 * inputSize + 65536) {}
+    SaveReader(const Graph& g, std::size_t inputSize) : g_(g), textBudget_(kTextGrowth * inputSize + 65536) {}
 
     SaveData Run() {
         const Object& root = *g_.Find(g_.rootId);
@@ -151,11 +155,13 @@ private:
         const Object& o = Deref(v, what);
         if (o.kind != Object::Kind::String)
             Fail(v.offset, what + " holds " + KindName(o, g_) + " where text belongs");
-        // Shared strings are copied at every use; a file may not grow that way beyond reason.
-        if (o.text.size() > textBudget_)
-            Fail(v.offset, "the file's texts, shared between places, come to more than " + std::to_string(8) +
-                               " times its size");
-        textBudget_ -= o.text.size();
+        // A shared string becomes a copy at every use, and a string record of its own when
+        // the game writes the file again; copies may not grow the file beyond reason.
+        const std::size_t cost = o.text.size() + kStringRecordBytes;
+        if (cost > textBudget_)
+            Fail(v.offset, "the file's texts, shared between places, come to more than " +
+                               std::to_string(kTextGrowth) + " times its size");
+        textBudget_ -= cost;
         return o.text;
     }
 

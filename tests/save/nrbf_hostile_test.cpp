@@ -540,12 +540,13 @@ std::vector<Case> Cases() {
              for (int i = 1; i < 60000; ++i)
                  st.w.Reference(4);
              auto bytes = st.End();
-             // Entry k (from 0) is copy k + 1; the one that crosses the budget is refused.
-             const std::size_t budget = 8 * bytes.size() + 65536;
-             const std::size_t k = budget / 1000;
+             // Each copy costs its text and a string record of 6 bytes; entry k (from 0) is
+             // the first that does not fit.
+             const std::size_t budget = 4 * bytes.size() + 65536;
+             const std::size_t k = budget / 1006;
              return Hostile{bytes, k == 0 ? first : refs + 5 * (k - 1)};
          },
-         "the file's texts, shared between places, come to more than 8 times its size"},
+         "the file's texts, shared between places, come to more than 4 times its size"},
     };
     for (uint8_t type : {2, 3, 8, 15, 16, 21, 22, 99}) {
         cases.push_back({"record type " + std::to_string(type),
