@@ -19,4 +19,12 @@ view::Object* FirstNamed(std::string_view name) {
     return all.empty() ? nullptr : all.front();
 }
 
+std::vector<view::Object*> AllTagged(std::string_view tag) {
+    std::vector<view::Object*> tagged;
+    view::Current().ForEachObject([&](view::Object& object) {
+        if (object.Tag() == tag) tagged.push_back(&object);
+    });
+    return tagged;
+}
+
 } // namespace ww

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace ww {
 
@@ -20,6 +21,10 @@ view::Object& RequireObject(std::string_view path, std::string_view who);
 
 // The first object of that name in scene order, hidden ones included, or nullptr.
 view::Object* FirstNamed(std::string_view name);
+
+// Every object with that tag in scene order, hidden ones included (view::FindAllWithTag finds shown
+// ones only). For layout that must also reach menus authored hidden.
+std::vector<view::Object*> AllTagged(std::string_view tag);
 
 // True when `object` is set and itself marked shown: what every "is this screen open" asks.
 inline bool IsOpen(const view::Object* object) {

@@ -1,6 +1,8 @@
 // The start-up layout: the interface fitted into the safe area, and the button columns, close
-// buttons and wallet sized in proportion to its width. u = W/6 is one button slot.
+// buttons and wallet sized in proportion to its width. u = W/6 is one button slot. Tagged objects
+// inside menus that are still hidden are laid out too, so every menu fits when it opens.
 #include "shell/main_controller.hpp"
+#include "shell/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <string_view>
@@ -30,7 +32,7 @@ int BottomSlot(std::string_view name) {
 
 void MainController::SetupSafeSpaces() {
     const view::Rect& safe = SafeArea();
-    for (view::Object* space : view::FindAllWithTag("Safe-Space")) {
+    for (view::Object* space : AllTagged("Safe-Space")) {
         space->SetOffsetMax({safe.width - safe.xMax(), -safe.y});
         space->SetOffsetMin({safe.x, 0});
     }
@@ -38,20 +40,20 @@ void MainController::SetupSafeSpaces() {
 
 void MainController::SetupCloseButtons() {
     const float inset = SafeArea().width / 8;
-    for (view::Object* button : view::FindAllWithTag("Close-Button"))
+    for (view::Object* button : AllTagged("Close-Button"))
         button->SetOffsetMin({-inset, -inset});
 }
 
 void MainController::SetupButtonColumns() {
     const view::Rect& safe = SafeArea();
     const float u = safe.width / 6;
-    for (view::Object* button : view::FindAllWithTag("UI-Button-TOP")) {
+    for (view::Object* button : AllTagged("UI-Button-TOP")) {
         const float c = float(TopSlot(button->Name()));
         button->SetOffsetMax({-kColumnMargin, -kColumnMargin - c * u - safe.y});
         button->SetOffsetMin({-kColumnMargin - u, kColumnMargin + c * u + u + safe.y});
     }
     // The bottom column ignores the safe area's y.
-    for (view::Object* button : view::FindAllWithTag("UI-Button-BOT")) {
+    for (view::Object* button : AllTagged("UI-Button-BOT")) {
         const float c = float(BottomSlot(button->Name()));
         button->SetOffsetMax({-kColumnMargin, -kColumnMargin - c * u});
         button->SetOffsetMin({-kColumnMargin - u, kColumnMargin + c * u});

@@ -76,6 +76,23 @@ TEST(ShellLayout, SafeSpacesCloseButtonsAndTheWallet) {
     EXPECT_EQ(game.Get("Money/Canvas/wallet").offsetMin(), (Vector2{60, 0}));
 }
 
+TEST(ShellLayout, MenusAuthoredHiddenAreLaidOutToo) {
+    ShellGame game;
+    game.engine.screen() = {1080, 2340, {44, 30, 992, 2250}};
+    game.engine.AddScene(ShellGame::MainScene(game.engine.registry()));
+    view::Object& menu = game.Get("Store");
+    menu.Hide();
+    view::Object& space = menu.AddChild("Store-Safe-Space");
+    space.SetTag("Safe-Space");
+    view::Object& close = space.AddChild("Close-Button");
+    close.SetTag("Close-Button");
+    game.engine.StartPending();
+
+    EXPECT_EQ(space.offsetMax(), (Vector2{-44, -30}));
+    EXPECT_EQ(space.offsetMin(), (Vector2{44, 0}));
+    EXPECT_EQ(close.offsetMin(), (Vector2{-124, -124}));
+}
+
 TEST(ShellSound, PlaySfxPlaysTheEffectOfExactlyThatName) {
     ShellGame game;
     game.StartPlaying();
