@@ -94,7 +94,7 @@ void SaveDataController::Load() {
         ReadResult main = ReadSaveFile(kSaveFile);
         if (main.save) {
             SaveData = std::make_shared<ww::SaveData>(std::move(*main.save));
-            fileIsGood_ = true;
+            fileWasRead_ = true;
             Repair();
         } else {
             Log("cannot read " + SavePath() + ": " + main.error);
@@ -188,11 +188,14 @@ void SaveDataController::Save() {
     }
     const std::vector<uint8_t> bytes = nrbf::WriteSaveData(*SaveData);
     std::string error;
-    if (fileIsGood_ && !backupBlocked_ && Files().Exists(kSaveFile) &&
-        !Files().Copy(kSaveFile, kBackupFile, &error))
-        Log("cannot keep a backup at " + InDataFolder(kBackupFile) + ": " + error);
+    // Once a session, before the file it was loaded from is first replaced.
+    if (fileWasRead_ && !backupMade_ && !backupBlocked_ && Files().Exists(kSaveFile)) {
+        if (Files().Copy(kSaveFile, kBackupFile, &error))
+            backupMade_ = true;
+        else
+            Log("cannot keep a backup at " + InDataFolder(kBackupFile) + ": " + error);
+    }
     if (Files().Write(kSaveFile, bytes, &error)) {
-        fileIsGood_ = true;
         toldWriteFailure_ = false;
         return;
     }
@@ -264,7 +267,8 @@ void SaveDataController::Reset() {
     SaveData.reset();
     WalletGO = nullptr;
     PendingNotice.reset();
-    fileIsGood_ = false;
+    fileWasRead_ = false;
+    backupMade_ = false;
     savingBlocked_ = false;
     backupBlocked_ = false;
     toldWriteFailure_ = false;

@@ -4,10 +4,11 @@
 // it whole after every change that matters, and keeps the wallet on screen.
 //
 // The file is written safely: the store writes a temporary file and renames it into place, and the
-// previous good save is kept as "wldw.wnd.bak". A save file that cannot be read is never overwritten
-// or deleted: it is moved aside as "wldw.wnd.unreadable-YYYYMMDD-HHMMSS", the backup is tried, and
-// only when that fails too does a new game begin. The player is told (SendPendingNotice) and the
-// reason goes to the debug log.
+// good save a session started from is kept as "wldw.wnd.bak" at its first save (once a session, so
+// that each save costs one flushed write, and so that a bad write cannot replace the backup too). A save file
+// that cannot be read is never overwritten or deleted: it is moved aside as
+// "wldw.wnd.unreadable-YYYYMMDD-HHMMSS", the backup is tried, and only when that fails too does a new game
+// begin. The player is told (SendPendingNotice) and the reason goes to the debug log.
 
 #include "save/save_data.hpp"
 #include "view/text.hpp"
@@ -65,8 +66,9 @@ private:
     static std::optional<std::string> MoveAside(const std::string& name);
     static void Tell(Notice notice);
 
-    // The file on disk holds a save that was read or written by this session: worth a backup.
-    static inline bool fileIsGood_ = false;
+    // The save file was read at start-up: it is the backup of this session, made at its first save.
+    static inline bool fileWasRead_ = false;
+    static inline bool backupMade_ = false;
     // An unreadable save could not be moved aside: it must not be overwritten, so nothing is saved.
     static inline bool savingBlocked_ = false;
     // Likewise for an unreadable backup: no new backup is made over it.

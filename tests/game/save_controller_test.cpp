@@ -247,12 +247,24 @@ TEST_F(SaveControllerTest, WalletWriteRedrawsAndSavesEvenWithTheSameValue) {
     EXPECT_TRUE(files().Exists(SaveDataController::kSaveFile)) << "the same value is saved again";
 }
 
-TEST_F(SaveControllerTest, EachSaveKeepsThePreviousOneAsBackup) {
+TEST_F(SaveControllerTest, TheSaveASessionStartedFromIsKeptAsBackup) {
+    SaveData started = OldSave({{AnimalID::Kappa, 5}});
+    started.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+    Put(SaveDataController::kSaveFile, started);
+    const auto original = files().files.at(SaveDataController::kSaveFile);
     SaveDataController::Load();
-    const auto first = files().files.at(SaveDataController::kSaveFile);
+    EXPECT_FALSE(files().Exists(SaveDataController::kBackupFile)) << "loading alone writes nothing";
+
     SaveDataController::Wallet(42);
-    EXPECT_EQ(files().files.at(SaveDataController::kBackupFile), first);
-    EXPECT_EQ(Saved()._wallet, 42);
+    SaveDataController::Wallet(43);
+    EXPECT_EQ(files().files.at(SaveDataController::kBackupFile), original);
+    EXPECT_EQ(Saved()._wallet, 43);
+}
+
+TEST_F(SaveControllerTest, ANewGameHasNoBackupToKeep) {
+    SaveDataController::Load();
+    SaveDataController::Wallet(42);
+    EXPECT_FALSE(files().Exists(SaveDataController::kBackupFile));
 }
 
 TEST_F(SaveControllerTest, FailedWriteKeepsTheOldFileAndTellsThePlayerOnce) {
