@@ -6,6 +6,7 @@
 #include "shell/scene_lookup.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "view/aspect_keeper.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
 #include "view/image.hpp"
@@ -37,6 +38,18 @@ view::Object& RowPart(const view::Object& row, const std::string& path) {
     if (view::Object* part = row.Child(path)) return *part;
     throw MissingObjectError(std::string(kWho) + ": the food row \"" + row.Name() + "\" has no \"" + path +
                              "\"");
+}
+
+// The height a row is drawn with. A row that keeps its shape takes its height from its width in the
+// layout pass before drawing, which need not have run since the row was last moved or the screen
+// changed: the first destination loads in the frame of start-up.
+float DrawnHeight(const view::Object& row) {
+    const view::Rect r = row.rect();
+    const auto* keeper = row.Get<view::AspectKeeper>();
+    if (keeper != nullptr && keeper->mode == view::AspectKeeper::Mode::WidthControlsHeight &&
+        keeper->aspect > 0)
+        return r.width / keeper->aspect;
+    return r.height;
 }
 
 view::Color Grey(int v) {
@@ -99,7 +112,7 @@ void LayOutFrame(float W, float H) {
 }
 
 void SetUpFoodRow(view::Object& row, size_t index) {
-    row.SetOffsetMax({-10, -(row.rect().height * static_cast<float>(index))});
+    row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
 
     view::Object& image = RowPart(row, "Image");
     view::Object& text = RowPart(row, "Text");
@@ -178,7 +191,7 @@ void FoodStoreController::UpdateFoodStore() {
             throw MissingObjectError(std::string(kWho) + ": the shop has no row for the food \"" + name +
                                      "\"");
         }
-        row->SetOffsetMax({-10, -(row->rect().height * b)});
+        row->SetOffsetMax({-10, -(DrawnHeight(*row) * b)});
         row->Show();
         b += 1;
     }

@@ -165,13 +165,14 @@ TEST_F(FoodStoreTest, ShowsOnlyTheFoodsSoldHereCheapestFirstFromTheTop) {
         bool shown;
         float top;
     };
-    // Rows are 150 high; Steak is sold only in Namibia.
-    for (const Expect& e : {Expect{"Cucumber", true, 0}, Expect{"Berries", true, -150},
-                            Expect{"Fish", true, -300}, Expect{"Steak", false, 0}}) {
-        view::Object* row = &Row(e.row);
-        EXPECT_EQ(row->IsShownSelf(), e.shown) << e.row;
+    // Rows are authored 150 high but keep a 3.5:1 shape: 700 wide on this screen, so drawn 200 high.
+    for (const Expect& e : {Expect{"Cucumber", true, 0}, Expect{"Berries", true, -200},
+                            Expect{"Fish", true, -400}, Expect{"Steak", false, 0}}) {
+        view::Object& row = Row(e.row);
+        EXPECT_EQ(row.IsShownSelf(), e.shown) << e.row;
         if (e.shown) {
-            EXPECT_EQ(row->offsetMax(), (view::Vector2{-10, e.top})) << e.row;
+            EXPECT_NEAR(row.offsetMax().x, -10, 1e-3) << e.row;
+            EXPECT_NEAR(row.offsetMax().y, e.top, 1e-3) << e.row;
         }
     }
     EXPECT_FALSE(FoodStoreController::IsFoodStoreOpen());
@@ -180,9 +181,20 @@ TEST_F(FoodStoreTest, ShowsOnlyTheFoodsSoldHereCheapestFirstFromTheTop) {
     FoodStoreController::UpdateFoodStore();
     EXPECT_FALSE(Row("Cucumber").IsShownSelf());
     EXPECT_FALSE(Row("Berries").IsShownSelf());
-    EXPECT_EQ(Row("Fish").offsetMax(), (view::Vector2{-10, 0}));
-    EXPECT_EQ(Row("Steak").offsetMax(), (view::Vector2{-10, -150}));
     EXPECT_TRUE(Row("Steak").IsShownSelf());
+    EXPECT_NEAR(Row("Fish").offsetMax().y, 0, 1e-3);
+    EXPECT_NEAR(Row("Steak").offsetMax().y, -200, 1e-3);
+}
+
+TEST_F(FoodStoreTest, TheDrawnRowsStandInOneColumnWithoutGaps) {
+    OpenShop();
+    engine.BuildDrawList();
+    const view::Rect cucumber = Row("Cucumber").WorldRect(), berries = Row("Berries").WorldRect(),
+                     fish = Row("Fish").WorldRect();
+    EXPECT_NEAR(cucumber.height, 200, 1e-3);
+    EXPECT_NEAR(cucumber.yMin(), berries.yMax(), 1e-3);
+    EXPECT_NEAR(berries.yMin(), fish.yMax(), 1e-3);
+    EXPECT_NEAR(cucumber.yMax(), Row("Food").WorldRect().yMax(), 1e-3) << "the cheapest at the top";
 }
 
 TEST_F(FoodStoreTest, PriceLabelsShowFreeOrPlainDigits) {
