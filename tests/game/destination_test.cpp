@@ -22,12 +22,6 @@ bool Shown(const ShellGame& game, const char* name) {
     return game.Get(name).IsShownSelf();
 }
 
-void Travel(ShellGame& game, const std::string& from, const std::string& to) {
-    game.engine.UnloadScene(from);
-    game.engine.LoadSceneAdditive(to);
-    game.Frames(1);
-}
-
 TEST(Destination, ASaveWithoutTheDecorationRecordGainsOneAtTheFirstLoad) {
     ShellGame game;
     game.Start();
@@ -47,8 +41,8 @@ TEST(Destination, ASaveWithoutTheDecorationRecordGainsOneAtTheFirstLoad) {
     EXPECT_EQ(OnDisk(game).DecorationsPlaced->Count(), 1);
 
     // A second load finds it and adds no other.
-    Travel(game, "JapaneseForest", "NamibianSafari");
-    Travel(game, "NamibianSafari", "JapaneseForest");
+    game.Travel("JapaneseForest", "NamibianSafari");
+    game.Travel("NamibianSafari", "JapaneseForest");
     EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), 1);
 }
 
@@ -61,7 +55,7 @@ TEST(Destination, ADestinationWithoutADecorationKeepsItsBackgroundsAsAuthored) {
         return scene;
     });
     const int records = SaveDataController::SaveData->DecorationsPlaced->Count();
-    Travel(game, "JapaneseForest", "NamibianSafari");
+    game.Travel("JapaneseForest", "NamibianSafari");
 
     EXPECT_EQ(DestinationController::DecorationStatus, nullptr);
     EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), records);
@@ -104,8 +98,8 @@ TEST(Destination, APlacedDecorationIsShownWhenItsDestinationLoads) {
     game.StartPlaying();
     DestinationController::DecorationStatus->IsBought = true;
     DestinationController::DecorationStatus->IsPlaced = true;
-    Travel(game, "JapaneseForest", "NamibianSafari");
-    Travel(game, "NamibianSafari", "JapaneseForest");
+    game.Travel("JapaneseForest", "NamibianSafari");
+    game.Travel("NamibianSafari", "JapaneseForest");
     EXPECT_FALSE(Shown(game, "Background-Image"));
     EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
 }

@@ -133,9 +133,7 @@ TEST(ShellSound, TheSavedSoundSettingIsAppliedAtEveryDestinationLoad) {
     game.StartPlaying();
     SettingsController::MuteSFX->IsActive = true;
     SettingsController::MuteMusic->IsActive = true;
-    game.engine.UnloadScene("JapaneseForest");
-    game.engine.LoadSceneAdditive("NamibianSafari");
-    game.Frames(1);
+    game.Travel("JapaneseForest", "NamibianSafari");
     EXPECT_TRUE(game.Get("Kaching").Get<view::AudioSource>()->mute);
     EXPECT_TRUE(game.Get("Background/Background-Music").Get<view::AudioSource>()->mute);
 }
@@ -144,12 +142,6 @@ TEST(ShellSound, TheSavedSoundSettingIsAppliedAtEveryDestinationLoad) {
 bool PhaseAfter(ShellGame& game, double seconds) {
     game.Frames(int(seconds * 60 + 0.5));
     return MainController::IsFirstFrame;
-}
-
-void TravelTo(ShellGame& game, const std::string& from, const std::string& to) {
-    game.engine.UnloadScene(from);
-    game.engine.LoadSceneAdditive(to);
-    game.Frames(1);
 }
 
 TEST(ShellBeat, FlipsEverySixTenthsOfASecondAtTheSafariAndEverySecondElsewhere) {
@@ -163,7 +155,7 @@ TEST(ShellBeat, FlipsEverySixTenthsOfASecondAtTheSafariAndEverySecondElsewhere) 
     EXPECT_FALSE(PhaseAfter(game, 0.2)); // 1.1 s
     EXPECT_TRUE(PhaseAfter(game, 1.0));  // 2.1 s
 
-    TravelTo(game, "JapaneseForest", "NamibianSafari");
+    game.Travel("JapaneseForest", "NamibianSafari");
     EXPECT_FLOAT_EQ(MainController::MusicBPM, 100);
     EXPECT_TRUE(MainController::IsFirstFrame);
     EXPECT_TRUE(PhaseAfter(game, 0.55));
@@ -176,7 +168,7 @@ TEST(ShellBeat, FlipsEverySixTenthsOfASecondAtTheSafariAndEverySecondElsewhere) 
 TEST(ShellBeat, ARestartMidBeatDropsThePendingFlip) {
     ShellGame game;
     game.StartAndLoad();
-    TravelTo(game, "JapaneseForest", "NamibianSafari");
+    game.Travel("JapaneseForest", "NamibianSafari");
     game.Frames(18); // 0.3 s into the first phase
     MainController::Instance->ResetScrapbookStickers();
     // The old flip at 0.6 s must not come: the new phase lasts until 0.9 s.

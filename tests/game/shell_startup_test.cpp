@@ -114,11 +114,8 @@ TEST(ShellStartUp, StartsAtTheSavedDestinationAndAJourneyRunsTheWholeSequenceAga
     ShellGame game;
     game.StartAndLoad();
 
-    // The journey of the travel menu: the old scene goes, the new one is asked for.
     CallLog::Clear();
-    game.engine.UnloadScene("JapaneseForest");
-    game.engine.LoadSceneAdditive("NamibianSafari");
-    game.Frames(1);
+    game.Travel("JapaneseForest", "NamibianSafari");
     EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
     EXPECT_EQ(DestinationController::CurrentDestinationID(), DestinationID::NamibianSafari);
 
