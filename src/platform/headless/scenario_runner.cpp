@@ -288,7 +288,9 @@ void ScenarioRunner::Dump(const std::string& rest) {
         return;
     }
     if (words[0] != "tree") throw CommandFailed("wants tree [PATH] or save");
-    const std::string path = words.size() > 1 ? rest.substr(rest.find(words[1])) : "";
+    // The path is everything after the word "tree", spaces inside it kept.
+    const size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
+    const std::string path = after == std::string::npos ? "" : rest.substr(after);
     if (path.empty()) {
         for (const auto& scene : engine_->Scenes()) {
             out_ << "scene " << scene->Name() << "\n";

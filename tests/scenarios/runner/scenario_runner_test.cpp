@@ -222,6 +222,7 @@ TEST_F(RunnerTest, ScreenSeedAndTreeDump) {
     EXPECT_EQ(runner->services().random.Range(1'000'000), same.Range(1'000'000));
 
     EXPECT_EQ(Try("dump tree Canvas"), "");
+    EXPECT_EQ(Try("dump tree tree"), "no object \"tree\"");
     const std::string tree = out.str();
     EXPECT_NE(tree.find("Canvas [InputProbe]\n  Sound [Image] [Toggle(off)]\n"), std::string::npos) << tree;
     EXPECT_NE(tree.find("  Hidden (hidden) [Image] [Button]\n"), std::string::npos) << tree;
