@@ -368,62 +368,54 @@ TEST_F(GameScenes, MainControllerComesAfterTheLoadingLabel) {
     EXPECT_EQ(controller->DataCollection, "catalogue.json");
 }
 
-// The start-up layout on the reference screen: the button columns hang in the top-right and stand
-// in the bottom-right corner as squares of one slot, the wallet's number starts after its coin,
-// and a tap at the centre of every button reaches that button.
+// Screens the layout is checked on: the reference phone and the desktop window.
+const view::Screen kScreens[] = {{750, 1334, {0, 0, 750, 1334}}, {450, 900, {0, 0, 450, 900}}};
+
+// The start-up layout: the button columns hang in the top-right and stand in the bottom-right
+// corner as squares of one slot, the wallet's number starts after its coin, the wallet bar stays
+// clear of the buttons, and a tap at the centre of every button reaches that button.
 TEST_F(GameScenes, StartUpLayoutGivesRoundButtonsInTheCorners) {
     Load("Main");
-    MainController::SetupSafeSpaces();
-    MainController::SetupCloseButtons();
-    MainController::SetupButtonColumns();
-    MainController::SetupWallet();
-    engine_.Find("Loading")->Hide();
-    engine_.Find("Advertisement-Canvas")->Hide();
-    engine_.Find("Notification-Wrapper")->Hide();
-    engine_.Find("New-Photo-Alert")->Hide();
-    engine_.Find("Food-Store")->Hide();
-    engine_.BuildDrawList();
+    for (const char* cover :
+         {"Loading", "Advertisement-Canvas", "Notification-Wrapper", "New-Photo-Alert", "Food-Store"})
+        engine_.Find(cover)->Hide();
+    for (const view::Screen& screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        engine_.screen() = screen;
+        MainController::SetupSafeSpaces();
+        MainController::SetupCloseButtons();
+        MainController::SetupButtonColumns();
+        MainController::SetupWallet();
+        engine_.BuildDrawList();
 
-    const float W = 750, H = 1334, u = W / 6;
-    const struct {
-        const char* name;
-        float top; // expected top edge
-    } top[] = {{"plane-icon", H - 37.5f},
-               {"scrapbook-icon", H - 37.5f - u},
-               {"notice-icon", H - 37.5f - 2 * u},
-               {"food-icon", H - 37.5f - 3 * u}},
-      bottom[] = {{"options-icon", 37.5f + u}, {"store-icon", 37.5f + 2 * u}};
-    for (const auto& c : top) {
-        SCOPED_TRACE(c.name);
-        const view::Rect r = World(c.name);
-        EXPECT_NEAR(r.width, u, 0.01);
-        EXPECT_NEAR(r.height, u, 0.01);
-        EXPECT_NEAR(r.xMax(), W - 37.5f, 0.01);
-        EXPECT_NEAR(r.yMax(), c.top, 0.01);
-    }
-    for (const auto& c : bottom) {
-        SCOPED_TRACE(c.name);
-        const view::Rect r = World(c.name);
-        EXPECT_NEAR(r.width, u, 0.01);
-        EXPECT_NEAR(r.height, u, 0.01);
-        EXPECT_NEAR(r.xMax(), W - 37.5f, 0.01);
-        EXPECT_NEAR(r.yMax(), c.top, 0.01);
-    }
-    for (const char* name :
-         {"plane-icon", "scrapbook-icon", "notice-icon", "food-icon", "options-icon", "store-icon"}) {
-        const view::Rect r = World(name);
-        Object* hit = engine_.HitTest({r.x + r.width / 2, r.y + r.height / 2});
-        while (hit && !hit->Get<view::Button>())
-            hit = hit->Parent();
-        ASSERT_NE(hit, nullptr) << name;
-        EXPECT_EQ(hit->Name(), name);
-    }
+        const float W = float(screen.width), H = float(screen.height), u = W / 6;
+        const struct {
+            const char* name;
+            float top; // expected top edge
+        } buttons[] = {{"plane-icon", H - 37.5f},          {"scrapbook-icon", H - 37.5f - u},
+                       {"notice-icon", H - 37.5f - 2 * u}, {"food-icon", H - 37.5f - 3 * u},
+                       {"options-icon", 37.5f + u},        {"store-icon", 37.5f + 2 * u}};
+        for (const auto& c : buttons) {
+            SCOPED_TRACE(c.name);
+            const view::Rect r = World(c.name);
+            EXPECT_NEAR(r.width, u, 0.01);
+            EXPECT_NEAR(r.height, u, 0.01);
+            EXPECT_NEAR(r.xMax(), W - 37.5f, 0.01);
+            EXPECT_NEAR(r.yMax(), c.top, 0.01);
+            Object* hit = engine_.HitTest({r.x + r.width / 2, r.y + r.height / 2});
+            while (hit && !hit->Get<view::Button>())
+                hit = hit->Parent();
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->Name(), c.name);
+        }
 
-    const view::Rect icon = World("Money/Canvas/icon"), wallet = World("Money/Canvas/wallet");
-    EXPECT_NEAR(wallet.x, icon.xMax(), 0.01);
-    EXPECT_GT(wallet.width, 200);
-    EXPECT_NEAR(World("Money/Canvas").yMax(), H - 20, 0.01);
-    EXPECT_GT(icon.yMin(), World("plane-icon").yMin() - 1) << "the wallet bar stays in the top band";
+        const view::Rect icon = World("Money/Canvas/icon"), wallet = World("Money/Canvas/wallet");
+        EXPECT_NEAR(wallet.x, icon.xMax(), 0.01);
+        EXPECT_GT(wallet.width, 2 * icon.width);
+        EXPECT_NEAR(World("Money/Canvas").yMax(), H - 20, 0.01);
+        EXPECT_LT(World("Money/Canvas/Pill").xMax(), World("plane-icon").x) << "the bar overlaps the buttons";
+        EXPECT_GT(icon.yMin(), World("plane-icon").yMin() - 1) << "the wallet bar leaves the top band";
+    }
 }
 
 // The destination shop after its refresh: the offered foods stacked from the list's top, each
@@ -517,40 +509,45 @@ TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
 }
 
 // The pictures after the code's layout: the food lies in the middle third near the bottom, each
-// animal is centred and stands at its height on the screen, sea animals higher up.
+// animal is centred and stands on the lower half of the screen, clear of the wallet bar.
 TEST_F(GameScenes, FoodAndAnimalPicturesLandOnScreen) {
-    const float W = 750, H = 1334;
-    for (const Destination& d : Catalogue().Destinations) {
-        const std::string id = ToString(d.DestinationID());
-        SCOPED_TRACE(id);
-        view::Scene& scene = Load(id);
-        FoodController::InitFoods();
-        AnimalController::InitAnimals();
-        for (Object* o : FoodController::FoodGOs)
-            o->Show();
-        for (Object* o : AnimalController::AnimalGOs)
-            o->Show();
-        engine_.BuildDrawList();
-        for (Object* food : FoodController::FoodGOs) {
-            SCOPED_TRACE(food->Name());
-            const view::Rect r = food->WorldRect();
-            EXPECT_NEAR(r.x, W / 3, 0.01);
-            EXPECT_NEAR(r.width, W / 3, 0.01);
-            EXPECT_NEAR(r.height, W / 3, 0.01);
-            EXPECT_NEAR(r.y, 25, 0.01);
+    for (const view::Screen& screen : kScreens) {
+        engine_.screen() = screen;
+        const float W = float(screen.width), H = float(screen.height);
+        for (const Destination& d : Catalogue().Destinations) {
+            const std::string id = ToString(d.DestinationID());
+            SCOPED_TRACE(id + " on " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            view::Scene& scene = Load(id);
+            FoodController::InitFoods();
+            AnimalController::InitAnimals();
+            for (Object* o : FoodController::FoodGOs)
+                o->Show();
+            for (Object* o : AnimalController::AnimalGOs)
+                o->Show();
+            engine_.BuildDrawList();
+            for (Object* food : FoodController::FoodGOs) {
+                SCOPED_TRACE(food->Name());
+                const view::Rect r = food->WorldRect();
+                EXPECT_NEAR(r.x, W / 3, 0.01);
+                EXPECT_NEAR(r.width, W / 3, 0.01);
+                EXPECT_NEAR(r.height, W / 3, 0.01);
+                EXPECT_NEAR(r.y, 25, 0.01);
+            }
+            for (Object* animal : AnimalController::AnimalGOs) {
+                SCOPED_TRACE(animal->Name());
+                const view::Rect r = animal->WorldRect();
+                EXPECT_NEAR(r.x + r.width / 2, W / 2, 0.01);
+                EXPECT_NEAR(r.height, r.width, 0.01);
+                EXPECT_GT(r.width, W / 3);
+                EXPECT_GE(r.y, 0.1f * H - 0.01f);
+                EXPECT_LE(r.y, 0.5f * H);
+                EXPECT_LE(r.yMax(), 0.85f * H) << "clear of the wallet bar";
+            }
+            AnimalController::Reset();
+            FoodController::Reset();
+            engine_.UnloadScene(scene.Name());
+            engine_.Frame(0);
         }
-        for (Object* animal : AnimalController::AnimalGOs) {
-            SCOPED_TRACE(animal->Name());
-            const view::Rect r = animal->WorldRect();
-            EXPECT_NEAR(r.x + r.width / 2, W / 2, 0.01);
-            EXPECT_NEAR(r.height, r.width, 0.01);
-            EXPECT_GE(r.y, 0.1f * H - 0.01f);
-            EXPECT_LE(r.yMax(), H - 200) << "clear of the wallet bar";
-        }
-        AnimalController::Reset();
-        FoodController::Reset();
-        engine_.UnloadScene(scene.Name());
-        engine_.Frame(0);
     }
 }
 
