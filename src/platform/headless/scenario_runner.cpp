@@ -251,7 +251,8 @@ void ScenarioRunner::Swipe(const std::string& direction) {
 
 void ScenarioRunner::Expect(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
-    if (words.size() == 2 && words[0] == "wallet") {
+    // "expect wallet shown" is about an object named wallet (the wallet's text is one).
+    if (words.size() == 2 && words[0] == "wallet" && words[1] != "shown" && words[1] != "hidden") {
         GameCommand({0, "expect-wallet", words[1], ""});
         return;
     }
