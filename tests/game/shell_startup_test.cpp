@@ -2,6 +2,7 @@
 // second run from the saved game.
 #include "game/fixtures/shell_game.hpp"
 #include "notices/notification_controller.hpp"
+#include "save/nrbf.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
@@ -77,6 +78,7 @@ TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationA
     // Requested, not loaded inside start-up.
     EXPECT_EQ(game.engine.FindScene("JapaneseForest"), nullptr);
     EXPECT_FALSE(SaveDataController::SaveData->IsNew);
+    EXPECT_FALSE(nrbf::ReadSaveData(game.services.files.files.at("wldw.wnd")).IsNew); // saved at once
     EXPECT_TRUE(TutorialController::IsActive);
     EXPECT_TRUE(NotificationController::IsNotificationUp());
     EXPECT_EQ(game.Get("notification-header-text").Get<view::Text>()->text, "Welcome!");
