@@ -214,8 +214,9 @@ void AnimalController::UpdateAnimalGOs() {
         std::erase_if(AnimalGOs, [](view::Object* o) { return o->Name() == "New-Animal"; });
     }
     const std::string shown = CurrentAnimal != nullptr ? ToString(CurrentAnimal->ID()) : std::string();
+    const auto open = OpenSceneObjects();
     for (view::Object* picture : AnimalGOs) {
-        if (!IsInOpenScene(picture)) continue;
+        if (open.count(picture) == 0) continue;
         picture->SetShown(CurrentAnimal != nullptr && picture->Name() == shown);
     }
 }

@@ -5,8 +5,6 @@
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
 
-#include <unordered_set>
-
 namespace ww {
 
 namespace {
@@ -21,11 +19,10 @@ List<std::shared_ptr<FoodStatus>>& FoodsPlaced() {
 
 } // namespace
 
-bool IsInOpenScene(const view::Object* object) {
-    if (object == nullptr) return false;
-    bool found = false;
-    view::Current().ForEachObject([&](view::Object& o) { found = found || &o == object; });
-    return found;
+std::unordered_set<const view::Object*> OpenSceneObjects() {
+    std::unordered_set<const view::Object*> all;
+    view::Current().ForEachObject([&](view::Object& o) { all.insert(&o); });
+    return all;
 }
 
 std::vector<view::Object*> PicturesUnder(std::string_view levelName) {
@@ -79,8 +76,9 @@ void FoodController::UpdateFoods() {
 }
 
 void FoodController::UpdateFoodGOs() {
+    const auto open = OpenSceneObjects();
     for (view::Object* picture : FoodGOs) {
-        if (!IsInOpenScene(picture)) continue;
+        if (open.count(picture) == 0) continue;
         picture->SetShown(CurrentFood != nullptr && picture->Name() == CurrentFood->DisplayName());
     }
 }

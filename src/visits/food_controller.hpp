@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace ww {
@@ -46,9 +47,9 @@ template <class T> List<T>& SavedList(ListPtr<T>& list) {
     return *list;
 }
 
-// Whether an object gathered earlier still stands in an open scene (a scene may have been
-// unloaded since).
-bool IsInOpenScene(const view::Object* object);
+// Every object of the open scenes, to tell whether one gathered earlier still exists (its scene
+// may have been unloaded since).
+std::unordered_set<const view::Object*> OpenSceneObjects();
 
 // The objects at any depth below the first object named `levelName` (hidden ones included), in
 // scene order, leaving out every object of that name; empty when there is no such object.
