@@ -5,9 +5,16 @@
 #include "view/date_time.hpp"
 #include "view/services.hpp"
 
+#include <ctime>
+
 namespace ww::platform {
 
 view::DateTime RealLocalTime();
+
+// The local date-time of a moment given as seconds since 1970 (UTC) plus 100-ns ticks. Kind Local,
+// or LocalAmbiguousDst in the first run of the hour the clock repeats when summer time ends
+// (as the platform's own clock marks it, so save files match).
+view::DateTime LocalTimeAt(std::time_t seconds, int64_t subsecondTicks = 0);
 
 // Local time running `scale` times faster than the wall clock from the moment it is made
 // (play-testing); scale 1 is the plain local clock.
