@@ -12,9 +12,36 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+// Every allocation of the program is counted, so that a benchmark can say how many a frame makes.
+namespace {
+size_t g_allocations = 0;
+} // namespace
+
+// GCC pairs the inlined replacement delete with the builtin new and warns of a mismatch that
+// is not there: both ends are the replacements below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 using namespace ww::view;
+
+// Allocations per iteration, from the count before and after the loop.
+void CountAllocations(benchmark::State& state, size_t before) {
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+}
 
 void Place(Object& o, float x, float y, float w, float h) {
     o.SetAnchorMin({0, 0});
@@ -89,8 +116,11 @@ struct Tree {
 
 void BM_DrawList(benchmark::State& state) {
     Tree tree;
+    tree.engine.BuildDrawList();
+    const size_t before = g_allocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(tree.engine.BuildDrawList().commands.size());
+    CountAllocations(state, before);
     state.counters["objects"] = tree.objects;
     state.counters["commands"] = static_cast<double>(tree.engine.BuildDrawList().commands.size());
 }
@@ -99,26 +129,34 @@ BENCHMARK(BM_DrawList)->Unit(benchmark::kMicrosecond);
 void BM_HitTest(benchmark::State& state) {
     Tree tree;
     tree.engine.BuildDrawList();
+    const size_t before = g_allocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(tree.engine.HitTest({375, 500}));
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
 // What a frame with a finger down costs: the draw list and one hit-test.
 void BM_FrameDrawing(benchmark::State& state) {
     Tree tree;
+    tree.engine.BuildDrawList();
+    const size_t before = g_allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(tree.engine.BuildDrawList().commands.size());
         benchmark::DoNotOptimize(tree.engine.HitTest({375, 500}));
     }
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_FrameDrawing)->Unit(benchmark::kMicrosecond);
 
 // The frame loop itself on the same tree (no behaviours: the walk over objects and animators).
 void BM_FrameLoop(benchmark::State& state) {
     Tree tree;
+    tree.engine.Frame(1.0 / 60);
+    const size_t before = g_allocations;
     for (auto _ : state)
         tree.engine.Frame(1.0 / 60);
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 

@@ -57,7 +57,7 @@ bool Visible(const Rect& r) {
 
 const DrawList& Engine::BuildDrawList() {
     detail::RunLayoutPass(*this);
-    detail::CollectDrawItems(*this, impl_->items, impl_->itemsScratch);
+    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
     const float scale = static_cast<float>(screen_.width) / detail::kReferenceWidth;
     {
         Emitter emit(impl_->drawList);

@@ -16,9 +16,9 @@ namespace {
 
 struct Walker {
     std::vector<DrawItem>& out;
+    std::vector<int>& orders; // each Layer's order, and 0 for objects under none
     uint32_t sequence = 0;
     bool mixedOrders = false;
-    std::vector<int> orders; // each Layer's order, and 0 for objects under none
 
     void Walk(Object& o, const Rect& parent, int order, const Rect* clip) {
         if (!o.IsShownSelf()) return;
@@ -74,21 +74,23 @@ struct Walker {
 
 namespace detail {
 
-void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vector<DrawItem>& scratch) {
+void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, DrawScratch& scratch) {
     out.clear();
     const Rect whole = ScreenRect(engine.screen());
-    Walker walker{out, 0, false, {}};
-    walker.orders.push_back(0);
+    scratch.orders.clear();
+    scratch.orders.push_back(0);
+    Walker walker{out, scratch.orders};
     for (const auto& scene : engine.Scenes())
         for (const auto& root : scene->Roots())
             walker.Walk(*root, whole, 0, nullptr);
     if (!walker.mixedOrders) return;
     // A higher layer over a lower one; equal layers keep scene order. A screen holds few
     // distinct layers, so a counting sort by layer keeps scene order without comparisons.
-    std::vector<int>& orders = walker.orders;
+    std::vector<int>& orders = scratch.orders;
     std::sort(orders.begin(), orders.end());
     orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
-    std::vector<size_t> starts(orders.size() + 1, 0);
+    std::vector<size_t>& starts = scratch.starts;
+    starts.assign(orders.size() + 1, 0);
     auto bucket = [&](int order) {
         return static_cast<size_t>(std::lower_bound(orders.begin(), orders.end(), order) - orders.begin());
     };
@@ -96,10 +98,10 @@ void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vec
         ++starts[bucket(item.order) + 1];
     for (size_t i = 1; i < starts.size(); ++i)
         starts[i] += starts[i - 1];
-    scratch.resize(out.size());
+    scratch.items.resize(out.size());
     for (const DrawItem& item : out)
-        scratch[starts[bucket(item.order)]++] = item;
-    out.swap(scratch);
+        scratch.items[starts[bucket(item.order)]++] = item;
+    out.swap(scratch.items);
 }
 
 } // namespace detail

@@ -42,6 +42,15 @@ struct DrawItem {
     uint32_t sequence = 0;
 };
 
+namespace detail {
+// Working room of CollectDrawItems, kept by the caller so that frames reuse it.
+struct DrawScratch {
+    std::vector<DrawItem> items;
+    std::vector<int> orders;
+    std::vector<size_t> starts;
+};
+} // namespace detail
+
 struct Engine::Impl {
     struct TimedCall {
         const Behaviour* owner = nullptr;
@@ -75,7 +84,7 @@ struct Engine::Impl {
 
     std::vector<HeldBehaviour> frameBehaviours; // reused by Frame, which never nests
     mutable std::vector<DrawItem> items;        // reused by drawing and hit-testing
-    mutable std::vector<DrawItem> itemsScratch;
+    mutable detail::DrawScratch drawScratch;
     DrawList drawList;
 };
 
@@ -100,8 +109,7 @@ void NotifyDestroy(Behaviour& behaviour);
 // Whether the object lies in a scene that has been added to an engine.
 bool InLiveScene(const Object& object);
 // Shown objects of the engine in drawing order (layers, then scene order) with their clips.
-// `scratch` is working room, kept by the caller so that frames reuse it.
-void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, std::vector<DrawItem>& scratch);
+void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, DrawScratch& scratch);
 Rect Intersect(const Rect& a, const Rect& b);
 // What root objects lay out against: the whole screen.
 inline Rect ScreenRect(const Screen& screen) {

@@ -6,7 +6,7 @@
 namespace ww::view {
 
 Object* Engine::HitTest(Vector2 point) const {
-    detail::CollectDrawItems(*this, impl_->items, impl_->itemsScratch);
+    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
     // Last drawn is topmost.
     for (auto it = impl_->items.rbegin(); it != impl_->items.rend(); ++it) {
         const DrawItem& item = *it;
