@@ -70,9 +70,11 @@ std::shared_ptr<Incense> IncenseController::GetIncense(IncenseType type, Destina
 }
 
 void IncenseController::InitIncenses() {
-    ExoticIncenseIndicator = view::Find(kExoticIndicatorPath);
-    SweetIncenseIndicator = view::Find(kSweetIndicatorPath);
-    const view::Object* wallet = view::Find("Money/Canvas");
+    // Hidden ones too: the screen may be authored with the indicators already hidden.
+    const view::Engine& engine = view::Current();
+    ExoticIncenseIndicator = engine.FindIncludingHidden(kExoticIndicatorPath);
+    SweetIncenseIndicator = engine.FindIncludingHidden(kSweetIndicatorPath);
+    const view::Object* wallet = engine.FindIncludingHidden("Money/Canvas");
     const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
     const float W = view::Current().screen().safeArea.width;
     // The sweet indicator sits one row below the exotic one.
