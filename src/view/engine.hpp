@@ -76,6 +76,9 @@ class Engine {
   // The topmost object under a point that takes input (honours drawing order, raycast
   // targets and the interactable flag); nullptr if none.
   Object* HitTest(Vector2 screenPoint) const;
+  // Where a press on `hit` goes: it, or its nearest ancestor with a Button or Toggle (an icon
+  // inside a button presses the button); nullptr if none.
+  static Object* ClickTargetOf(Object* hit);
   // Starts behaviours of objects that became shown, without running a frame (used at boot).
   void StartPending();
 

@@ -14,12 +14,6 @@ namespace {
 // A drag longer than this (in pixels at the reference width) scrolls instead of clicking.
 constexpr float kDragSlop = 12;
 
-Object* ClickTarget(Object* o) {
-    for (; o; o = o->Parent())
-        if (o->Get<Button>() || o->Get<Toggle>()) return o;
-    return nullptr;
-}
-
 Object* ScrollTarget(Object* o) {
     for (; o; o = o->Parent())
         if (o->Get<ScrollView>()) return o;
@@ -38,6 +32,12 @@ void SetPressed(Object* o, bool pressed) {
 }
 
 } // namespace
+
+Object* Engine::ClickTargetOf(Object* hit) {
+    for (Object* o = hit; o; o = o->Parent())
+        if (o->GetKind(ComponentKind::Button) || o->GetKind(ComponentKind::Toggle)) return o;
+    return nullptr;
+}
 
 void Engine::HandleInput() {
     if (input_.touches.empty()) return;
@@ -58,7 +58,7 @@ void Engine::HandleInput() {
             press = {};
             press.active = true;
             press.fingerId = touch.fingerId;
-            press.target = ClickTarget(hit);
+            press.target = ClickTargetOf(hit);
             press.scroll = ScrollTarget(hit);
             press.last = touch.position;
             if (press.target && Interactable(*press.target))
@@ -86,7 +86,7 @@ void Engine::HandleInput() {
         press = {};
         if (!target) continue;
         SetPressed(target, false);
-        if (touch.phase != TouchPhase::Ended || ClickTarget(HitTest(touch.position)) != target) continue;
+        if (touch.phase != TouchPhase::Ended || ClickTargetOf(HitTest(touch.position)) != target) continue;
         if (Button* b = target->Get<Button>()) {
             if (b->interactable) b->Click();
         } else if (Toggle* t = target->Get<Toggle>()) {
