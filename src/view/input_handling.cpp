@@ -41,7 +41,8 @@ Object* Engine::ClickTargetOf(Object* hit) {
 
 void Engine::HandleInput() {
     if (input_.touches.empty()) return;
-    detail::RunLayoutPass(*this);
+    // Hit-tests see the rectangles as last drawn plus what the game wrote since: the aspect
+    // keepers act only when the next draw list is built.
     Impl::Press& press = impl_->press;
     // The objects held since an earlier frame may have been removed meanwhile.
     auto stillHere = [this](Object* o) {
