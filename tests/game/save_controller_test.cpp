@@ -1,4 +1,5 @@
 #include "catalogue/data_aggregator.hpp"
+#include "notices/notification_controller.hpp"
 #include "save/nrbf.hpp"
 #include "save/save_data_controller.hpp"
 #include "save/save_data_json.hpp"
@@ -30,6 +31,11 @@ protected:
         view::SetCurrent(&engine);
         auto scene = std::make_unique<view::Scene>("Main");
         wallet = &scene->AddRoot("Money").AddChild("Canvas").AddChild("wallet").Add<view::Text>();
+        // The notice, found by name as the notices find it.
+        notice = &scene->AddRoot("Notification-Wrapper");
+        for (const char* part :
+             {"notification-header-text", "notification-body-text", "notification-ok-button-text"})
+            notice->AddChild(part).Add<view::Text>();
         engine.AddScene(std::move(scene));
 
         DataAggregator data;
@@ -125,6 +131,8 @@ protected:
     view::Engine engine;
     view::TestServices services;
     view::Text* wallet = nullptr;
+    view::Object* notice = nullptr;
+    std::string NoticeText(const char* part) { return notice->Child(part)->Get<view::Text>()->text; }
 };
 
 TEST_F(SaveControllerTest, FirstStartWritesANewGame) {
@@ -328,6 +336,28 @@ TEST_F(SaveControllerTest, UnreadableSaveIsKeptAsideAndTheBackupOrANewGameTakesO
             EXPECT_TRUE(Logged("cannot read the backup"));
         }
     }
+}
+
+TEST_F(SaveControllerTest, TheNoticeWaitsForTheNoticesAndIsThenShown) {
+    notice->Hide();
+    files().files[SaveDataController::kSaveFile] = {1, 2, 3};
+    SaveDataController::Load();
+    EXPECT_FALSE(notice->IsShownSelf()) << "at start-up the notices are not set up yet";
+
+    NotificationController::notiWrapperPanel = notice; // as the notices' start-up leaves it
+    SaveDataController::SendPendingNotice();
+    EXPECT_TRUE(notice->IsShownSelf());
+    EXPECT_EQ(NoticeText("notification-header-text"), "Save could not be read");
+    EXPECT_NE(NoticeText("notification-body-text").find("/memory/wldw.wnd.unreadable-"), std::string::npos);
+    EXPECT_EQ(NoticeText("notification-ok-button-text"), "Okay");
+    EXPECT_FALSE(SaveDataController::PendingNotice);
+
+    // Once the notices are up, a failure is told at once.
+    notice->Hide();
+    files().failWrites = true;
+    SaveDataController::Save();
+    EXPECT_TRUE(notice->IsShownSelf());
+    EXPECT_EQ(NoticeText("notification-header-text"), "Could not save");
 }
 
 TEST_F(SaveControllerTest, TwoUnreadableSavesInOneSecondAreBothKept) {
