@@ -34,18 +34,21 @@ protected:
         if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
     }
 
-    // Runs the peer built with the current or the older classes; fails the test with its
-    // error output when it does not succeed.
-    void Run(const std::string& classes, const std::string& verb, const fs::path& in, const fs::path& out) {
+    // Runs a program of the peer built with the current or the older classes; fails the
+    // test with its error output when it does not succeed.
+    void Program(const std::string& classes, const std::string& exe, const std::string& args) {
         const fs::path log = dir_ / "peer.log";
         const std::string command = "'" + std::string(WW_MONO) + "' '" + std::string(WW_PEER_DIR) + "/" +
-                                    classes + "/savetool.exe' " + verb + " '" + in.string() + "' '" +
-                                    out.string() + "' 2>'" + log.string() + "'";
+                                    classes + "/" + exe + "' " + args + " 2>'" + log.string() + "'";
         if (std::system(command.c_str()) != 0) {
             std::ifstream err(log);
             FAIL() << "the .NET peer failed: " << command << "\n"
                    << std::string(std::istreambuf_iterator<char>(err), {});
         }
+    }
+
+    void Run(const std::string& classes, const std::string& verb, const fs::path& in, const fs::path& out) {
+        Program(classes, "savetool.exe", verb + " '" + in.string() + "' '" + out.string() + "'");
     }
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
@@ -105,6 +108,14 @@ TEST_F(Peer, WeReadAFileOfTheOlderClasses) {
     for (const char* member : {"Incenses", "PromoTimers", "CollectionStatuses"})
         got.erase(member);
     EXPECT_EQ(got, FileJson(SaveFixture("nrbf_legacy.json")));
+}
+
+TEST_F(Peer, SharedObjectsGetTheSameBytes) {
+    Program("current", "shared_objects.exe", "'" + Path("theirs.wnd").string() + "'");
+    if (HasFatalFailure()) return;
+    const auto theirs = FileBytes(Path("theirs.wnd"));
+    EXPECT_TRUE(theirs == WriteSaveData(SharedObjects()));
+    EXPECT_TRUE(theirs == FileBytes(SaveFixture("corpus/dotnet_shared_objects.wnd")));
 }
 
 TEST_F(Peer, DotNetReadsListsWithSpareCapacityAndEmptiedLists) {

@@ -32,6 +32,25 @@ TEST_P(MatchesDotNet, ByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, MatchesDotNet, testing::Values("new_game", "progress", "full_progress"));
 
+// One counter numbers everything: each lookup of an object advances it, except a repeat of
+// the object looked up just before.
+TEST(NrbfLayout, SharedObjectsAreNumberedAsDotNetNumbersThem) {
+    const auto ours = WriteSaveData(SharedObjects());
+    EXPECT_TRUE(ours == FileBytes(SaveFixture("corpus/dotnet_shared_objects.wnd")));
+    const Graph g = ReadGraph(ours);
+    const auto ids = [](const Object& array) {
+        std::vector<int32_t> v;
+        for (const Value& e : array.values)
+            v.push_back(e.kind == Value::Kind::Reference ? e.Id() : 0);
+        return v;
+    };
+    EXPECT_EQ(ids(RootMember(g, "Jobs")), (std::vector<int32_t>{9, 9, 0, 9}));
+    EXPECT_EQ(Items(g, RootMember(g, "Settings")).id, 10); // the repeats took no number
+    EXPECT_EQ(ids(Items(g, RootMember(g, "AnimalKnowledges"))), (std::vector<int32_t>{11, 11, 12, 11}));
+    // The last kappa was looked up again after the tanuki, so 13 is skipped.
+    EXPECT_EQ(MemberOf(g, Deref(g, RootMember(g, "Jobs").values[0]), "TrophyAnimalIDs").Id(), 14);
+}
+
 TEST(NrbfLayout, OpensWithHeaderAndGameLibrary) {
     const auto bytes = WriteSaveData(FromFixture("nrbf_new_game.json"));
     const std::vector<uint8_t> header = {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0,

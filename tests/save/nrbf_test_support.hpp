@@ -86,3 +86,34 @@ inline MemberInfo IntMember(std::string name) {
 }
 
 } // namespace ww::nrbf::test
+
+#include "save/save_data.hpp"
+
+namespace ww::nrbf::test {
+
+// The saved game interop/shared_objects.cs writes: records and lists shared between places,
+// some in a row (kappa, kappa, tanuki, kappa; job, job, empty, job).
+inline SaveData SharedObjects() {
+    SaveData s;
+    auto kappa = std::make_shared<AnimalKnowledge>();
+    kappa->AnimalID = "Kappa";
+    kappa->KnownFoodIDs = std::make_shared<StringList>(std::vector<std::string>{"Cucumber"});
+    kappa->TimesEncountered = 2;
+    auto tanuki = std::make_shared<AnimalKnowledge>();
+    tanuki->AnimalID = "Tanuki";
+    tanuki->KnownFoodIDs = kappa->KnownFoodIDs;
+    tanuki->TimesEncountered = 1;
+    s.AnimalKnowledges = std::make_shared<List<std::shared_ptr<AnimalKnowledge>>>(
+        std::vector<std::shared_ptr<AnimalKnowledge>>{kappa, kappa, tanuki, kappa});
+    auto job = std::make_shared<Job>();
+    job->Reward = 5;
+    job->TrophyAnimalIDs = std::make_shared<StringList>();
+    job->JobText = "t";
+    job->DestinationID = "Null";
+    s.Jobs = std::make_shared<JobArray>(JobArray{job, job, nullptr, job});
+    s.Settings = std::make_shared<List<std::shared_ptr<Setting>>>();
+    s.FoodsPlaced = std::make_shared<List<std::shared_ptr<FoodStatus>>>();
+    return s;
+}
+
+} // namespace ww::nrbf::test
