@@ -15,8 +15,8 @@
 namespace ww::nrbf {
 
 struct ReadLimits {
-    std::size_t maxInputBytes = 16u << 20;
-    int maxDepth = 32; // objects written inside objects
+    std::size_t maxInputBytes = 4u << 20; // a save with everything is about 10 KiB
+    int maxDepth = 32;                    // objects written inside objects
     uint32_t maxObjects = 1u << 20;
     uint32_t maxArrayLength = 1u << 16; // one array's slots
     // All arrays' slots together may not exceed this many per input byte (plus a little):
