@@ -165,14 +165,8 @@ TEST(NrbfRead, ObjectsReferencedTwiceAreSharedOnce) {
     EXPECT_EQ(ks.Capacity(), 4);
 }
 
-} // namespace
-} // namespace ww::nrbf
-
-namespace ww::nrbf {
-namespace {
-
 TEST(NrbfRead, BytesAfterMessageEndAreIgnored) {
-    auto bytes = test::FileBytes(test::SaveFixture("corpus/dotnet_progress.wnd"));
+    auto bytes = FileBytes(SaveFixture("corpus/dotnet_progress.wnd"));
     const auto expected = ToJson(ReadSaveData(bytes));
     bytes.insert(bytes.end(), {0xFF, 0x00, 0x13});
     EXPECT_EQ(ToJson(ReadSaveData(bytes)), expected);
