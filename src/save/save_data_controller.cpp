@@ -97,42 +97,45 @@ void SaveDataController::Load() {
             fileWasRead_ = true;
             Repair();
         } else {
-            Log("cannot read " + SavePath() + ": " + main.error);
-            std::optional<std::string> kept = MoveAside(kSaveFile);
-            std::string where = kept ? "The damaged file was kept as " + InDataFolder(*kept) + "."
-                                     : "The damaged file " + SavePath() +
-                                           " could not be set aside, so the game "
-                                           "will not save until it is restarted.";
-            ReadResult backup;
-            if (Files().Exists(kBackupFile)) {
-                backup = ReadSaveFile(kBackupFile);
-                if (!backup.save) {
-                    Log("cannot read the backup " + InDataFolder(kBackupFile) + ": " + backup.error);
-                    if (std::optional<std::string> keptBackup = MoveAside(kBackupFile))
-                        where += " Its backup could not be read either and was kept as " +
-                                 InDataFolder(*keptBackup) + ".";
-                }
-            }
-            if (backup.save) {
-                Log("loaded the backup " + InDataFolder(kBackupFile));
-                SaveData = std::make_shared<ww::SaveData>(std::move(*backup.save));
-                Repair();
-                Save();
-                Tell({"Save could not be read",
-                      "Your saved game could not be read, so the game went back to your last good save. " +
-                          where,
-                      "Okay"});
-            } else {
-                ResetSave();
-                Tell({"Save could not be read",
-                      "Your saved game could not be read, so a new game has begun. " + where, "Okay"});
-            }
+            Recover(main.error);
         }
     } else {
         ResetSave();
     }
 
     WalletGO->text = std::to_string(SaveData->Wallet());
+}
+
+void SaveDataController::Recover(const std::string& error) {
+    Log("cannot read " + SavePath() + ": " + error);
+    std::optional<std::string> kept = MoveAside(kSaveFile);
+    std::string where = kept
+                            ? "The damaged file was kept as " + InDataFolder(*kept) + "."
+                            : "The damaged file " + SavePath() +
+                                  " could not be set aside, so the game will not save until it is restarted.";
+    ReadResult backup;
+    if (Files().Exists(kBackupFile)) {
+        backup = ReadSaveFile(kBackupFile);
+        if (!backup.save) {
+            Log("cannot read the backup " + InDataFolder(kBackupFile) + ": " + backup.error);
+            if (std::optional<std::string> keptBackup = MoveAside(kBackupFile))
+                where +=
+                    " Its backup could not be read either and was kept as " + InDataFolder(*keptBackup) + ".";
+        }
+    }
+    if (backup.save) {
+        Log("loaded the backup " + InDataFolder(kBackupFile));
+        SaveData = std::make_shared<ww::SaveData>(std::move(*backup.save));
+        Repair();
+        Save();
+        Tell({"Save could not be read",
+              "Your saved game could not be read, so the game went back to your last good save. " + where,
+              "Okay"});
+    } else {
+        ResetSave();
+        Tell({"Save could not be read",
+              "Your saved game could not be read, so a new game has begun. " + where, "Okay"});
+    }
 }
 
 void SaveDataController::Repair() {

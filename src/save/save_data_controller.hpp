@@ -60,6 +60,8 @@ public:
     static void Reset();
 
 private:
+    // The save file could not be read (why: `error`): keep it aside, then the backup or a new game.
+    static void Recover(const std::string& error);
     // Fills what an older or damaged save lacks, so that the rest of the game finds every list.
     static void Repair();
     // A file that could not be read is moved aside under a new name; nothing when that fails.
