@@ -5,6 +5,7 @@
 #include "settings/settings_controller.hpp"
 #include "shell/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
+#include "view/engine.hpp"
 
 #include <string>
 
@@ -21,8 +22,20 @@ std::shared_ptr<ww::DecorationStatus> FirstRecordOf(DestinationID destination) {
     return nullptr;
 }
 
-// Each destination scene must hold these objects; shown or not, as the scene has them.
+view::Object* FirstNamedBelow(view::Object& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (const auto& child : object.Children())
+        if (view::Object* found = FirstNamedBelow(*child, name)) return found;
+    return nullptr;
+}
+
+// Each destination scene must hold these objects; shown or not, as the scene has them. They are
+// looked for in the current destination's own scene first, so a scene still going away is not used.
 view::Object& SceneObject(std::string_view name) {
+    const DestinationID here = DestinationController::CurrentDestinationID();
+    if (const view::Scene* scene = view::Current().FindScene(ToString(here)))
+        for (const auto& root : scene->Roots())
+            if (view::Object* found = FirstNamedBelow(*root, name)) return *found;
     if (view::Object* found = FirstNamed(name)) return *found;
     throw MissingObjectError("DestinationController: the destination scene has no object \"" +
                              std::string(name) + "\"");

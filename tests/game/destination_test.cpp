@@ -104,6 +104,18 @@ TEST(Destination, APlacedDecorationIsShownWhenItsDestinationLoads) {
     EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
 }
 
+TEST(Destination, TheBackgroundsAreTheLoadedDestinationsEvenWhileAnotherSceneLingers) {
+    ShellGame game;
+    game.StartPlaying();
+    // The old scene is still open when the new one comes in.
+    game.engine.LoadSceneAdditive("NamibianSafari");
+    game.Frames(1);
+    view::Object* safari = game.engine.FindScene("NamibianSafari")->Roots().front().get();
+    EXPECT_EQ(DestinationController::DefaultBackground, safari->Child("Background-Image"));
+    EXPECT_EQ(DestinationController::Background_Music,
+              safari->Child("Background-Music")->Get<view::AudioSource>());
+}
+
 TEST(Destination, TheCurrentDestinationIsTheSavedGamesAndSettingItDoesNotSave) {
     ShellGame game;
     game.StartPlaying();
