@@ -14,8 +14,8 @@ struct Game {
     ww::view::TestServices services;
 
     Game() {
-        ww::ResetGame();
         ww::view::SetCurrent(&engine);
+        ww::ResetGame();
         services.Install(engine);
         ww::BootGame(engine, std::filesystem::path(WW_SOURCE_DIR) / "content");
         engine.StartPending();

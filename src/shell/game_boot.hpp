@@ -13,7 +13,8 @@ namespace ww {
 void RegisterGame(view::Registry& registry);
 
 // Every controller's state back to before start-up and the catalogue lists emptied. Scenes are
-// the engine's: the caller drops them.
+// the engine's: the caller drops them. Clears the current engine's scene-loaded handlers, so the
+// current engine (if any) must still exist.
 void ResetGame();
 
 // Registers the game, makes contentDir/scenes/<Name>.json the engine's scene source and adds the

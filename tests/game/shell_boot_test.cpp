@@ -23,8 +23,8 @@ struct Booted {
     view::Engine engine;
     view::TestServices services;
     Booted() {
-        ResetGame();
         view::SetCurrent(&engine);
+        ResetGame();
         services.Install(engine);
     }
     ~Booted() {
