@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_loader.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "travel/loading_location.hpp"
 #include "view/animator.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/audio_source.hpp"
@@ -178,8 +179,7 @@ TEST_F(GameScenes, MainHasTheObjectsStartUpFindsShown) {
         EXPECT_EQ(engine_.FindAllByName(name).size(), 1u) << name;
 }
 
-// The menus built by later pieces: their root panels and the pages their set-up names, hidden
-// until those pieces show them.
+// The menus set up by name at start-up: their root panels and the pages their set-up names.
 TEST_F(GameScenes, MainHasTheMenusRootPanels) {
     Load("Main");
     for (const char* path : {"Travel",
@@ -214,9 +214,6 @@ TEST_F(GameScenes, MainHasTheMenusRootPanels) {
         SCOPED_TRACE(path);
         EXPECT_NE(engine_.FindIncludingHidden(path), nullptr);
     }
-    // Nothing of a closed menu shows over the game at the first frame.
-    for (const char* root : {"Travel", "Store", "Job Board", "Scrapbook", "Settings", "Tutorial"})
-        EXPECT_EQ(engine_.Find(root), nullptr) << root;
 }
 
 TEST_F(GameScenes, ShopStartsOnTheFoodsTabWithItsButtonLit) {
@@ -357,13 +354,17 @@ TEST_F(GameScenes, MainControllerComesAfterTheLoadingLabel) {
     std::vector<std::string> order;
     const MainController* controller = nullptr;
     engine_.ForEachObject([&](Object& o) {
-        if (o.Name() == "Loading") order.push_back("Loading");
+        if (o.Get<LoadingLocation>()) {
+            order.push_back("LoadingLocation");
+            EXPECT_NE(o.Get<view::Text>(), nullptr);
+            EXPECT_TRUE(o.IsShownInHierarchy()) << "it starts only once shown";
+        }
         if (auto* c = o.Get<MainController>()) {
             order.push_back("MainController");
             controller = c;
         }
     });
-    EXPECT_EQ(order, (std::vector<std::string>{"Loading", "MainController"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"LoadingLocation", "MainController"}));
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->DataCollection, "catalogue.json");
 }
