@@ -20,7 +20,9 @@ PathQuery ParsePath(std::string_view path) {
         query.rooted = true;
         path.remove_prefix(1);
     }
-    while (!path.empty()) {
+    if (path.empty()) return query;
+    // Every piece counts, empty ones too: "A/" and "A//B" name nothing.
+    for (;;) {
         const size_t slash = path.find('/');
         query.names.push_back(path.substr(0, slash));
         if (slash == std::string_view::npos) break;

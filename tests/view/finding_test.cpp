@@ -52,6 +52,7 @@ TEST_F(FindingTest, PathsResolveFromAnyDepthAndOnlyAmongShownObjects) {
         {"/Panel/Title", nullptr, nullptr}, // a leading slash asks for a root
         {"List/Title", nullptr, nullptr},
         {"Panel//Title", nullptr, nullptr},
+        {"Panel/", nullptr, nullptr},
         {"", nullptr, nullptr},
     };
     for (const Case& c : cases) {
