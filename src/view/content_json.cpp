@@ -129,6 +129,12 @@ nlohmann::json ParseContentJson(const std::string& text, const std::string& file
         const size_t colon = reason.find(": ", reason.find("parse error"));
         if (colon != std::string::npos) reason = reason.substr(colon + 2);
         throw ContentError(file, LineAndColumn(text, e.byte), "not valid JSON: " + reason);
+    } catch (const json::exception& e) {
+        // A number too large for a double, and the like: the library gives no position.
+        std::string reason = e.what();
+        const size_t bracket = reason.find("] ");
+        if (bracket != std::string::npos) reason = reason.substr(bracket + 2);
+        throw ContentError(file, "", "not valid JSON: " + reason);
     }
     DuplicateKeyFinder finder;
     json::sax_parse(text, &finder);

@@ -272,6 +272,7 @@ TEST(ContentLoader, RefusesBrokenFiles) {
         {R"({"scene":"Test","objects":{}})", "Test", R"("objects" must be an array)"},
         {R"({"scene":"Test","scene":"Other","objects":[]})", "Other", R"(duplicate key "scene")"},
         {R"([1, 2])", "top level", "must be an object, not an array"},
+        {R"({"scene":"Test","objects":[{"name":"A","layer":1e999}]})", "", "not valid JSON: number overflow"},
     };
     const Registry registry = TestRegistry();
     for (const Case& c : cases) {
