@@ -133,6 +133,10 @@ void SaveDataController::Recover(const std::string& error) {
               "Okay"});
     } else {
         ResetSave();
+        // The player has played before (the tutorial began on the first start and was saved as
+        // begun), and the tutorial's first notice would hide this one.
+        SaveData->IsNew = false;
+        Save();
         Tell({"Save could not be read",
               "Your saved game could not be read, so a new game has begun. " + where, "Okay"});
     }

@@ -327,6 +327,7 @@ TEST_F(SaveControllerTest, UnreadableSaveIsKeptAsideAndTheBackupOrANewGameTakesO
         ASSERT_TRUE(files().files.count(kept));
         EXPECT_EQ(files().files.at(kept), garbage) << "the unreadable file is kept as it was";
         EXPECT_EQ(Saved()._wallet, c.wallet) << "the game that took over is saved";
+        EXPECT_FALSE(Saved().IsNew) << "a returning player is not walked through the tutorial again";
         ASSERT_TRUE(SaveDataController::PendingNotice);
         EXPECT_NE(SaveDataController::PendingNotice->body.find(c.told), std::string::npos);
         EXPECT_NE(SaveDataController::PendingNotice->body.find("/memory/" + kept), std::string::npos);
