@@ -11,10 +11,10 @@ namespace ww::view {
 
 namespace {
 
-// Splits "A/B/C" at its first '/': head "A", rest "B/C" (empty when none).
-std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) {
+// Splits "A/B/C" at its first '/': head "A", rest "B/C"; no rest when there is no '/'.
+std::pair<std::string_view, std::optional<std::string_view>> SplitFirst(std::string_view path) {
     const size_t slash = path.find('/');
-    if (slash == std::string_view::npos) return {path, {}};
+    if (slash == std::string_view::npos) return {path, std::nullopt};
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
@@ -55,12 +55,12 @@ Scene* Object::OwnerScene() const {
 }
 
 Object* Object::Child(std::string_view path) const {
-    if (path.empty()) return nullptr;
+    if (path.empty()) return nullptr; // also what "A/" and "A//B" come to
     auto [head, rest] = SplitFirst(path);
     for (const auto& child : children_) {
         if (child->name_ != head) continue;
-        if (rest.empty()) return child.get();
-        if (Object* found = child->Child(rest)) return found;
+        if (!rest) return child.get();
+        if (Object* found = child->Child(*rest)) return found;
     }
     return nullptr;
 }

@@ -83,7 +83,8 @@ TEST_F(FindingTest, ChildPathsIncludeHiddenObjectsAndPathNamesTheChain) {
     Object* root = engine.Scenes()[0]->Roots()[0].get();
     EXPECT_EQ(root->Child("Hidden/Title"), hiddenTitle);
     EXPECT_EQ(root->Child("Panel/List/Item"), firstItem);
-    EXPECT_EQ(root->Child("List/Item"), nullptr); // not a descendant path: List is no child of Root
+    EXPECT_EQ(root->Child("List/Item"), nullptr);
+    EXPECT_EQ(root->Child("Panel/"), nullptr); // not a descendant path: List is no child of Root
     EXPECT_EQ(hiddenItem->Path(), "Root/Panel/List/Item");
     EXPECT_EQ(root->Path(), "Root");
 }
