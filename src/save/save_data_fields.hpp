@@ -17,56 +17,56 @@
 namespace ww {
 
 template <class Self, class Record>
-concept RecordOf = std::same_as<std::remove_const_t<Self>, Record>;
+concept IsSavedRecord = std::same_as<std::remove_const_t<Self>, Record>;
 
-template <RecordOf<AnimalKnowledge> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<AnimalKnowledge> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("AnimalID"), r.AnimalID);
     f(std::string_view("KnownFoodIDs"), r.KnownFoodIDs);
     f(std::string_view("TimesEncountered"), r.TimesEncountered);
 }
 
-template <RecordOf<FoodStatus> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<FoodStatus> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("PlacementTime"), r.PlacementTime);
     f(std::string_view("FoodID"), r.FoodID);
     f(std::string_view("DestinationID"), r.DestinationID);
 }
 
-template <RecordOf<DecorationStatus> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<DecorationStatus> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("DecorationID"), r.DecorationID);
     f(std::string_view("DestinationID"), r.DestinationID);
     f(std::string_view("IsBought"), r.IsBought);
     f(std::string_view("IsPlaced"), r.IsPlaced);
 }
 
-template <RecordOf<Job> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<Job> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("Reward"), r.Reward);
     f(std::string_view("TrophyAnimalIDs"), r.TrophyAnimalIDs);
     f(std::string_view("JobText"), r.JobText);
     f(std::string_view("DestinationID"), r.DestinationID);
 }
 
-template <RecordOf<Setting> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<Setting> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("SettingID"), r.SettingID);
     f(std::string_view("IsActive"), r.IsActive);
 }
 
-template <RecordOf<Incense> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<Incense> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("DestinationID"), r.DestinationID);
     f(std::string_view("PlacementTime"), r.PlacementTime);
     f(std::string_view("IncenseType"), r.IncenseType);
 }
 
-template <RecordOf<PromoTimer> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<PromoTimer> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("StartTime"), r.StartTime);
     f(std::string_view("PromoType"), r.PromoType);
 }
 
-template <RecordOf<CollectionStatus> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<CollectionStatus> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("CollectionID"), r.CollectionID);
     f(std::string_view("IsCompleted"), r.IsCompleted);
 }
 
-template <RecordOf<SaveData> Self, class F> void ForEachField(Self& r, F&& f) {
+template <IsSavedRecord<SaveData> Self, class F> void ForEachField(Self& r, F&& f) {
     f(std::string_view("UnlockedDestinationIDs"), r.UnlockedDestinationIDs);
     f(std::string_view("_wallet"), r._wallet);
     f(std::string_view("AnimalKnowledges"), r.AnimalKnowledges);
