@@ -1,6 +1,7 @@
 // The destination shop: buying places the food (refunding the one it replaces), the goods of each
 // destination, and the tabs.
 
+#include "shell/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
@@ -281,6 +282,28 @@ TEST_F(FoodStoreTest, SwipesMoveOneTabWithoutWrappingAndOnlyWhileOpen) {
     EXPECT_FALSE(F::IsFoodStoreOpen());
     OpenShop();
     EXPECT_TRUE(F::IsFoodStoreOnIncenses());
+}
+
+TEST_F(FoodStoreTest, AShopWithoutARowForAFoodSoldHereIsRefusedByName) {
+    auto& rows = FoodStoreController::FoodItems;
+    std::erase_if(rows, [](const view::Object* row) { return row->Name() == "Fish"; });
+    try {
+        FoodStoreController::UpdateFoodStore();
+        FAIL() << "a missing row went unnoticed";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Fish\""), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(FoodStoreController::IsFoodStoreOpen());
+}
+
+TEST_F(FoodStoreTest, AShopScreenWithoutItsFrameIsRefusedByPath) {
+    view::FindAllByName("Food-Store-Popup").front()->SetName("Popup");
+    try {
+        FoodStoreController::InitFoodStore();
+        FAIL() << "a missing popup went unnoticed";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("Food-Store-Popup"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
