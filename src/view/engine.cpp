@@ -228,6 +228,7 @@ void Engine::Frame(double dt, const InputState& input) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    if (paused) ReleasePress(); // the finger that was down is not coming back to this app
     std::vector<HeldBehaviour> held;
     CollectAllBehaviours(held);
     for (const HeldBehaviour& h : held)

@@ -109,6 +109,7 @@ class Engine {
   void RunUpdates(std::vector<HeldBehaviour>& held, bool current);
   void AdvanceAnimators(double dt);
   void HandleInput();
+  void ReleasePress();
   void RunTimedCalls();
   void CompleteSceneRequests();
   bool Owns(const Object& object) const;

@@ -31,6 +31,14 @@ void SetPressed(Object* o, bool pressed) {
     if (Button* b = o->Get<Button>()) b->pressed = pressed;
 }
 
+// Whether an object held since an earlier frame is still in the engine's scenes.
+bool StillHere(const Engine& engine, const Object* o) {
+    if (!o) return false;
+    bool found = false;
+    engine.ForEachObject([&](Object& each) { found = found || &each == o; });
+    return found;
+}
+
 } // namespace
 
 Object* Engine::ClickTargetOf(Object* hit) {
@@ -39,22 +47,24 @@ Object* Engine::ClickTargetOf(Object* hit) {
     return nullptr;
 }
 
+void Engine::ReleasePress() {
+    Impl::Press& press = impl_->press;
+    if (StillHere(*this, press.target)) SetPressed(press.target, false);
+    press = {};
+}
+
 void Engine::HandleInput() {
     if (input_.touches.empty()) return;
     // Hit-tests see the rectangles as last drawn plus what the game wrote since: the aspect
     // keepers act only when the next draw list is built.
     Impl::Press& press = impl_->press;
-    // The objects held since an earlier frame may have been removed meanwhile.
-    auto stillHere = [this](Object* o) {
-        if (!o) return false;
-        bool found = false;
-        ForEachObject([&](Object& each) { found = found || &each == o; });
-        return found;
-    };
+    auto stillHere = [this](const Object* o) { return StillHere(*this, o); };
     const float slop = kDragSlop * static_cast<float>(screen_.width) / detail::kReferenceWidth;
     for (const Touch& touch : input_.touches) {
         if (touch.phase == TouchPhase::Began) {
-            if (press.active) continue; // one pointer at a time
+            // One pointer at a time; the same finger beginning again means its end was lost.
+            if (press.active && touch.fingerId != press.fingerId) continue;
+            if (press.active && stillHere(press.target)) SetPressed(press.target, false);
             Object* hit = HitTest(touch.position);
             press = {};
             press.active = true;

@@ -166,6 +166,31 @@ TEST_F(InputTest, AButtonRemovedWhileHeldIsForgotten) {
     EXPECT_EQ(itemClicks, 0);
 }
 
+TEST_F(InputTest, ASecondFingerWaitsAndALostEndDoesNotBlockTheNextTap) {
+    InputState two;
+    two.touches = {{0, TouchPhase::Began, {450, 450}}, {1, TouchPhase::Began, {50, 680}}};
+    locked->Hide();
+    engine.Frame(1.0 / 60, two);
+    two.touches = {{1, TouchPhase::Ended, {50, 680}}};
+    engine.Frame(1.0 / 60, two);
+    EXPECT_EQ(itemClicks, 0); // the second finger is not followed
+
+    Touch(TouchPhase::Began, {50, 680}); // finger 0 again, its end never came
+    EXPECT_FALSE(open->Get<Button>()->pressed);
+    Touch(TouchPhase::Ended, {50, 680});
+    EXPECT_EQ(itemClicks, 1);
+    EXPECT_EQ(openClicks, 0);
+}
+
+TEST_F(InputTest, PausingLetsGoOfAPress) {
+    Touch(TouchPhase::Began, {50, 680});
+    engine.SetPaused(true);
+    EXPECT_FALSE(item->Get<Button>()->pressed);
+    engine.SetPaused(false);
+    Touch(TouchPhase::Ended, {50, 680});
+    EXPECT_EQ(itemClicks, 0);
+}
+
 TEST_F(InputTest, TheBackKeyIsHandedToTheGame) {
     InputState input;
     input.backKey = true;
