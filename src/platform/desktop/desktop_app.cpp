@@ -1,0 +1,210 @@
+#include "platform/desktop/desktop_app.hpp"
+
+#include "platform/desktop/data_folder.hpp"
+#include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace ww::desktop {
+
+std::string WindowTitle(double timeScale) {
+    if (timeScale == 1) return "Wildwend";
+    std::ostringstream scale;
+    scale << timeScale; // 60, 2.5, 0.5: no trailing zeros
+    return "Wildwend (time x " + scale.str() + ")";
+}
+
+std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
+    const std::filesystem::path file = contentDir / "sounds.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log.Write("no " + file.string() + ": the game is silent");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseSounds(text.str(), file.string());
+}
+
+DesktopApp::DesktopApp(const LaunchOptions& options)
+    : options_(options),
+      dataFolder_(DataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
+      clock_(options.timeScale), random_(options.seed.value_or(std::random_device{}())) {
+    MakeDataFolder(dataFolder_);
+    log_ = std::make_unique<platform::HeadlessLog>(dataFolder_ / "wildwend.log");
+    files_ = std::make_unique<view::FolderFileStore>(dataFolder_);
+    notifications_ = std::make_unique<DesktopNotifications>(log_.get());
+    web_ = std::make_unique<XdgWebOpener>(log_.get());
+    const std::vector<SoundDescription> sounds = LoadSounds(options.contentDir, *log_);
+
+    window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size);
+    audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
+
+    engine_ = std::make_unique<view::Engine>();
+    engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
+                           &adverts_,   &purchases_, notifications_.get(), web_.get(),
+                           audio_.get()};
+    view::SetCurrent(engine_.get());
+    Resize();
+    log_->Write("data folder " + dataFolder_.string());
+    BootGame(*engine_, options.contentDir);
+    gameBooted_ = true;
+}
+
+DesktopApp::~DesktopApp() {
+    if (gameBooted_) ResetGame();
+    engine_.reset(); // its sounds stop before the mixer closes
+    audio_.reset();
+}
+
+void DesktopApp::Resize() {
+    const ScreenSize size = window_->PixelSize();
+    view::Screen& screen = engine_->screen();
+    screen.width = size.width;
+    screen.height = size.height;
+    screen.safeArea = options_.safeArea.value_or(view::Rect{0, 0, float(size.width), float(size.height)});
+    // The start-up layout is in pixels of the screen it saw: run it again for the new size.
+    if (gameBooted_ && MainController::IsSaveDataLoaded) {
+        MainController::SetupSafeSpaces();
+        MainController::SetupCloseButtons();
+        MainController::SetupButtonColumns();
+        MainController::SetupWallet();
+    }
+}
+
+void DesktopApp::UpdatePause() {
+    const bool paused = minimised_ || !focused_;
+    if (paused == engine_->paused()) return;
+    touches_.Cancel();
+    fingerId_ = -1;
+    engine_->SetPaused(paused);
+    audio_->SetPaused(paused);
+}
+
+view::Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
+    const float scale = window_->PixelsPerPoint();
+    return {windowX * scale, float(engine_->screen().height) - windowY * scale};
+}
+
+bool DesktopApp::HandleEvents() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Resize();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused_ = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused_ = true;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimised_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimised_ = false;
+                break;
+            default:
+                break;
+            }
+            UpdatePause();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                touches_.Down(ToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && fingerId_ < 0)
+                touches_.Move(ToScreen(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && fingerId_ < 0)
+                touches_.Up(ToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger positions are fractions of the window.
+            const view::Vector2 p{e.tfinger.x * float(engine_->screen().width),
+                                  (1 - e.tfinger.y) * float(engine_->screen().height)};
+            if (e.type == SDL_FINGERDOWN && fingerId_ < 0 && !touches_.held()) {
+                fingerId_ = long(e.tfinger.fingerId);
+                touches_.Down(p);
+            } else if (long(e.tfinger.fingerId) == fingerId_) {
+                if (e.type == SDL_FINGERMOTION) {
+                    touches_.Move(p);
+                } else if (e.type == SDL_FINGERUP) {
+                    touches_.Up(p);
+                    fingerId_ = -1;
+                }
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK)
+                backHeld_ = e.type == SDL_KEYDOWN;
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void DesktopApp::Frame(double dt) {
+    const view::Screen& screen = engine_->screen();
+    view::InputState input;
+    const std::optional<view::Touch> touch = touches_.Sample();
+    const bool backPressed = backHeld_ && !backBefore_;
+    backBefore_ = backHeld_;
+    if (adverts_.showing() || purchases_.showing()) {
+        // A stand-in is in front: the game underneath gets neither touches nor the back key.
+        if (touch && !adverts_.Touch(*touch, screen)) purchases_.Touch(*touch, screen);
+        if (backPressed) adverts_.showing() ? adverts_.Back() : purchases_.Back();
+    } else {
+        if (touch) input.touches.push_back(*touch);
+        input.backKey = backHeld_;
+    }
+    if (!engine_->paused()) engine_->Frame(dt, input);
+    adverts_.Tick(dt);
+    purchases_.Tick();
+    notifications_->Fire(clock_.Now());
+    web_->Reap();
+    audio_->Follow(*engine_);
+
+    const view::DrawList& game = engine_->BuildDrawList();
+    overlay_.Clear();
+    adverts_.Draw(overlay_, screen);
+    purchases_.Draw(overlay_, screen);
+    if (engine_->paused()) {
+        const float w = float(screen.width), h = float(screen.height);
+        overlay_.commands.push_back(
+            view::FillRect{{0, 0, w, h}, {0.1f, 0.07f, 0.05f, 0.35f}, 0, false, false});
+        view::DrawText label;
+        label.rect = {0, h * 0.45f, w, h * 0.1f};
+        label.runs = {view::TextRun{"Paused", true, std::nullopt}};
+        label.fontSize = w / 10;
+        label.color = {1.0f, 0.96f, 0.9f, 1};
+        overlay_.commands.push_back(std::move(label));
+    }
+    window_->Draw(game, &overlay_);
+}
+
+} // namespace ww::desktop

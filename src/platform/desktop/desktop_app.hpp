@@ -1,0 +1,80 @@
+#pragma once
+
+// One desktop game: the window, the real services, the engine with the game booted on it, and
+// the frame: events to input, the engine's frame, the stand-ins, sound and drawing.
+
+#include "platform/desktop/desktop_notifications.hpp"
+#include "platform/desktop/game_window.hpp"
+#include "platform/desktop/mixer_audio.hpp"
+#include "platform/desktop/stand_ins.hpp"
+#include "platform/desktop/touch_tracker.hpp"
+#include "platform/desktop/web_opener.hpp"
+#include "platform/headless/headless_services.hpp"
+#include "platform/headless/local_time.hpp"
+#include "platform/launch_options.hpp"
+#include "view/engine.hpp"
+#include "view/test_services.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ww::desktop {
+
+// "Wildwend", or "Wildwend (time x 60)" when the clock runs faster.
+std::string WindowTitle(double timeScale);
+
+// The sounds of a content folder; none (and a log line) when it has no sounds.json. Throws
+// SoundError for a sounds.json that is broken.
+std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log);
+
+class DesktopApp {
+public:
+    // Makes the data folder, opens the window and boots the game. Throws NoWindow without a
+    // display, view::ContentError or SoundError for broken content, std::runtime_error otherwise.
+    explicit DesktopApp(const LaunchOptions& options);
+    ~DesktopApp();
+
+    // Reads the window's events; false once the window is closed.
+    bool HandleEvents();
+    // One frame of `dt` seconds: engine (unless paused), stand-ins, notifications, sound, drawing.
+    // The drawing is not shown until Present().
+    void Frame(double dt);
+    void Present() { window_->Present(); }
+
+    view::Engine& engine() { return *engine_; }
+    GameWindow& window() { return *window_; }
+    AdvertStandIn& adverts() { return adverts_; }
+    PurchaseStandIn& purchases() { return purchases_; }
+    bool paused() const { return engine_->paused(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    void Resize();
+    void UpdatePause();
+    view::Vector2 ToScreen(float windowX, float windowY) const;
+
+    LaunchOptions options_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<GameWindow> window_;
+    platform::ScaledLocalClock clock_;
+    view::SeededRandom random_;
+    std::unique_ptr<view::FolderFileStore> files_;
+    std::unique_ptr<platform::HeadlessLog> log_;
+    AdvertStandIn adverts_;
+    PurchaseStandIn purchases_;
+    std::unique_ptr<DesktopNotifications> notifications_;
+    std::unique_ptr<XdgWebOpener> web_;
+    std::unique_ptr<MixerAudio> audio_;
+    std::unique_ptr<view::Engine> engine_;
+    view::DrawList overlay_;
+    TouchTracker touches_;
+    long fingerId_ = -1; // the first finger, the only one followed
+    bool backHeld_ = false;
+    bool backBefore_ = false; // held in the frame before: the stand-ins react to a press once
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool gameBooted_ = false;
+};
+
+} // namespace ww::desktop

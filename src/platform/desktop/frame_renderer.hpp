@@ -1,0 +1,47 @@
+#pragma once
+
+// Executes the engine's draw list on an SDL renderer: rounded panels with soft shadows and a
+// pressed look, emoji and shape pictures, text, and clip rectangles, in list order. The engine's
+// y axis grows upwards from the lower-left corner; SDL's grows downwards from the top.
+
+#include "platform/desktop/sprite_cache.hpp"
+#include "platform/desktop/text_painter.hpp"
+#include "view/draw_list.hpp"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ww::desktop {
+
+class FrameRenderer {
+public:
+    FrameRenderer(SDL_Renderer* renderer, const std::string& textFont, const std::string& boldFont,
+                  const std::string& emojiFont);
+
+    // Draws one list over what is there; `height` is the screen's, for flipping y.
+    void Draw(const view::DrawList& list, int height);
+    // Once per drawn frame, after the last list.
+    void EndFrame() { text_.EndFrame(); }
+
+    TextPainter& text() { return text_; }
+
+private:
+    SDL_FRect Flip(const view::Rect& r) const;
+    void Fill(const view::FillRect& fill);
+    void Picture(const view::DrawImage& image);
+    void RoundedRect(const SDL_FRect& r, float radius, SDL_Color color);
+    void Shadow(const SDL_FRect& r, float radius, float blur, Uint8 alpha);
+    void Clip(const view::Rect* push);
+
+    SDL_Renderer* renderer_;
+    TextPainter text_;
+    SpriteCache sprites_;
+    int height_ = 0;
+    std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::set<std::string> unknownShapes_;
+};
+
+} // namespace ww::desktop

@@ -1,0 +1,91 @@
+#include "platform/desktop/game_window.hpp"
+
+#include <SDL_image.h>
+
+namespace ww::desktop {
+
+namespace {
+const SDL_Color kBackdrop{250, 236, 214, 255}; // warm paper behind everything
+}
+
+GameWindow::GameWindow(const std::string& title, ScreenSize size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers are read as fingers, not twice
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw NoWindow(std::string("cannot open a display (is DISPLAY set? try xvfb-run -a): ") +
+                       SDL_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw NoWindow(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), 240, 400);
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
+    frames_ = std::make_unique<FrameRenderer>(renderer_.get(), WW_TEXT_FONT, WW_BOLD_FONT, WW_EMOJI_FONT);
+}
+
+GameWindow::~GameWindow() {
+    frames_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+ScreenSize GameWindow::PixelSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {w, h};
+}
+
+float GameWindow::PixelsPerPoint() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &points, &h);
+    return points > 0 ? float(PixelSize().width) / float(points) : 1.0f;
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+void GameWindow::Draw(const view::DrawList& game, const view::DrawList* overlay) {
+    SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderClear(renderer_.get());
+    const int height = PixelSize().height;
+    frames_->Draw(game, height);
+    if (overlay) frames_->Draw(*overlay, height);
+    frames_->EndFrame();
+}
+
+void GameWindow::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+SurfacePtr GameWindow::ReadPixels() {
+    const ScreenSize size = PixelSize();
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0)
+        return nullptr;
+    return surface;
+}
+
+bool GameWindow::SavePng(const std::filesystem::path& file, std::string* error) {
+    SurfacePtr pixels = ReadPixels();
+    if (!pixels) {
+        if (error) *error = std::string("cannot read the window: ") + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+        if (error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ww::desktop

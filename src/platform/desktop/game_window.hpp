@@ -1,0 +1,54 @@
+#pragma once
+
+// The phone-shaped SDL window and its renderer: draws the engine's list and the stand-ins' over
+// it, and writes what is on screen to a PNG.
+
+#include "platform/desktop/frame_renderer.hpp"
+#include "platform/desktop/sdl_handles.hpp"
+#include "platform/launch_options.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace ww::desktop {
+
+// SDL could not give a window (no display, no video driver): the message says so.
+class NoWindow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GameWindow {
+public:
+    // Throws NoWindow when there is no display; std::runtime_error for missing fonts.
+    GameWindow(const std::string& title, ScreenSize size);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // The drawing surface in pixels (the engine's screen).
+    ScreenSize PixelSize() const;
+    // Window coordinates (events) to pixels.
+    float PixelsPerPoint() const;
+    void SetTitle(const std::string& title);
+
+    // Clears, draws the lists in order; Present() shows the result.
+    void Draw(const view::DrawList& game, const view::DrawList* overlay);
+    void Present();
+    // What was last drawn (call before Present). False with `error` on failure.
+    bool SavePng(const std::filesystem::path& file, std::string* error);
+    // The last drawing's pixels, RGBA (call before Present); nullptr on failure.
+    SurfacePtr ReadPixels();
+
+    SDL_Window* window() const { return window_.get(); }
+    FrameRenderer& renderer() { return *frames_; }
+
+private:
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<FrameRenderer> frames_;
+};
+
+} // namespace ww::desktop

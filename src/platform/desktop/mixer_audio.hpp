@@ -1,0 +1,59 @@
+#pragma once
+
+// The engine's sounds through SDL2_mixer: every sound of sounds.json is synthesised once at start;
+// Play starts it on a free channel (looping for a looping source), and Follow() makes every
+// channel obey its source's mute flag each frame and stops the ones whose source is gone.
+// Without an audio device everything is silent and nothing fails.
+
+#include "platform/desktop/sound_synth.hpp"
+#include "view/audio_source.hpp"
+#include "view/engine.hpp"
+
+#include <SDL_mixer.h>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ww::desktop {
+
+class MixerAudio : public view::Audio {
+public:
+    // Opens the audio device; on failure `error()` says why and the game runs silently.
+    MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* log);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void Play(const view::AudioSource& source) override;
+    void Stop(const view::AudioSource& source) override;
+    // Once per frame, after the engine's frame.
+    void Follow(const view::Engine& engine);
+    void SetPaused(bool paused);
+
+    bool open() const { return open_; }
+
+private:
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+    struct Clip {
+        std::vector<int16_t> samples; // interleaved stereo; the chunk plays them without a copy
+        std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+    };
+    struct Channel {
+        const view::AudioSource* source = nullptr;
+        std::string clip;
+    };
+    void Note(const std::string& line);
+
+    bool open_ = false;
+    view::Log* log_;
+    std::map<std::string, Clip, std::less<>> clips_;
+    std::vector<Channel> channels_;
+    std::set<std::string> warned_;
+};
+
+} // namespace ww::desktop

@@ -1,0 +1,246 @@
+#include "platform/desktop/sound_synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+namespace ww::desktop {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads one object of the file, with its place for messages.
+class Fields {
+public:
+    Fields(const json& value, std::string where, const std::string& file)
+        : value_(value), where_(std::move(where)), file_(file) {
+        if (!value_.is_object()) Fail("is not an object");
+    }
+
+    [[noreturn]] void Fail(const std::string& why) const {
+        throw SoundError(file_ + ": " + where_ + ": " + why);
+    }
+    [[noreturn]] void FailAt(const std::string& key, const std::string& why) const {
+        throw SoundError(file_ + ": " + where_ + "." + key + ": " + why);
+    }
+
+    void OnlyKeys(std::initializer_list<const char*> keys, const char* what) const {
+        for (const auto& [key, _] : value_.items())
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+                FailAt(key, std::string("is not a field of ") + what);
+    }
+    bool Has(const char* key) const { return value_.contains(key); }
+    const json& At(const char* key) const { return value_.at(key); }
+
+    double Number(const char* key, double fallback, double min, double max) const {
+        if (!Has(key)) return fallback;
+        const json& v = At(key);
+        if (!v.is_number()) FailAt(key, "is not a number");
+        const double d = v.get<double>();
+        if (!(d >= min && d <= max))
+            FailAt(key,
+                   std::to_string(d) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+        return d;
+    }
+    bool Bool(const char* key, bool fallback) const {
+        if (!Has(key)) return fallback;
+        if (!At(key).is_boolean()) FailAt(key, "is not true or false");
+        return At(key).get<bool>();
+    }
+    std::string String(const char* key) const {
+        if (!Has(key)) Fail("has no " + std::string(key));
+        if (!At(key).is_string()) FailAt(key, "is not a text");
+        return At(key).get<std::string>();
+    }
+    double Pitch(const char* key) const {
+        const json& v = At(key);
+        if (v.is_number()) {
+            const double hz = v.get<double>();
+            if (hz > 0 && hz < 20000) return hz;
+        } else if (v.is_string()) {
+            if (const double hz = NoteHz(v.get<std::string>()); hz > 0) return hz;
+        }
+        FailAt(key, v.dump() + " is not a note like C4, F#5 or Bb3 nor a frequency in Hz");
+    }
+    Wave WaveOf(const char* key, Wave fallback) const {
+        if (!Has(key)) return fallback;
+        const std::string name = At(key).is_string() ? At(key).get<std::string>() : At(key).dump();
+        static const std::pair<const char*, Wave> kWaves[] = {{"sine", Wave::Sine},
+                                                              {"triangle", Wave::Triangle},
+                                                              {"square", Wave::Square},
+                                                              {"saw", Wave::Saw},
+                                                              {"noise", Wave::Noise}};
+        for (const auto& [n, w] : kWaves)
+            if (name == n) return w;
+        FailAt(key, "\"" + name + "\" is not a waveform (sine, triangle, square, saw, noise)");
+    }
+    Envelope EnvelopeOf(const char* key, const Envelope& fallback) const {
+        if (!Has(key)) return fallback;
+        const Fields e(At(key), where_ + "." + key, file_);
+        e.OnlyKeys({"attack", "decay", "sustain", "release"}, "an envelope");
+        Envelope out;
+        out.attack = e.Number("attack", fallback.attack, 0, 10);
+        out.decay = e.Number("decay", fallback.decay, 0, 10);
+        out.sustain = e.Number("sustain", fallback.sustain, 0, 1);
+        out.release = e.Number("release", fallback.release, 0, 10);
+        return out;
+    }
+    const std::string& where() const { return where_; }
+
+private:
+    const json& value_;
+    std::string where_;
+    const std::string& file_;
+};
+
+SoundDescription ReadSound(const json& value, size_t index, const std::string& file) {
+    std::string where = "sounds[" + std::to_string(index) + "]";
+    Fields f(value, where, file);
+    SoundDescription s;
+    s.name = f.String("name");
+    if (s.name.empty()) f.FailAt("name", "is empty");
+    const Fields named(value, where + " (\"" + s.name + "\")", file);
+    named.OnlyKeys({"name", "tempo", "loop", "length", "volume", "wave", "envelope", "notes"}, "a sound");
+    s.tempo = named.Number("tempo", 60, 1, 1000);
+    s.loop = named.Bool("loop", false);
+    s.length = named.Number("length", 0, 0, 1000);
+    s.volume = named.Number("volume", 0.5, 0, 1);
+    const Wave wave = named.WaveOf("wave", Wave::Sine);
+    const Envelope envelope = named.EnvelopeOf("envelope", Envelope{});
+    if (!named.Has("notes") || !named.At("notes").is_array() || named.At("notes").empty())
+        named.FailAt("notes", "must be a list of at least one note");
+    const json& notes = named.At("notes");
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const Fields n(notes[i], named.where() + ".notes[" + std::to_string(i) + "]", file);
+        n.OnlyKeys({"at", "length", "pitch", "glide", "wave", "volume", "envelope"}, "a note");
+        Note note;
+        note.at = n.Number("at", 0, 0, 1000);
+        note.length = n.Number("length", 1, 0.001, 1000);
+        if (!n.Has("pitch")) n.Fail("has no pitch");
+        note.hz = n.Pitch("pitch");
+        if (n.Has("glide")) note.glideHz = n.Pitch("glide");
+        note.wave = n.WaveOf("wave", wave);
+        note.volume = n.Number("volume", 1, 0, 1);
+        note.envelope = n.EnvelopeOf("envelope", envelope);
+        s.notes.push_back(note);
+    }
+    if (s.loop && s.length <= 0) named.FailAt("length", "a looping sound needs its length in beats");
+    return s;
+}
+
+double Oscillator(Wave wave, double phase, uint32_t& noise) {
+    switch (wave) {
+    case Wave::Sine:
+        return std::sin(2 * std::numbers::pi * phase);
+    case Wave::Triangle:
+        return 4 * std::abs(phase - 0.5) - 1;
+    case Wave::Square:
+        return phase < 0.5 ? 0.6 : -0.6; // quieter: square waves sound loud
+    case Wave::Saw:
+        return 0.7 * (2 * phase - 1);
+    case Wave::Noise:
+        noise = noise * 1664525u + 1013904223u;
+        return 0.5 * (double(noise >> 8) / double(1u << 24) * 2 - 1);
+    }
+    return 0;
+}
+
+double Level(const Envelope& e, double t, double held) {
+    double level;
+    const double at = std::min(t, held);
+    if (at < e.attack)
+        level = at / e.attack;
+    else if (at < e.attack + e.decay)
+        level = 1 - (1 - e.sustain) * (at - e.attack) / e.decay;
+    else
+        level = e.sustain;
+    if (t > held) level *= std::max(0.0, 1 - (t - held) / std::max(e.release, 1e-6));
+    return level;
+}
+
+} // namespace
+
+double SoundDescription::Seconds() const {
+    if (length > 0) return length * BeatSeconds();
+    double end = 0;
+    for (const Note& n : notes)
+        end = std::max(end, (n.at + n.length) * BeatSeconds() + n.envelope.release);
+    return end;
+}
+
+double NoteHz(const std::string& name) {
+    static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G from C
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
+    int semitone = kSemitone[name[0] - 'A'];
+    size_t i = 1;
+    if (name[i] == '#')
+        semitone++, i++;
+    else if (name[i] == 'b')
+        semitone--, i++;
+    if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return 0;
+    const int octave = name[i] - '0';
+    const int fromA4 = semitone - 9 + (octave - 4) * 12;
+    return 440.0 * std::pow(2.0, fromA4 / 12.0);
+}
+
+std::vector<SoundDescription> ParseSounds(const std::string& text, const std::string& file) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw SoundError(file + ": not JSON: " + e.what());
+    }
+    if (!root.is_object() || !root.contains("sounds") || !root.at("sounds").is_array())
+        throw SoundError(file + ": needs an object with a list \"sounds\"");
+    std::vector<SoundDescription> sounds;
+    const json& list = root.at("sounds");
+    for (size_t i = 0; i < list.size(); ++i) {
+        SoundDescription s = ReadSound(list[i], i, file);
+        for (const SoundDescription& earlier : sounds)
+            if (earlier.name == s.name)
+                throw SoundError(file + ": sounds[" + std::to_string(i) + "]: the name \"" + s.name +
+                                 "\" is used twice");
+        sounds.push_back(std::move(s));
+    }
+    return sounds;
+}
+
+std::vector<float> Synthesise(const SoundDescription& sound, int sampleRate) {
+    const size_t total = size_t(std::llround(sound.Seconds() * sampleRate));
+    std::vector<float> out(std::max<size_t>(total, 1), 0.0f);
+    uint32_t noise = 12345;
+    for (const Note& note : sound.notes) {
+        const double start = note.at * sound.BeatSeconds();
+        const double held = note.length * sound.BeatSeconds();
+        const double span = held + note.envelope.release;
+        const size_t first = size_t(std::llround(start * sampleRate));
+        const size_t count = size_t(std::llround(span * sampleRate));
+        double phase = 0;
+        for (size_t k = 0; k < count; ++k) {
+            size_t at = first + k;
+            if (at >= out.size()) {
+                if (!sound.loop) break;
+                at %= out.size(); // the tail rings on into the next round
+            }
+            const double t = double(k) / sampleRate;
+            const double hz =
+                note.glideHz > 0 ? note.hz + (note.glideHz - note.hz) * std::min(1.0, t / held) : note.hz;
+            out[at] +=
+                float(Oscillator(note.wave, phase, noise) * Level(note.envelope, t, held) * note.volume);
+            phase += hz / sampleRate;
+            phase -= std::floor(phase);
+        }
+    }
+    float peak = 0;
+    for (float s : out)
+        peak = std::max(peak, std::abs(s));
+    const float gain = float(sound.volume) * (peak > 1 ? 1 / peak : 1);
+    for (float& s : out)
+        s *= gain;
+    return out;
+}
+
+} // namespace ww::desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+// Text runs drawn with DejaVu Sans (regular and bold). A laid-out text becomes one texture, kept
+// while it is drawn frame after frame and dropped a while after it stops being drawn.
+
+#include "platform/desktop/sdl_handles.hpp"
+#include "platform/desktop/text_layout.hpp"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace ww::desktop {
+
+class TextPainter : public FontMetrics {
+public:
+    // Throws std::runtime_error naming a font file that cannot be opened.
+    TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont);
+
+    // `target` is the text's rectangle in window pixels (origin top-left).
+    void Draw(const view::DrawText& text, const SDL_FRect& target);
+    // Drops the textures not drawn for a while.
+    void EndFrame();
+
+    float Width(std::string_view text, bool bold, int size) override;
+    float LineHeight(int size) override;
+    size_t cachedTexts() const { return cache_.size(); }
+
+private:
+    struct Cached {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+    TTF_Font* Font(bool bold, int size);
+    TexturePtr Render(const view::DrawText& text, int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::string paths_[2];
+    std::map<int, FontPtr> fonts_[2];
+    std::unordered_map<std::string, Cached> cache_;
+    std::unordered_map<std::string, float> widths_;
+    std::string key_;
+    long frame_ = 0;
+};
+
+} // namespace ww::desktop
