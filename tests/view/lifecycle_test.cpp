@@ -115,6 +115,22 @@ TEST_F(LifecycleTest, UpdateMayRemoveAndAddObjects) {
               (Log{"New:Awake", "New:OnEnable", "New:Start", "A:Update", "New:Update", "Later:Update"}));
 }
 
+TEST_F(LifecycleTest, AnUpdateMayAddAScene) {
+    engine.AddScene(MakeScene());
+    engine.Frame(0.1);
+    Take();
+    a->Get<testing::Recorder>()->onUpdate = [&](testing::Recorder&) {
+        if (engine.FindScene("Extra")) return;
+        auto extra = std::make_unique<Scene>("Extra");
+        Record(extra->AddRoot("D"), log);
+        engine.AddScene(std::move(extra));
+    };
+    engine.Frame(0.1);
+    EXPECT_EQ(Take(), (Log{"A:Update", "D:Awake", "D:OnEnable"}));
+    engine.Frame(0.1);
+    EXPECT_EQ(Take(), (Log{"D:Start", "A:Update", "D:Update"}));
+}
+
 TEST_F(LifecycleTest, AnUpdateThatRemovesItsOwnObjectEndsCleanly) {
     engine.AddScene(MakeScene());
     b->Show();
