@@ -1,0 +1,109 @@
+// The real window under Xvfb: the game boots, draws, and its picture shows what it should.
+
+#include "platform/desktop/desktop_app.hpp"
+#include "view/text.hpp"
+
+#include <SDL_image.h>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace ww::desktop {
+namespace {
+
+std::filesystem::path Fresh(const std::string& name) {
+    const char* base = std::getenv("WW_SMOKE_DIR");
+    const auto dir = std::filesystem::path(base ? base : "/tmp/wildwend-smoke") / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+uint32_t Pixel(const SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    uint32_t p = 0;
+    std::memcpy(&p, row + x * 4, 4);
+    return p;
+}
+
+TEST(DesktopSmoke, ScreenshotOfTheGameIsAPictureWithManyColours) {
+    const auto dir = Fresh("screenshot");
+    const auto png = dir / "main.png";
+    const std::string command = std::string(WILDWEND_PROGRAM) + " --screenshot " + png.string() +
+                                " --frames 20 --data-dir " + (dir / "data").string() + " 2> " +
+                                (dir / "stderr.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir / "stderr.txt");
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(picture->w, 450);
+    EXPECT_EQ(picture->h, 900);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture->h; y += 3)
+        for (int x = 0; x < picture->w; x += 3)
+            colours.insert(Pixel(picture.get(), x, y) & 0xF0F0F0F0u); // near colours count once
+    EXPECT_GT(colours.size(), 60u) << "the picture is nearly blank";
+    // The save was written to the data folder the command named.
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "wldw.wnd"));
+}
+
+TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
+    LaunchOptions options;
+    options.dataDir = Fresh("wallet");
+    std::unique_ptr<DesktopApp> app;
+    try {
+        app = std::make_unique<DesktopApp>(options);
+    } catch (const NoWindow& e) {
+        FAIL() << "no display for the desktop smoke test (run it under xvfb-run -a): " << e.what();
+    }
+    for (int i = 0; i < 10; ++i) {
+        app->HandleEvents();
+        app->Frame(1.0 / 60);
+    }
+    view::Object* wallet = app->engine().Find("Money/Canvas/wallet");
+    ASSERT_NE(wallet, nullptr);
+    view::Text* text = wallet->Get<view::Text>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_FALSE(text->text.empty());
+    const SurfacePtr with = app->window().ReadPixels();
+    const view::Rect r = wallet->WorldRect();
+    text->text.clear();
+    app->window().Draw(app->engine().BuildDrawList(), nullptr);
+    const SurfacePtr without = app->window().ReadPixels();
+    ASSERT_TRUE(with && without);
+
+    int inside = 0, outside = 0;
+    const int height = with->h;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < with->w; ++x) {
+            if (Pixel(with.get(), x, y) == Pixel(without.get(), x, y)) continue;
+            const view::Vector2 p{float(x) + 0.5f, float(height - y) - 0.5f}; // engine y grows upwards
+            (r.Contains(p) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 40) << "the wallet's number left no mark inside its rectangle";
+    EXPECT_EQ(outside, 0) << "the wallet's number was drawn outside its rectangle";
+}
+
+TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
+    const auto dir = Fresh("nodisplay");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                                std::string(WILDWEND_PROGRAM) + " --data-dir " + (dir / "data").string() +
+                                " 2> " + (dir / "stderr.txt").string();
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(Read(dir / "stderr.txt").find("cannot open a display"), std::string::npos)
+        << Read(dir / "stderr.txt");
+}
+
+} // namespace
+} // namespace ww::desktop

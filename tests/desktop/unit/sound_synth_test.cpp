@@ -1,0 +1,151 @@
+#include "platform/desktop/sound_synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace ww::desktop {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SoundSynth, NoteNames) {
+    struct Case {
+        const char* name;
+        double hz;
+    };
+    for (const Case& c :
+         {Case{"A4", 440}, Case{"C4", 261.63}, Case{"F#5", 739.99}, Case{"Bb3", 233.08}, Case{"A0", 27.5},
+          Case{"H4", 0}, Case{"A", 0}, Case{"A9", 0}, Case{"C#", 0}, Case{"a4", 0}})
+        EXPECT_NEAR(NoteHz(c.name), c.hz, 0.01) << c.name;
+}
+
+TEST(SoundSynth, RefusedDescriptionsSayWhereAndWhat) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{", "sounds.json: not JSON"},
+        {R"({"tunes": []})", "needs an object with a list \"sounds\""},
+        {R"({"sounds": [{"name": "Kaching", "notes": [{"pich": "C4"}]}]})",
+         "sounds[0] (\"Kaching\").notes[0].pich: is not a field of a note"},
+        {R"({"sounds": [{"name": "BOP", "notes": [{"pitch": "H4"}]}]})",
+         "sounds[0] (\"BOP\").notes[0].pitch: \"H4\" is not a note"},
+        {R"({"sounds": [{"name": "BOP", "wave": "wobble", "notes": [{"pitch": "C4"}]}]})",
+         "sounds[0] (\"BOP\").wave: \"wobble\" is not a waveform"},
+        {R"({"sounds": [{"name": "Tune", "loop": true, "notes": [{"pitch": "C4"}]}]})",
+         "sounds[0] (\"Tune\").length: a looping sound needs its length in beats"},
+        {R"({"sounds": [{"name": "A", "notes": [{"pitch": "C4"}]}, {"name": "A", "notes": [{"pitch": "C4"}]}]})",
+         "sounds[1]: the name \"A\" is used twice"},
+        {R"({"sounds": [{"name": "A", "notes": []}]})", "notes: must be a list of at least one note"},
+        {R"({"sounds": [{"name": "A", "tempo": 0, "notes": [{"pitch": "C4"}]}]})", "tempo: 0"},
+        {R"({"sounds": [{"name": "A", "notes": [{"pitch": "C4", "envelope": {"sustain": 2}}]}]})",
+         "notes[0].envelope.sustain: 2"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseSounds(c.text, "sounds.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const SoundError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.text;
+        }
+    }
+}
+
+SoundDescription One(const std::string& text) {
+    return ParseSounds(text, "test.json").at(0);
+}
+
+TEST(SoundSynth, ALoopIsExactlyItsBeatsLongAndItsTailComesRoundAgain) {
+    // 4 beats at 100 bpm = 2.4 s; the last note rings past the end.
+    const SoundDescription loop = One(R"({"sounds": [{"name": "T", "tempo": 100, "loop": true, "length": 4,
+        "notes": [{"at": 3.5, "length": 1, "pitch": "A4"}]}]})");
+    const auto samples = Synthesise(loop, 1000);
+    ASSERT_EQ(samples.size(), 2400u);
+    const auto loud = [&](size_t from, size_t to) {
+        float peak = 0;
+        for (size_t i = from; i < to; ++i)
+            peak = std::max(peak, std::abs(samples[i]));
+        return peak;
+    };
+    EXPECT_EQ(loud(0 + 400, 2000), 0); // between the tail and the note: silence
+    EXPECT_GT(loud(0, 200), 0.05);     // the tail, come round to the start
+    EXPECT_GT(loud(2150, 2400), 0.05); // the note itself
+}
+
+TEST(SoundSynth, AnEffectLastsUntilItsLastNoteFadesAndStaysWithinItsVolume) {
+    const SoundDescription effect = One(R"({"sounds": [{"name": "E", "volume": 0.5, "wave": "square",
+        "envelope": {"release": 0.25}, "notes": [{"at": 0.5, "length": 0.25, "pitch": "C5"},
+        {"at": 0.5, "length": 0.25, "pitch": "E5"}, {"at": 0.5, "length": 0.25, "pitch": "G5"}]}]})");
+    EXPECT_DOUBLE_EQ(effect.Seconds(), 1.0);
+    const auto samples = Synthesise(effect, 8000);
+    ASSERT_EQ(samples.size(), 8000u);
+    float peak = 0;
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
+    EXPECT_LE(peak, 0.5f + 1e-6f); // three notes together do not clip
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.begin() + 3990, [](float s) { return s == 0; }));
+}
+
+TEST(SoundSynth, ASineIsAtItsPitch) {
+    const auto samples = Synthesise(One(R"({"sounds": [{"name": "S", "envelope": {"attack": 0, "decay": 0,
+        "sustain": 1, "release": 0}, "notes": [{"length": 1, "pitch": "A4"}]}]})"),
+                                    44100);
+    int crossings = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    EXPECT_NEAR(crossings, 880, 2);
+}
+
+// The game's own sounds: every clip a scene names exists, and each destination's tune is at the
+// tempo of its music beat, so the stickers sway with what is heard.
+TEST(SoundSynth, TheGamesSoundsCoverItsScenesAndFollowTheBeat) {
+    const std::filesystem::path content = std::filesystem::path(WW_SOURCE_DIR) / "content";
+    const auto sounds = ParseSounds(Read(content / "sounds.json"), "sounds.json");
+    std::set<std::string> clips;
+    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.contains("audio") && j["audio"].contains("clip"))
+                clips.insert(j["audio"]["clip"].get<std::string>());
+            for (const auto& [_, v] : j.items())
+                collect(v);
+        } else if (j.is_array()) {
+            for (const auto& v : j)
+                collect(v);
+        }
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(content / "scenes"))
+        collect(nlohmann::json::parse(Read(entry.path())));
+    ASSERT_TRUE(clips.count("Kaching") && clips.count("BOP"));
+    const auto find = [&](const std::string& name) {
+        return std::find_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.name == name; });
+    };
+    for (const std::string& clip : clips)
+        EXPECT_NE(find(clip), sounds.end()) << "no sound for the clip " << clip;
+    for (const char* destination :
+         {"JapaneseForest", "NamibianSafari", "Antarctica", "FijiBeaches", "CretaceousPark"}) {
+        const auto tune = find(std::string("Music-") + destination);
+        ASSERT_NE(tune, sounds.end()) << destination;
+        EXPECT_TRUE(tune->loop) << destination;
+        EXPECT_EQ(tune->tempo, std::string(destination) == "NamibianSafari" ? 100 : 60) << destination;
+        EXPECT_LT(tune->Seconds(), 20) << "keep the tunes short: " << destination;
+    }
+}
+
+} // namespace
+} // namespace ww::desktop
