@@ -303,6 +303,36 @@ TEST_F(GameScenes, TaggedObjectsAreTheOnesTheShellCollects) {
     }
 }
 
+// The travel menu: a button per catalogue destination, named after it, each with its blocker and
+// the blocker's buy button; the normal list in front of the bonus list.
+TEST_F(GameScenes, TravelMenuHasAButtonPerDestination) {
+    Load("Main");
+    for (const char* path :
+         {"Travel-Safe-Space/Travel-Header", "Travel-Safe-Space/Button", "Travel-Safe-Space/Travel-Normal",
+          "Travel-Safe-Space/Travel-Bonus", "Travel-Normal/Button", "Travel-Bonus/Button",
+          "Travel-Normal/Image", "Travel-Bonus/Image", "Travel-Normal/Image/Scroll View/Viewport/Content"})
+        EXPECT_NE(engine_.FindIncludingHidden(path), nullptr) << path;
+    EXPECT_EQ(engine_.FindIncludingHidden("Travel-Safe-Space/Travel-Normal")->Get<view::Layer>()->order,
+              1003);
+    EXPECT_EQ(engine_.FindIncludingHidden("Travel-Safe-Space/Travel-Bonus")->Get<view::Layer>()->order, 1002);
+
+    std::vector<Object*> buttons;
+    engine_.ForEachObject([&](Object& o) {
+        if (o.Tag() == "Travel-Button") buttons.push_back(&o);
+    });
+    std::vector<std::string> destinations;
+    for (const Destination& d : Catalogue().Destinations)
+        destinations.push_back(ToString(d.DestinationID()));
+    EXPECT_EQ(Names(buttons), Sorted(destinations));
+    for (const std::string& id : destinations) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(engine_.FindAllByName(id).size(), 1u) << "the blocker is found below the button's name";
+        const Object* buy = engine_.FindIncludingHidden(id + "/BuyBlocker/BuyButton");
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(Missing(*buy, kButton), "");
+    }
+}
+
 // Clicking the screen's own buttons: each opens or closes what it says, by its authored actions.
 TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
     Load("Main");
@@ -319,6 +349,7 @@ TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
         {"options-icon", "Settings", true},
         {"notification-ok-button", "Notification-Wrapper", false},
         {"notification-background", "Notification-Wrapper", false},
+        {"Travel-Safe-Space/Button", "Travel", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -335,7 +366,7 @@ TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
     engine_.ForEachObject([&](Object& o) {
         if (o.Tag() == "Close-Button") closers.push_back(&o);
     });
-    EXPECT_GE(closers.size(), 6u);
+    std::set<std::string> closed;
     for (Object* close : closers) {
         SCOPED_TRACE(close->Path());
         Object* screen = close->Parent();
@@ -344,7 +375,9 @@ TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
         screen->Show();
         close->Get<view::Button>()->Click();
         EXPECT_FALSE(screen->IsShownSelf());
+        closed.insert(screen->Name());
     }
+    EXPECT_EQ(closed, (std::set<std::string>{"Food-Store", "Job Board", "Scrapbook", "Settings", "Store"}));
 }
 
 // Start-ups run in scene order: the loading screen's label finds itself before the controller's
