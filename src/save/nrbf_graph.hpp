@@ -68,7 +68,7 @@ struct Graph {
     int32_t headerId = 0;
     std::map<int32_t, std::string> libraries;
     std::deque<ClassInfo> classes;
-    std::deque<Object> objects; // a deque: growing never copies what was read
+    std::deque<Object> objects;                  // a deque: growing never copies what was read
     std::unordered_map<int32_t, uint32_t> index; // id -> position in objects
 
     const Object* Find(int32_t id) const;
