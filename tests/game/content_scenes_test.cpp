@@ -333,6 +333,45 @@ TEST_F(GameScenes, TravelMenuHasAButtonPerDestination) {
     }
 }
 
+// The main store: three sections with the promotions section in front, the four promotion
+// buttons, and the five coin packs by the names their amounts are read from.
+TEST_F(GameScenes, StoreHasItsSectionsPromotionsAndCoinPacks) {
+    Load("Main");
+    const struct {
+        const char* section;
+        int order;
+    } sections[] = {{"Store-Safe-Space/Store-Promos", 851},
+                    {"Store-Safe-Space/Store-Coins", 850},
+                    {"Store-Safe-Space/Store-Areas", 850}};
+    for (const auto& c : sections) {
+        SCOPED_TRACE(c.section);
+        const Object* section = engine_.FindIncludingHidden(c.section);
+        ASSERT_NE(section, nullptr);
+        ASSERT_NE(section->Get<view::Layer>(), nullptr);
+        EXPECT_EQ(section->Get<view::Layer>()->order, c.order);
+        EXPECT_NE(section->Child("Button"), nullptr);
+        EXPECT_NE(section->Child("Area"), nullptr);
+    }
+    for (const char* path :
+         {"Store-Safe-Space/Store-Header", "Store-Safe-Space/Button", "Store-Promos/Area/Title",
+          "Store-Promos/Area/Instant-Animal/Button", "Store-Promos/Area/Exotic-Incense/Button",
+          "Store-Promos/Area/Sweet-Incense/Button", "Store-Promos/Area/Free-Coins/Button"}) {
+        SCOPED_TRACE(path);
+        const Object* o = engine_.FindIncludingHidden(path);
+        ASSERT_NE(o, nullptr);
+        if (std::string(path).ends_with("/Button")) {
+            EXPECT_EQ(Missing(*o, kButton), "");
+        }
+    }
+    std::vector<Object*> packs;
+    engine_.ForEachObject([&](Object& o) {
+        if (o.Tag() == "Store-Coin") packs.push_back(&o);
+    });
+    EXPECT_EQ(Names(packs), Sorted({"5,000", "20,000", "40,000", "75,000", "150,000"}));
+    for (const Object* pack : packs)
+        EXPECT_EQ(Missing(*pack, kButton), "") << pack->Name();
+}
+
 // Clicking the screen's own buttons: each opens or closes what it says, by its authored actions.
 TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
     Load("Main");
@@ -350,6 +389,7 @@ TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
         {"notification-ok-button", "Notification-Wrapper", false},
         {"notification-background", "Notification-Wrapper", false},
         {"Travel-Safe-Space/Button", "Travel", false},
+        {"Store-Safe-Space/Button", "Store", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -377,7 +417,7 @@ TEST_F(GameScenes, ScreenButtonsShowAndHideTheirScreens) {
         EXPECT_FALSE(screen->IsShownSelf());
         closed.insert(screen->Name());
     }
-    EXPECT_EQ(closed, (std::set<std::string>{"Food-Store", "Job Board", "Scrapbook", "Settings", "Store"}));
+    EXPECT_EQ(closed, (std::set<std::string>{"Food-Store", "Job Board", "Scrapbook", "Settings"}));
 }
 
 // Start-ups run in scene order: the loading screen's label finds itself before the controller's
