@@ -40,7 +40,8 @@ void Outline(const SDL_FRect& r, float radius, float grow, std::vector<SDL_FPoin
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& textFont, const std::string& boldFont,
                              const std::string& emojiFont)
-    : renderer_(renderer), text_(renderer, textFont, boldFont), sprites_(renderer, emojiFont) {
+    : renderer_(renderer), sprites_(renderer, emojiFont),
+      text_(renderer, textFont, boldFont, sprites_.font()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

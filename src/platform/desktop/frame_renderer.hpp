@@ -35,8 +35,8 @@ private:
     void Clip(const view::Rect* push);
 
     SDL_Renderer* renderer_;
+    SpriteCache sprites_; // before text_, which draws emoji with its font
     TextPainter text_;
-    SpriteCache sprites_;
     int height_ = 0;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertices_;

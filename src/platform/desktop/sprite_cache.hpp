@@ -16,6 +16,7 @@ public:
     SpriteCache(SDL_Renderer* renderer, const std::string& emojiFont);
     // The glyph's texture, or nullptr when the font cannot draw it.
     SDL_Texture* Emoji(const std::string& glyph, int* width, int* height);
+    TTF_Font* font() const { return font_.get(); }
 
 private:
     struct Entry {

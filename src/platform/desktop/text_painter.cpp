@@ -25,8 +25,9 @@ void Append(std::string& key, const view::Color& c) {
 
 } // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont)
-    : renderer_(renderer), paths_{regularFont, boldFont} {
+TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont,
+                         TTF_Font* emoji)
+    : renderer_(renderer), emoji_(emoji), paths_{regularFont, boldFont} {
     // Open both now so a missing font is an error at start, not a blank screen later.
     Font(false, 16);
     Font(true, 16);
@@ -42,14 +43,60 @@ TTF_Font* TextPainter::Font(bool bold, int size) {
     return fonts.emplace(size, std::move(font)).first->second.get();
 }
 
+namespace {
+
+// The next code point of UTF-8 text at `i`, moving `i` past it; bad bytes count as one each.
+char32_t Next(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    size_t k = 1;
+    for (; k <= size_t(extra) && i + k < s.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += k;
+    return cp;
+}
+
+// Joiners, variation selectors and skin tones belong to the emoji before them.
+bool JoinsEmoji(char32_t cp) {
+    return cp == 0x200D || cp == 0xFE0F || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
+           (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
+} // namespace
+
+const std::vector<TextPainter::Segment>& TextPainter::Segments(std::string_view word) {
+    segments_.clear();
+    TTF_Font* text = Font(false, 16);
+    for (size_t i = 0; i < word.size();) {
+        const size_t start = i;
+        const char32_t cp = Next(word, i);
+        const bool emoji = emoji_ && (JoinsEmoji(cp) ? (!segments_.empty() && segments_.back().emoji)
+                                                     : (!TTF_GlyphIsProvided32(text, Uint32(cp)) &&
+                                                        TTF_GlyphIsProvided32(emoji_, Uint32(cp))));
+        if (segments_.empty() || segments_.back().emoji != emoji) segments_.push_back({"", emoji});
+        segments_.back().text.append(word.substr(start, i - start));
+    }
+    return segments_;
+}
+
+float TextPainter::EmojiScale(int size) const {
+    // An emoji as tall as the text's capitals and a little more.
+    return float(size) * 1.15f / float(TTF_FontHeight(emoji_));
+}
+
 float TextPainter::Width(std::string_view text, bool bold, int size) {
     std::string key = std::to_string(size) + (bold ? "b" : "r");
     key += text;
     if (auto found = widths_.find(key); found != widths_.end()) return found->second;
     if (widths_.size() > 20000) widths_.clear(); // texts that change every frame (countdowns)
-    int w = 0, h = 0;
-    TTF_SizeUTF8(Font(bold, size), std::string(text).c_str(), &w, &h);
-    return widths_[key] = float(w);
+    float width = 0;
+    for (const Segment& segment : Segments(text)) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(segment.emoji ? emoji_ : Font(bold, size), segment.text.c_str(), &w, &h);
+        width += segment.emoji ? float(w) * EmojiScale(size) : float(w);
+    }
+    return widths_[key] = width;
 }
 
 float TextPainter::LineHeight(int size) {
@@ -63,19 +110,48 @@ TexturePtr TextPainter::Render(const view::DrawText& text, int width, int height
     // Transparent pixels of the text's own colour, so soft edges do not darken when scaled.
     SDL_FillRect(canvas.get(), nullptr,
                  SDL_MapRGBA(canvas->format, Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), 0));
-    for (const PlacedWord& word : block.words) {
-        const SDL_Color color{Byte(word.color.r), Byte(word.color.g), Byte(word.color.b), 255};
-        SurfacePtr glyphs(TTF_RenderUTF8_Blended(Font(word.bold, block.size), word.text.c_str(), color));
+    for (const PlacedWord& word : block.words)
+        DrawWord(canvas.get(), word, block.size);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void TextPainter::DrawWord(SDL_Surface* canvas, const PlacedWord& word, int size) {
+    const SDL_Color color{Byte(word.color.r), Byte(word.color.g), Byte(word.color.b), 255};
+    float x = word.x;
+    const std::vector<Segment> segments = Segments(word.text);
+    for (const Segment& segment : segments) {
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended(segment.emoji ? emoji_ : Font(word.bold, size),
+                                                 segment.text.c_str(),
+                                                 segment.emoji ? SDL_Color{255, 255, 255, 255} : color));
         if (!glyphs) continue;
         SDL_SetSurfaceAlphaMod(glyphs.get(), Byte(word.color.a));
         // Words never overlap: a straight copy keeps their exact edges.
         SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect at{int(std::lround(word.x)), int(std::lround(word.y)), glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
+        if (segment.emoji) {
+            const float scale = EmojiScale(size);
+            const int w = int(std::lround(float(glyphs->w) * scale)),
+                      h = int(std::lround(float(glyphs->h) * scale));
+            // Centred on the text line.
+            const float lineHeight = float(TTF_FontHeight(Font(word.bold, size)));
+            SDL_Rect at{int(std::lround(x)), int(std::lround(word.y + (lineHeight - float(h)) / 2)), w, h};
+            // Smooth scaling: the glyphs are large bitmaps, and nearest-pixel scaling shows it.
+            SurfacePtr same(SDL_ConvertSurfaceFormat(glyphs.get(), canvas->format->format, 0));
+            SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                             canvas->format->format));
+            if (same && scaled && SDL_SoftStretchLinear(same.get(), nullptr, scaled.get(), nullptr) == 0) {
+                SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetSurfaceAlphaMod(scaled.get(), Byte(word.color.a));
+                SDL_BlitSurface(scaled.get(), nullptr, canvas, &at);
+            }
+            x += float(w);
+        } else {
+            SDL_Rect at{int(std::lround(x)), int(std::lround(word.y)), glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs.get(), nullptr, canvas, &at);
+            x += float(glyphs->w);
+        }
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
 }
 
 void TextPainter::Draw(const view::DrawText& text, const SDL_FRect& target) {

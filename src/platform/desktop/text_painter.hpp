@@ -9,13 +9,16 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ww::desktop {
 
 class TextPainter : public FontMetrics {
 public:
-    // Throws std::runtime_error naming a font file that cannot be opened.
-    TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont);
+    // Throws std::runtime_error naming a font file that cannot be opened. Characters the text
+    // font lacks are drawn from `emoji` (the colour emoji font at its bitmap size) when it has them.
+    TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont,
+                TTF_Font* emoji);
 
     // `target` is the text's rectangle in window pixels (origin top-left).
     void Draw(const view::DrawText& text, const SDL_FRect& target);
@@ -33,10 +36,20 @@ private:
         int height = 0;
         long lastUsed = 0;
     };
+    // A word in pieces: text of the text font, or emoji drawn from the emoji font.
+    struct Segment {
+        std::string text;
+        bool emoji = false;
+    };
     TTF_Font* Font(bool bold, int size);
+    const std::vector<Segment>& Segments(std::string_view word);
+    float EmojiScale(int size) const;
+    void DrawWord(SDL_Surface* canvas, const PlacedWord& word, int size);
     TexturePtr Render(const view::DrawText& text, int width, int height);
 
     SDL_Renderer* renderer_;
+    TTF_Font* emoji_;
+    std::vector<Segment> segments_;
     std::string paths_[2];
     std::map<int, FontPtr> fonts_[2];
     std::unordered_map<std::string, Cached> cache_;
