@@ -15,6 +15,9 @@ namespace ww::platform {
 
 namespace {
 
+// About 4.6 hours of frames: longer spans are for the clock command, which runs no frames.
+constexpr int kMostFrames = 1'000'000;
+
 template <class T> std::optional<T> Number(std::string_view text) {
     T value{};
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -128,12 +131,14 @@ void ScenarioRunner::Execute(const ScriptLine& line) {
     if (c == "frame") {
         if (words.size() > 1) throw CommandFailed("takes one number of frames at most");
         const auto n = words.empty() ? std::optional<int>(1) : Number<int>(words[0]);
-        if (!n || *n < 1 || *n > 10'000'000) throw CommandFailed("the number of frames must be 1 or more");
+        if (!n || *n < 1 || *n > kMostFrames)
+            throw CommandFailed("takes 1 to " + std::to_string(kMostFrames) + " frames");
         RunFrames(*n);
     } else if (c == "wait") {
         const auto seconds = words.size() == 1 ? Number<double>(words[0]) : std::nullopt;
-        if (!seconds || !(*seconds >= 0) || *seconds > 1e6)
-            throw CommandFailed("wait takes seconds, e.g. wait 2.5");
+        if (!seconds || !(*seconds >= 0) || *seconds / kFrameSeconds > kMostFrames)
+            throw CommandFailed("takes seconds up to " + std::to_string(int(kMostFrames * kFrameSeconds)) +
+                                ", e.g. wait 2.5; move the clock for longer");
         RunFrames(int(std::llround(*seconds / kFrameSeconds)));
     } else if (c == "clock") {
         Clock(line.rest);
