@@ -303,6 +303,32 @@ TEST_F(GameScenes, TaggedObjectsAreTheOnesTheShellCollects) {
     }
 }
 
+// The job board's four notes (tag "Job-Notice", numbered by slot) with their two texts, and the
+// job-finished bubble with its parts and entry animation.
+TEST_F(GameScenes, JobBoardHasFourNotesAndTheFinishedBubble) {
+    Load("Main");
+    std::vector<Object*> notes;
+    engine_.ForEachObject([&](Object& o) {
+        if (o.Tag() == "Job-Notice") notes.push_back(&o);
+    });
+    EXPECT_EQ(Names(notes), Sorted({"Job-Notice-1", "Job-Notice-2", "Job-Notice-3", "Job-Notice-4"}));
+    for (const Object* note : notes) {
+        SCOPED_TRACE(note->Name());
+        for (const char* part : {"Job-Text", "Job-Reward"}) {
+            ASSERT_NE(note->Child(part), nullptr) << part;
+            EXPECT_EQ(Missing(*note->Child(part), kText), "") << part;
+        }
+    }
+    const Object* bubble = engine_.FindIncludingHidden("Job-Finish-Noti");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(Missing(*bubble, kAnimator), "");
+    EXPECT_TRUE(bubble->Get<view::Animator>()->states.count("job-bubble-enter"));
+    for (const char* part : {"header", "break", "job", "payment"})
+        EXPECT_NE(bubble->Child(part), nullptr) << part;
+    EXPECT_EQ(Missing(*bubble->Child("job"), kText), "");
+    EXPECT_EQ(Missing(*bubble->Child("payment"), kText), "");
+}
+
 // The travel menu: a button per catalogue destination, named after it, each with its blocker and
 // the blocker's buy button; the normal list in front of the bonus list.
 TEST_F(GameScenes, TravelMenuHasAButtonPerDestination) {
