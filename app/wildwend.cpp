@@ -31,10 +31,12 @@ struct UsageError {
 ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     ww::LaunchOptions o;
     std::string now, size, safeArea;
-    auto* headless = app.add_flag("--headless", o.headless, "Run without a window, driven by --script");
-    app.add_option("--script", o.script, "Scenario script to run (headless)")->needs(headless);
-    app.add_option("--scene", o.scene, "Run one scene file with engine-level registrations only (headless)")
-        ->needs(headless);
+    app.add_flag("--headless", o.headless, "Run without a window, driven by --script");
+    auto* script =
+        app.add_option("--script", o.script, "Scenario script to run (headless, or before --screenshot)");
+    app.add_option("--scene", o.scene,
+                   "Run one scene file with engine-level registrations only (with --script)")
+        ->needs(script);
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the save file (headless default: a fresh temporary one)");
     app.add_option("--content", o.contentDir, "Content folder")->capture_default_str();
@@ -52,6 +54,9 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     screenshot->needs("--frames");
 
     app.parse(argc, argv);
+
+    if (!o.script.empty() && !o.headless && !o.screenshot)
+        throw UsageError{"--script runs with --headless, or before a --screenshot"};
 
     if (!now.empty()) {
         o.now = ww::view::DateTime::Parse(now, ww::view::DateTimeKind::Local);

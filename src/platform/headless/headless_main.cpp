@@ -1,4 +1,5 @@
 #include "platform/headless/scenario_runner.hpp"
+#include "platform/headless/temporary_folder.hpp"
 #include "view/content_loader.hpp"
 
 #include <cstdlib>
@@ -6,26 +7,6 @@
 #include <iostream>
 
 namespace ww::platform {
-
-namespace {
-
-// A data folder of its own for a run that names none; gone when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wildwend-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary data folder");
-        path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
-} // namespace
 
 int RunHeadless(const LaunchOptions& options) {
     if (options.screenshot) {
@@ -53,7 +34,7 @@ int RunHeadless(const LaunchOptions& options) {
             std::filesystem::create_directories(dataDir);
         } else {
             temporary.emplace();
-            dataDir = temporary->path;
+            dataDir = temporary->path();
         }
         ScenarioRunner runner(options, dataDir, std::cout);
         runner.Boot();
