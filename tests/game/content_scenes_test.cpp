@@ -329,6 +329,46 @@ TEST_F(GameScenes, JobBoardHasFourNotesAndTheFinishedBubble) {
     EXPECT_EQ(Missing(*bubble->Child("payment"), kText), "");
 }
 
+// The scrapbook: a gallery section per destination with the parts its refresh reaches below the
+// section's name, the layout examples, the details page's texts and the stickers' two states.
+TEST_F(GameScenes, ScrapbookHasASectionPerDestination) {
+    Load("Main");
+    std::vector<Object*> sections, stickers;
+    engine_.ForEachObject([&](Object& o) {
+        if (o.Tag() == "Gallery-Section") sections.push_back(&o);
+        if (o.Tag() == "Scrapbook-Sticker") stickers.push_back(&o);
+    });
+    std::vector<std::string> destinations;
+    for (const Destination& d : Catalogue().Destinations)
+        destinations.push_back(ToString(d.DestinationID()));
+    EXPECT_EQ(Names(sections), Sorted(destinations));
+    for (const Object* section : sections) {
+        SCOPED_TRACE(section->Name());
+        for (const char* part : {"Scroll View", "Scroll View/Viewport/Content", "Underline", "Left", "Right",
+                                 "Text", "Completion-Star", "Completion-Star-Empty"})
+            EXPECT_NE(section->Child(part), nullptr) << part;
+        EXPECT_EQ(Missing(*section->Child("Left"), kButton), "");
+        EXPECT_EQ(Missing(*section->Child("Right"), kButton), "");
+        EXPECT_EQ(Missing(*section->Child("Text"), kText), "");
+    }
+    for (const char* path : {"Gallery/Gallery-Photo-Example", "Animal-Details/Detail-Photo-Example",
+                             "Animal-Details/PictureArea", "bg-leaves",
+                             "Scrapbook-Safe-Space/Collections/Scroll View/Viewport/Content"})
+        EXPECT_NE(engine_.FindIncludingHidden(path), nullptr) << path;
+    for (const char* path :
+         {"Animal-Details/Appearance-Count", "Animal-Details/Info", "Animal-Details/Description"}) {
+        const Object* o = engine_.FindIncludingHidden(path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_EQ(Missing(*o, kText), "") << path;
+    }
+    EXPECT_FALSE(stickers.empty());
+    for (const Object* sticker : stickers) {
+        ASSERT_EQ(Missing(*sticker, kAnimator), "") << sticker->Name();
+        EXPECT_TRUE(sticker->Get<view::Animator>()->states.count("State1")) << sticker->Name();
+        EXPECT_TRUE(sticker->Get<view::Animator>()->states.count("State2")) << sticker->Name();
+    }
+}
+
 // The travel menu: a button per catalogue destination, named after it, each with its blocker and
 // the blocker's buy button; the normal list in front of the bonus list.
 TEST_F(GameScenes, TravelMenuHasAButtonPerDestination) {
@@ -352,7 +392,9 @@ TEST_F(GameScenes, TravelMenuHasAButtonPerDestination) {
     EXPECT_EQ(Names(buttons), Sorted(destinations));
     for (const std::string& id : destinations) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(engine_.FindAllByName(id).size(), 1u) << "the blocker is found below the button's name";
+        const Object* blocker = engine_.FindIncludingHidden(id + "/BuyBlocker");
+        ASSERT_NE(blocker, nullptr);
+        EXPECT_EQ(blocker->Parent()->Tag(), "Travel-Button");
         const Object* buy = engine_.FindIncludingHidden(id + "/BuyBlocker/BuyButton");
         ASSERT_NE(buy, nullptr);
         EXPECT_EQ(Missing(*buy, kButton), "");
