@@ -51,41 +51,55 @@ SDL_FRect FrameRenderer::Flip(const view::Rect& r) const {
 
 void FrameRenderer::RoundedRect(const SDL_FRect& r, float radius, SDL_Color color) {
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     if (radius < 0.5f) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        // Opaque fills need no blending, which a software renderer does pixel by pixel.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
+    // Straight parts as rectangles (fast everywhere), only the corners as triangles: a software
+    // renderer walks each triangle's bounding box, so long thin fans would cost the whole panel.
+    const SDL_FRect parts[3] = {{r.x + radius, r.y, r.w - 2 * radius, r.h},
+                                {r.x, r.y + radius, radius, r.h - 2 * radius},
+                                {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}};
+    for (const SDL_FRect& part : parts)
+        if (part.w > 0 && part.h > 0) SDL_RenderFillRectF(renderer_, &part);
     static thread_local std::vector<SDL_FPoint> outline;
     Outline(r, radius, 0, outline);
     vertices_.clear();
     indices_.clear();
-    vertices_.push_back({{r.x + r.w / 2, r.y + r.h / 2}, color, {0, 0}});
-    for (const SDL_FPoint& p : outline)
-        vertices_.push_back({p, color, {0, 0}});
-    const int n = int(outline.size());
-    for (int i = 0; i < n; ++i) {
-        indices_.push_back(0);
-        indices_.push_back(1 + i);
-        indices_.push_back(1 + (i + 1) % n);
+    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
+    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
+    constexpr int kPerCorner = kCornerSteps + 1;
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = int(vertices_.size());
+        vertices_.push_back({{cx[corner], cy[corner]}, color, {0, 0}});
+        for (int step = 0; step < kPerCorner; ++step)
+            vertices_.push_back({outline[size_t(corner * kPerCorner + step)], color, {0, 0}});
+        for (int step = 0; step < kCornerSteps; ++step)
+            indices_.insert(indices_.end(), {centre, centre + 1 + step, centre + 2 + step});
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
 }
 
-void FrameRenderer::Shadow(const SDL_FRect& r, float radius, float blur, Uint8 alpha) {
-    // A band that fades from `alpha` at the panel's edge to nothing `blur` pixels out.
+void FrameRenderer::Shadow(const SDL_FRect& r, float radius, float blur, float drop, Uint8 alpha) {
+    // A band from the panel's own edge (hidden under it) out to `blur` pixels past the panel moved
+    // down by `drop`, fading to nothing: no fill under the panel, which would only be covered.
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-    RoundedRect(r, radius, {60, 35, 20, alpha});
     static thread_local std::vector<SDL_FPoint> inner, outer;
     Outline(r, radius, 0, inner);
-    Outline(r, radius, blur, outer);
+    SDL_FRect moved = r;
+    moved.y += drop;
+    Outline(moved, radius, blur, outer);
     vertices_.clear();
     indices_.clear();
     const int n = int(inner.size());
     for (int i = 0; i < n; ++i) {
-        vertices_.push_back({inner[i], {60, 35, 20, alpha}, {0, 0}});
-        vertices_.push_back({outer[i], {60, 35, 20, 0}, {0, 0}});
+        vertices_.push_back({inner[size_t(i)], {60, 35, 20, alpha}, {0, 0}});
+        vertices_.push_back({outer[size_t(i)], {60, 35, 20, 0}, {0, 0}});
     }
     for (int i = 0; i < n; ++i) {
         const int a = 2 * i, b = 2 * ((i + 1) % n);
@@ -99,9 +113,8 @@ void FrameRenderer::Fill(const view::FillRect& fill) {
     SDL_FRect r = Flip(fill.rect);
     if (fill.shadow && fill.color.a > 0) {
         const float blur = std::clamp(std::min(r.w, r.h) * 0.06f, 3.0f, 12.0f);
-        SDL_FRect under = r;
-        under.y += fill.pressed ? blur * 0.15f : blur * 0.4f;
-        Shadow(under, fill.cornerRadius, fill.pressed ? blur * 0.5f : blur, Byte(0.28f * fill.color.a));
+        Shadow(r, fill.cornerRadius, fill.pressed ? blur * 0.5f : blur,
+               fill.pressed ? blur * 0.15f : blur * 0.4f, Byte(0.28f * fill.color.a));
     }
     if (fill.pressed) r.y += kPressedDrop;
     RoundedRect(r, fill.cornerRadius, ToSdl(fill.color, fill.pressed ? kPressedShade : 1));
@@ -113,13 +126,16 @@ void FrameRenderer::Picture(const view::DrawImage& image) {
     if (image.pressed) r.y += kPressedDrop;
     const std::string_view sprite = image.sprite;
     if (sprite.starts_with("emoji:")) {
+        const std::string glyph(sprite.substr(6));
         int w = 0, h = 0;
-        SDL_Texture* texture = sprites_.Emoji(std::string(sprite.substr(6)), &w, &h);
-        if (!texture || w <= 0 || h <= 0) return;
+        if (!sprites_.EmojiSize(glyph, &w, &h)) return;
         // Fitted inside the rectangle, centred, keeping the glyph's shape.
         const float scale = std::min(r.w / float(w), r.h / float(h));
-        const SDL_FRect dst{r.x + (r.w - float(w) * scale) / 2, r.y + (r.h - float(h) * scale) / 2,
-                            float(w) * scale, float(h) * scale};
+        const int dw = int(std::lround(float(w) * scale)), dh = int(std::lround(float(h) * scale));
+        SDL_Texture* texture = sprites_.Emoji(glyph, dw, dh);
+        if (!texture) return;
+        const SDL_FRect dst{std::round(r.x + (r.w - float(dw)) / 2), std::round(r.y + (r.h - float(dh)) / 2),
+                            float(dw), float(dh)};
         const SDL_Color c = ToSdl(image.color, shade);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);

@@ -22,7 +22,10 @@ public:
     // Draws one list over what is there; `height` is the screen's, for flipping y.
     void Draw(const view::DrawList& list, int height);
     // Once per drawn frame, after the last list.
-    void EndFrame() { text_.EndFrame(); }
+    void EndFrame() {
+        text_.EndFrame();
+        sprites_.EndFrame();
+    }
 
     TextPainter& text() { return text_; }
 
@@ -31,7 +34,7 @@ private:
     void Fill(const view::FillRect& fill);
     void Picture(const view::DrawImage& image);
     void RoundedRect(const SDL_FRect& r, float radius, SDL_Color color);
-    void Shadow(const SDL_FRect& r, float radius, float blur, Uint8 alpha);
+    void Shadow(const SDL_FRect& r, float radius, float blur, float drop, Uint8 alpha);
     void Clip(const view::Rect* push);
 
     SDL_Renderer* renderer_;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Pictures of the content: "emoji:<glyph>" is a glyph of Noto Color Emoji, rendered once at the
-// font's one bitmap size and scaled when drawn.
+// font's one bitmap size, then smoothly scaled to each size it is drawn at and kept at that size
+// while it is drawn (a scaled copy every frame is what costs most without a GPU).
 
 #include "platform/desktop/sdl_handles.hpp"
 
@@ -14,19 +15,32 @@ class SpriteCache {
 public:
     // Throws std::runtime_error naming the emoji font when it cannot be opened.
     SpriteCache(SDL_Renderer* renderer, const std::string& emojiFont);
-    // The glyph's texture, or nullptr when the font cannot draw it.
-    SDL_Texture* Emoji(const std::string& glyph, int* width, int* height);
+    // The glyph's size at the font's bitmap size; false when the font cannot draw it.
+    bool EmojiSize(const std::string& glyph, int* width, int* height);
+    // The glyph as a texture of exactly width x height pixels; nullptr when it cannot be drawn.
+    SDL_Texture* Emoji(const std::string& glyph, int width, int height);
+    // Drops the sizes not drawn for a while.
+    void EndFrame();
     TTF_Font* font() const { return font_.get(); }
+    size_t cachedTextures() const { return scaled_.size(); }
 
 private:
-    struct Entry {
-        TexturePtr texture;
-        int width = 0;
-        int height = 0;
+    struct Glyph {
+        SurfacePtr surface; // RGBA32, nullptr when the font has no such glyph
+        TexturePtr texture; // at the bitmap size, for sizes too large to keep
     };
+    struct Scaled {
+        TexturePtr texture;
+        long lastUsed = 0;
+    };
+    Glyph& Find(const std::string& glyph);
+
     SDL_Renderer* renderer_;
     FontPtr font_;
-    std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<std::string, Glyph> glyphs_;
+    std::unordered_map<std::string, Scaled> scaled_;
+    std::string key_;
+    long frame_ = 0;
 };
 
 } // namespace ww::desktop
