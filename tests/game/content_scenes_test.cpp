@@ -218,19 +218,23 @@ TEST_F(GameScenes, MainHasTheMenusRootPanels) {
 
 TEST_F(GameScenes, ShopStartsOnTheFoodsTabWithItsButtonLit) {
     Load("Main");
-    EXPECT_EQ(Found("FoodStore-Foods").Get<view::Layer>()->order, 503);
-    EXPECT_EQ(Found("FoodStore-Decorations").Get<view::Layer>()->order, 502);
-    EXPECT_EQ(Found("FoodStore-Incense").Get<view::Layer>()->order, 502);
-    // The tab switches tint the buttons (v, v, v, 255): 255 for the tab in front, 217 for the others.
+    // The current tab is read back from the drawing orders; the tab switches tint the buttons
+    // (v, v, v, 255): 255 for the tab in front, 217 for the others.
     const struct {
-        const char* button;
+        const char* panel;
+        int order;
         float grey;
-    } tabs[] = {{"FoodStore-Foods/Button", 255},
-                {"FoodStore-Decorations/Button", 217},
-                {"FoodStore-Incense/Button", 217}};
+    } tabs[] = {
+        {"FoodStore-Foods", 503, 255}, {"FoodStore-Decorations", 502, 217}, {"FoodStore-Incense", 502, 217}};
     for (const auto& t : tabs) {
-        SCOPED_TRACE(t.button);
-        const view::Color c = Found(t.button).Get<view::Image>()->color;
+        SCOPED_TRACE(t.panel);
+        const Object* panel = engine_.Find(t.panel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(Missing(*panel, kLayer), "");
+        EXPECT_EQ(panel->Get<view::Layer>()->order, t.order);
+        ASSERT_NE(panel->Child("Button"), nullptr);
+        ASSERT_EQ(Missing(*panel->Child("Button"), kImage), "");
+        const view::Color c = panel->Child("Button")->Get<view::Image>()->color;
         for (float channel : {c.r, c.g, c.b})
             EXPECT_NEAR(channel * 255, t.grey, 0.5);
         EXPECT_NEAR(c.a, 1, 1e-6);
@@ -297,10 +301,12 @@ TEST_F(GameScenes, TaggedObjectsAreTheOnesTheShellCollects) {
     EXPECT_TRUE(sounds.count("Kaching"));
     EXPECT_TRUE(sounds.count("BOP"));
     // A safe space is fitted by insets from its parent's edges: it must stretch over its parent.
-    for (const Object* space : engine_.FindAllWithTag("Safe-Space")) {
-        EXPECT_EQ(space->anchorMin(), (view::Vector2{0, 0})) << space->Path();
-        EXPECT_EQ(space->anchorMax(), (view::Vector2{1, 1})) << space->Path();
-    }
+    // Hidden menus included: their set-ups fit them as well.
+    engine_.ForEachObject([](Object& space) {
+        if (space.Tag() != "Safe-Space") return;
+        EXPECT_EQ(space.anchorMin(), (view::Vector2{0, 0})) << space.Path();
+        EXPECT_EQ(space.anchorMax(), (view::Vector2{1, 1})) << space.Path();
+    });
 }
 
 // The job board's four notes (tag "Job-Notice", numbered by slot) with their two texts, and the
