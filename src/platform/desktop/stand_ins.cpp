@@ -123,7 +123,7 @@ void AdvertStandIn::Back() {
 void AdvertStandIn::Draw(view::DrawList& list, const view::Screen& screen) const {
     if (!showing()) return;
     const float u = Unit(screen), w = float(screen.width), h = float(screen.height);
-    Panel(list, {0, 0, w, h}, {0.17f, 0.13f, 0.12f, 0.96f}, 0, false);
+    Panel(list, {0, 0, w, h}, {0.17f, 0.13f, 0.12f, 1}, 0, false);
     Label(list, {u, h * 0.66f, w - 2 * u, 1.4f * u}, "Demonstration advert", 0.8f * u, kCream, true);
     Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u}, "A stand-in for a rewarded video: " + placement_,
           0.4f * u, {0.85f, 0.78f, 0.7f, 1});
