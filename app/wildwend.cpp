@@ -4,6 +4,7 @@
 #include "platform/launch_options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #ifdef WW_HAVE_DESKTOP
@@ -30,7 +31,7 @@ struct UsageError {
 
 ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     ww::LaunchOptions o;
-    std::string now, size, safeArea;
+    std::string now, size, safeArea, seed;
     app.add_flag("--headless", o.headless, "Run without a window, driven by --script");
     auto* script =
         app.add_option("--script", o.script, "Scenario script to run (headless, or before --screenshot)");
@@ -49,7 +50,7 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     auto* screenshot =
         app.add_option("--screenshot", o.screenshot, "Save a picture of the window after --frames");
     app.add_option("--frames", o.frames, "Frames to run (before the screenshot)")->check(CLI::PositiveNumber);
-    app.add_option("--seed", o.seed, "Seed of the random numbers (headless default: 1)");
+    app.add_option("--seed", seed, "Seed of the random numbers, a whole number from 0 (headless default: 1)");
     app.set_version_flag("--version", WW_VERSION);
     screenshot->needs("--frames");
 
@@ -61,6 +62,14 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     if (!now.empty()) {
         o.now = ww::view::DateTime::Parse(now, ww::view::DateTimeKind::Local);
         if (!o.now) throw UsageError{"--now: " + now + " is not a date-time like 2026-01-01T10:00:00"};
+    }
+    if (!seed.empty()) {
+        // Read by hand: a number type would take "-1" as a huge seed.
+        uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+        if (ec != std::errc() || end != seed.data() + seed.size())
+            throw UsageError{"--seed: " + seed + " is not a whole number from 0"};
+        o.seed = value;
     }
     if (!size.empty()) {
         const auto parsed = ww::ParseScreenSize(size);
