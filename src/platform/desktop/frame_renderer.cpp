@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <numbers>
 
 namespace ww::desktop {
 
 namespace {
 
-constexpr int kCornerSteps = 8;
 constexpr float kPressedShade = 0.82f; // a held button is darker
 constexpr float kPressedDrop = 2;      // and sits lower, by pixels
 
@@ -21,27 +19,12 @@ SDL_Color ToSdl(const view::Color& c, float shade = 1) {
     return {Byte(c.r * shade), Byte(c.g * shade), Byte(c.b * shade), Byte(c.a)};
 }
 
-// The outline of a rounded rectangle, grown by `grow` on every side, corner by corner.
-void Outline(const SDL_FRect& r, float radius, float grow, std::vector<SDL_FPoint>& out) {
-    out.clear();
-    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
-    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= kCornerSteps; ++step) {
-            const double angle = (corner + double(step) / kCornerSteps) * std::numbers::pi / 2;
-            // Screen y grows downwards: corner 0 is the top-right one.
-            out.push_back({cx[corner] + float(std::cos(angle)) * (radius + grow),
-                           cy[corner] - float(std::sin(angle)) * (radius + grow)});
-        }
-    }
-}
-
 } // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& textFont, const std::string& boldFont,
                              const std::string& emojiFont)
     : renderer_(renderer), sprites_(renderer, emojiFont),
-      text_(renderer, textFont, boldFont, sprites_.font()) {
+      text_(renderer, textFont, boldFont, sprites_.font()), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -49,72 +32,55 @@ SDL_FRect FrameRenderer::Flip(const view::Rect& r) const {
     return {r.x, float(height_) - (r.y + r.height), r.width, r.height};
 }
 
-void FrameRenderer::RoundedRect(const SDL_FRect& r, float radius, SDL_Color color) {
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    if (radius < 0.5f) {
-        // Opaque fills need no blending, which a software renderer does pixel by pixel.
-        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &r);
-        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        return;
-    }
-    // Straight parts as rectangles (fast everywhere), only the corners as triangles: a software
-    // renderer walks each triangle's bounding box, so long thin fans would cost the whole panel.
-    const SDL_FRect parts[3] = {{r.x + radius, r.y, r.w - 2 * radius, r.h},
-                                {r.x, r.y + radius, radius, r.h - 2 * radius},
-                                {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}};
-    for (const SDL_FRect& part : parts)
-        if (part.w > 0 && part.h > 0) SDL_RenderFillRectF(renderer_, &part);
-    static thread_local std::vector<SDL_FPoint> outline;
-    Outline(r, radius, 0, outline);
-    vertices_.clear();
-    indices_.clear();
-    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
-    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
-    constexpr int kPerCorner = kCornerSteps + 1;
-    for (int corner = 0; corner < 4; ++corner) {
-        const int centre = int(vertices_.size());
-        vertices_.push_back({{cx[corner], cy[corner]}, color, {0, 0}});
-        for (int step = 0; step < kPerCorner; ++step)
-            vertices_.push_back({outline[size_t(corner * kPerCorner + step)], color, {0, 0}});
-        for (int step = 0; step < kCornerSteps; ++step)
-            indices_.insert(indices_.end(), {centre, centre + 1 + step, centre + 2 + step});
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+SDL_Rect FrameRenderer::Pixels(const SDL_FRect& r) {
+    const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    return {x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
 }
 
-void FrameRenderer::Shadow(const SDL_FRect& r, float radius, float blur, float drop, Uint8 alpha) {
-    // A band from the panel's own edge (hidden under it) out to `blur` pixels past the panel moved
-    // down by `drop`, fading to nothing: no fill under the panel, which would only be covered.
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-    static thread_local std::vector<SDL_FPoint> inner, outer;
-    Outline(r, radius, 0, inner);
-    SDL_FRect moved = r;
-    moved.y += drop;
-    Outline(moved, radius, blur, outer);
-    vertices_.clear();
-    indices_.clear();
-    const int n = int(inner.size());
-    for (int i = 0; i < n; ++i) {
-        vertices_.push_back({inner[size_t(i)], {60, 35, 20, alpha}, {0, 0}});
-        vertices_.push_back({outer[size_t(i)], {60, 35, 20, 0}, {0, 0}});
+void FrameRenderer::RoundedRect(const SDL_FRect& area, float radius, SDL_Color color) {
+    // Whole pixels, so the pieces meet without seams or overlaps.
+    const SDL_Rect r = Pixels(area);
+    if (r.w <= 0 || r.h <= 0) return;
+    const int rad = std::clamp(int(std::lround(radius)), 0, std::min(r.w, r.h) / 2);
+    SDL_Texture* circle = shapes_.Circle(rad);
+    // Opaque fills need no blending, which a software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (!circle) {
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
     }
-    for (int i = 0; i < n; ++i) {
-        const int a = 2 * i, b = 2 * ((i + 1) % n);
-        indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    const SDL_Rect parts[3] = {{r.x + rad, r.y, r.w - 2 * rad, r.h},
+                               {r.x, r.y + rad, rad, r.h - 2 * rad},
+                               {r.x + r.w - rad, r.y + rad, rad, r.h - 2 * rad}};
+    for (const SDL_Rect& part : parts)
+        if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The corners: the four quarters of a smooth circle, tinted.
+    SDL_SetTextureColorMod(circle, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(circle, color.a);
+    const int right = r.x + r.w - rad, bottom = r.y + r.h - rad;
+    const SDL_Rect corners[4][2] = {{{0, 0, rad, rad}, {r.x, r.y, rad, rad}},
+                                    {{rad, 0, rad, rad}, {right, r.y, rad, rad}},
+                                    {{0, rad, rad, rad}, {r.x, bottom, rad, rad}},
+                                    {{rad, rad, rad, rad}, {right, bottom, rad, rad}}};
+    for (const auto& [src, dst] : corners)
+        SDL_RenderCopy(renderer_, circle, &src, &dst);
 }
 
 void FrameRenderer::Fill(const view::FillRect& fill) {
     SDL_FRect r = Flip(fill.rect);
     if (fill.shadow && fill.color.a > 0) {
-        const float blur = std::clamp(std::min(r.w, r.h) * 0.06f, 3.0f, 12.0f);
-        Shadow(r, fill.cornerRadius, fill.pressed ? blur * 0.5f : blur,
-               fill.pressed ? blur * 0.15f : blur * 0.4f, Byte(0.28f * fill.color.a));
+        const SDL_Rect p = Pixels(r);
+        const int blur = std::clamp(int(std::lround(float(std::min(p.w, p.h)) * 0.06f)), 3, 12);
+        const ShadowShape shape{p.w,
+                                p.h,
+                                std::clamp(int(std::lround(fill.cornerRadius)), 0, std::min(p.w, p.h) / 2),
+                                fill.pressed ? blur / 2 : blur,
+                                int(std::lround(float(blur) * (fill.pressed ? 0.15f : 0.4f))),
+                                int(Byte(0.28f * fill.color.a))};
+        shapes_.DrawShadow(shape, p.x, p.y);
     }
     if (fill.pressed) r.y += kPressedDrop;
     RoundedRect(r, fill.cornerRadius, ToSdl(fill.color, fill.pressed ? kPressedShade : 1));

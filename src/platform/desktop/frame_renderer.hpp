@@ -4,6 +4,7 @@
 // pressed look, emoji and shape pictures, text, and clip rectangles, in list order. The engine's
 // y axis grows upwards from the lower-left corner; SDL's grows downwards from the top.
 
+#include "platform/desktop/shape_textures.hpp"
 #include "platform/desktop/sprite_cache.hpp"
 #include "platform/desktop/text_painter.hpp"
 #include "view/draw_list.hpp"
@@ -25,6 +26,7 @@ public:
     void EndFrame() {
         text_.EndFrame();
         sprites_.EndFrame();
+        shapes_.EndFrame();
     }
 
     TextPainter& text() { return text_; }
@@ -34,16 +36,15 @@ private:
     void Fill(const view::FillRect& fill);
     void Picture(const view::DrawImage& image);
     void RoundedRect(const SDL_FRect& r, float radius, SDL_Color color);
-    void Shadow(const SDL_FRect& r, float radius, float blur, float drop, Uint8 alpha);
+    static SDL_Rect Pixels(const SDL_FRect& r);
     void Clip(const view::Rect* push);
 
     SDL_Renderer* renderer_;
     SpriteCache sprites_; // before text_, which draws emoji with its font
     TextPainter text_;
+    ShapeTextures shapes_;
     int height_ = 0;
     std::vector<SDL_Rect> clips_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
     std::set<std::string> unknownShapes_;
 };
 

@@ -1,0 +1,102 @@
+#include "platform/desktop/shape_textures.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ww::desktop {
+
+namespace {
+
+constexpr long kKeepFrames = 60;
+
+// How far a point is outside a rounded rectangle (negative inside).
+float Outside(float px, float py, float w, float h, float r) {
+    const float qx = std::abs(px - w / 2) - (w / 2 - r);
+    const float qy = std::abs(py - h / 2) - (h / 2 - r);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+SDL_Surface* MakeCircle(const void* what) {
+    const int r = *static_cast<const int*>(what);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * r, 2 * r, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < 2 * r; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < 2 * r; ++x) {
+            const float d = std::hypot(float(x) + 0.5f - float(r), float(y) + 0.5f - float(r)) - float(r);
+            const auto a = Uint8(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255)); // one pixel of edge
+            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, a);
+        }
+    }
+    return s;
+}
+
+// The whole shadow, panel included, in a picture of (w + 2b) x (h + 2b + drop).
+SDL_Surface* MakeShadow(const void* what) {
+    const ShadowShape& k = *static_cast<const ShadowShape*>(what);
+    const int w = k.width + 2 * k.blur, h = k.height + 2 * k.blur + k.drop;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const float d = Outside(float(x) + 0.5f - float(k.blur), float(y) + 0.5f - float(k.blur + k.drop),
+                                    float(k.width), float(k.height), float(k.radius));
+            const float t = std::clamp(1 - d / float(std::max(k.blur, 1)), 0.0f, 1.0f);
+            row[x] = SDL_MapRGBA(s->format, 60, 35, 20, Uint8(std::lround(float(k.alpha) * t * t)));
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+SDL_Texture* ShapeTextures::Keep(const std::string& key, SDL_Surface* (*make)(const void*),
+                                 const void* what) {
+    auto found = kept_.find(key);
+    if (found == kept_.end()) {
+        SurfacePtr surface(make(what));
+        if (!surface) return nullptr;
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        found = kept_.emplace(key, Kept{std::move(texture), frame_}).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.texture.get();
+}
+
+SDL_Texture* ShapeTextures::Circle(int radius) {
+    if (radius < 1) return nullptr;
+    return Keep("c" + std::to_string(radius), MakeCircle, &radius);
+}
+
+void ShapeTextures::DrawShadow(const ShadowShape& shape, int x, int y) {
+    if (shape.width <= 0 || shape.height <= 0 || shape.blur <= 0 || shape.alpha <= 0) return;
+    const std::string key = "s" + std::to_string(shape.width) + "," + std::to_string(shape.height) + "," +
+                            std::to_string(shape.radius) + "," + std::to_string(shape.blur) + "," +
+                            std::to_string(shape.drop) + "," + std::to_string(shape.alpha);
+    SDL_Texture* texture = Keep(key, MakeShadow, &shape);
+    if (!texture) return;
+    const int b = shape.blur, r = shape.radius, d = shape.drop;
+    const int w = shape.width + 2 * b, h = shape.height + 2 * b + d;
+    // Strips around the panel; top and bottom reach in by the corner radius, where the panel's
+    // rounded corners leave the shadow visible.
+    const int top = std::min(h, b + r), bottom = std::min(h - top, b + d + r);
+    const int middle = h - top - bottom, side = std::min(b + r, w / 2);
+    const SDL_Rect strips[4] = {
+        {0, 0, w, top}, {0, h - bottom, w, bottom}, {0, top, side, middle}, {w - side, top, side, middle}};
+    for (const SDL_Rect& s : strips) {
+        if (s.w <= 0 || s.h <= 0) continue;
+        const SDL_Rect dst{x - b + s.x, y - b + s.y, s.w, s.h};
+        SDL_RenderCopy(renderer_, texture, &s, &dst);
+    }
+}
+
+void ShapeTextures::EndFrame() {
+    ++frame_;
+    std::erase_if(kept_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+}
+
+} // namespace ww::desktop
