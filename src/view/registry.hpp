@@ -3,41 +3,40 @@
 // What scene files may name: behaviours (created by name), operations (called by authored
 // button actions with a text argument) and tags.
 
+#include "view/behaviour.hpp"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "view/behaviour.hpp"
-
 namespace ww::view {
 
 class Registry {
- public:
-  using Factory = std::function<std::unique_ptr<Behaviour>()>;
-  using Operation = std::function<void(const std::string& argument)>;
+public:
+    using Factory = std::function<std::unique_ptr<Behaviour>()>;
+    using Operation = std::function<void(const std::string& argument)>;
 
-  template <class T>
-  void RegisterBehaviour(const std::string& name) {
-    AddBehaviour(name, [] { return std::make_unique<T>(); });
-  }
-  void AddBehaviour(const std::string& name, Factory factory);
-  void AddOperation(const std::string& name, Operation op);
-  void AddTag(const std::string& tag);
+    template <class T> void RegisterBehaviour(const std::string& name) {
+        AddBehaviour(name, [] { return std::make_unique<T>(); });
+    }
+    void AddBehaviour(const std::string& name, Factory factory);
+    void AddOperation(const std::string& name, Operation op);
+    void AddTag(const std::string& tag);
 
-  bool HasBehaviour(const std::string& name) const { return behaviours_.count(name) != 0; }
-  bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
-  bool HasTag(const std::string& tag) const { return tags_.count(tag) != 0; }
-  std::unique_ptr<Behaviour> CreateBehaviour(const std::string& name) const;  // nullptr if unknown
-  // Throws std::out_of_range naming the operation if it is unknown.
-  void Call(const std::string& operation, const std::string& argument) const;
-  void Clear();
+    bool HasBehaviour(const std::string& name) const { return behaviours_.count(name) != 0; }
+    bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
+    bool HasTag(const std::string& tag) const { return tags_.count(tag) != 0; }
+    std::unique_ptr<Behaviour> CreateBehaviour(const std::string& name) const; // nullptr if unknown
+    // Throws std::out_of_range naming the operation if it is unknown.
+    void Call(const std::string& operation, const std::string& argument) const;
+    void Clear();
 
- private:
-  std::map<std::string, Factory> behaviours_;
-  std::map<std::string, Operation> operations_;
-  std::set<std::string> tags_;
+private:
+    std::map<std::string, Factory> behaviours_;
+    std::map<std::string, Operation> operations_;
+    std::set<std::string> tags_;
 };
 
-}  // namespace ww::view
+} // namespace ww::view
