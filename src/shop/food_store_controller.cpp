@@ -111,8 +111,15 @@ void LayOutFrame(float W, float H) {
         Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
 }
 
+// Gives a row the height it will be drawn with now, so that its parts are measured as drawn.
+void TakeDrawnHeight(view::Object& row) {
+    const view::Vector2 size = row.sizeDelta();
+    row.SetSizeDelta({size.x, size.y + DrawnHeight(row) - row.rect().height});
+}
+
 void SetUpFoodRow(view::Object& row, size_t index) {
     row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
+    TakeDrawnHeight(row);
 
     view::Object& image = RowPart(row, "Image");
     view::Object& text = RowPart(row, "Text");
@@ -209,7 +216,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
                                                  "more coins by finding new animals or completing tasks!");
         return;
     }
-    SaveDataController::Wallet(SaveDataController::Wallet() - pFood.Price());
+    SaveDataController::AddToWallet(-int64_t{pFood.Price()});
     FoodController::CurrentFood = &pFood;
 
     const DestinationID here = DestinationController::CurrentDestinationID();
@@ -226,7 +233,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
         if (old == nullptr)
             view::DebugLog(std::string(kWho) + ": the food \"" + foods[i]->FoodID.value_or("") +
                            "\" replaced at " + ToString(here) + " is not in the catalogue; nothing refunded");
-        SaveDataController::Wallet(SaveDataController::Wallet() + (old != nullptr ? old->Price() : 0));
+        SaveDataController::AddToWallet(old != nullptr ? old->Price() : 0);
         foods.RemoveAt(i);
         break;
     }

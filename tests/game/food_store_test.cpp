@@ -225,6 +225,18 @@ TEST_F(FoodStoreTest, SetUpLaysTheShopOutOnTheSafeArea) {
     EXPECT_EQ(text.offsetMax(), (view::Vector2{-210, 120}));
 }
 
+TEST_F(FoodStoreTest, ARowsLabelIsMeasuredOnTheRowAsDrawn) {
+    // A picture that stretches with its row: the label must take the picture's drawn height (the
+    // row keeps its shape, 200 high), not the 150 the row was authored with.
+    view::Object& image = *Row("Fish").Child("Image");
+    image.SetAnchorMin({0, 0});
+    image.SetAnchorMax({0, 1});
+    image.SetOffsetMin({0, 0});
+    image.SetOffsetMax({120, 0});
+    FoodStoreController::InitFoodStore();
+    EXPECT_NEAR(Row("Fish").Child("Text")->offsetMax().y, 200, 1e-3);
+}
+
 struct TabState {
     int foods, decorations, incense;
 };
