@@ -589,7 +589,7 @@ TEST_F(GameScenes, ShopRowsOfTheBusiestDestinationFitTheList) {
         EXPECT_LE(r.yMax(), previousBottom + 0.01);
         EXPECT_GE(r.yMin(), list.yMin() - 0.01);
         previousBottom = r.yMin();
-        for (const char* part : {"Image", "Text", "Buy-Button"}) {
+        for (const char* part : {"Image", "Name", "Buy-Button"}) {
             const view::Rect p = row->Child(part)->WorldRect();
             EXPECT_GE(p.yMin(), r.yMin() - 0.01) << part;
             EXPECT_LE(p.yMax(), r.yMax() + 0.01) << part;
