@@ -42,7 +42,15 @@ void FrameRenderer::RoundedRect(const SDL_FRect& area, float radius, SDL_Color c
     const SDL_Rect r = Pixels(area);
     if (r.w <= 0 || r.h <= 0) return;
     const int rad = std::clamp(int(std::lround(radius)), 0, std::min(r.w, r.h) / 2);
-    SDL_Texture* circle = shapes_.Circle(rad);
+    if (rad >= 1 && color.a < 255) {
+        if (SDL_Texture* whole = shapes_.Rounded(r.w, r.h, rad)) {
+            SDL_SetTextureColorMod(whole, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(whole, color.a);
+            SDL_RenderCopy(renderer_, whole, nullptr, &r);
+            return;
+        }
+    }
+    SDL_Texture* circle = shapes_.Circle(rad, color);
     // Opaque fills need no blending, which a software renderer does pixel by pixel.
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -57,9 +65,7 @@ void FrameRenderer::RoundedRect(const SDL_FRect& area, float radius, SDL_Color c
     for (const SDL_Rect& part : parts)
         if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // The corners: the four quarters of a smooth circle, tinted.
-    SDL_SetTextureColorMod(circle, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(circle, color.a);
+    // The corners: the four quarters of a smooth circle of the colour.
     const int right = r.x + r.w - rad, bottom = r.y + r.h - rad;
     const SDL_Rect corners[4][2] = {{{0, 0, rad, rad}, {r.x, r.y, rad, rad}},
                                     {{rad, 0, rad, rad}, {right, r.y, rad, rad}},

@@ -17,16 +17,43 @@ float Outside(float px, float py, float w, float h, float r) {
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
+struct CircleLook {
+    int radius;
+    SDL_Color color;
+};
+
 SDL_Surface* MakeCircle(const void* what) {
-    const int r = *static_cast<const int*>(what);
+    const auto& look = *static_cast<const CircleLook*>(what);
+    const int r = look.radius;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * r, 2 * r, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     for (int y = 0; y < 2 * r; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < 2 * r; ++x) {
             const float d = std::hypot(float(x) + 0.5f - float(r), float(y) + 0.5f - float(r)) - float(r);
-            const auto a = Uint8(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255)); // one pixel of edge
-            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, a);
+            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f); // one pixel of soft edge
+            row[x] = SDL_MapRGBA(s->format, look.color.r, look.color.g, look.color.b,
+                                 Uint8(std::lround(cover * float(look.color.a))));
+        }
+    }
+    return s;
+}
+
+struct RoundedSize {
+    int width, height, radius;
+};
+
+SDL_Surface* MakeRounded(const void* what) {
+    const auto& k = *static_cast<const RoundedSize*>(what);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, k.width, k.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < k.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < k.width; ++x) {
+            const float d =
+                Outside(float(x) + 0.5f, float(y) + 0.5f, float(k.width), float(k.height), float(k.radius));
+            row[x] = SDL_MapRGBA(s->format, 255, 255, 255,
+                                 Uint8(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255)));
         }
     }
     return s;
@@ -44,7 +71,11 @@ SDL_Surface* MakeShadow(const void* what) {
             const float d = Outside(float(x) + 0.5f - float(k.blur), float(y) + 0.5f - float(k.blur + k.drop),
                                     float(k.width), float(k.height), float(k.radius));
             const float t = std::clamp(1 - d / float(std::max(k.blur, 1)), 0.0f, 1.0f);
-            row[x] = SDL_MapRGBA(s->format, 60, 35, 20, Uint8(std::lround(float(k.alpha) * t * t)));
+            // Nothing under the panel itself: a see-through panel must not show it.
+            const float under = Outside(float(x) + 0.5f - float(k.blur), float(y) + 0.5f - float(k.blur),
+                                        float(k.width), float(k.height), float(k.radius));
+            const float outside = std::clamp(0.5f + under, 0.0f, 1.0f);
+            row[x] = SDL_MapRGBA(s->format, 60, 35, 20, Uint8(std::lround(float(k.alpha) * t * t * outside)));
         }
     }
     return s;
@@ -67,9 +98,19 @@ SDL_Texture* ShapeTextures::Keep(const std::string& key, SDL_Surface* (*make)(co
     return found->second.texture.get();
 }
 
-SDL_Texture* ShapeTextures::Circle(int radius) {
+SDL_Texture* ShapeTextures::Circle(int radius, SDL_Color color) {
     if (radius < 1) return nullptr;
-    return Keep("c" + std::to_string(radius), MakeCircle, &radius);
+    const CircleLook look{radius, color};
+    return Keep("c" + std::to_string(radius) + "," + std::to_string(color.r) + "," + std::to_string(color.g) +
+                    "," + std::to_string(color.b) + "," + std::to_string(color.a),
+                MakeCircle, &look);
+}
+
+SDL_Texture* ShapeTextures::Rounded(int width, int height, int radius) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const RoundedSize size{width, height, radius};
+    return Keep("r" + std::to_string(width) + "," + std::to_string(height) + "," + std::to_string(radius),
+                MakeRounded, &size);
 }
 
 void ShapeTextures::DrawShadow(const ShadowShape& shape, int x, int y) {
@@ -81,16 +122,22 @@ void ShapeTextures::DrawShadow(const ShadowShape& shape, int x, int y) {
     if (!texture) return;
     const int b = shape.blur, r = shape.radius, d = shape.drop;
     const int w = shape.width + 2 * b, h = shape.height + 2 * b + d;
-    // Strips around the panel; top and bottom reach in by the corner radius, where the panel's
-    // rounded corners leave the shadow visible.
-    const int top = std::min(h, b + r), bottom = std::min(h - top, b + d + r);
-    const int middle = h - top - bottom, side = std::min(b + r, w / 2);
-    const SDL_Rect strips[4] = {
-        {0, 0, w, top}, {0, h - bottom, w, bottom}, {0, top, side, middle}, {w - side, top, side, middle}};
-    for (const SDL_Rect& s : strips) {
-        if (s.w <= 0 || s.h <= 0) continue;
-        const SDL_Rect dst{x - b + s.x, y - b + s.y, s.w, s.h};
-        SDL_RenderCopy(renderer_, texture, &s, &dst);
+    // Corners reach in by the radius, where the panel's rounding leaves the shadow visible; the
+    // edges between them only cover the band outside the panel.
+    const int side = std::min(b + r, w / 2);
+    const int top = std::min(b + r, h / 2), bottom = std::min(b + d + r, h - top);
+    const SDL_Rect pieces[8] = {{0, 0, side, top},
+                                {w - side, 0, side, top},
+                                {0, h - bottom, side, bottom},
+                                {w - side, h - bottom, side, bottom},
+                                {side, 0, w - 2 * side, b},
+                                {side, h - b - d, w - 2 * side, b + d},
+                                {0, top, b, h - top - bottom},
+                                {w - b, top, b, h - top - bottom}};
+    for (const SDL_Rect& piece : pieces) {
+        if (piece.w <= 0 || piece.h <= 0) continue;
+        const SDL_Rect dst{x - b + piece.x, y - b + piece.y, piece.w, piece.h};
+        SDL_RenderCopy(renderer_, texture, &piece, &dst);
     }
 }
 

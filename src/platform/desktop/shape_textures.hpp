@@ -25,8 +25,12 @@ class ShapeTextures {
 public:
     explicit ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // A white circle of the radius on a transparent square, 2r x 2r; nullptr for r < 1.
-    SDL_Texture* Circle(int radius);
+    // A circle of the radius and colour on a transparent square, 2r x 2r; nullptr for r < 1. The
+    // colour is in the pixels, not a colour modulation, so it matches a plain fill exactly.
+    SDL_Texture* Circle(int radius, SDL_Color color);
+    // A whole white rounded rectangle, for see-through panels: drawn in one piece, its parts
+    // cannot blend differently at their seams.
+    SDL_Texture* Rounded(int width, int height, int radius);
     // The shadow around a panel at (x, y) of the shape, drawn at once.
     void DrawShadow(const ShadowShape& shape, int x, int y);
     void EndFrame();
