@@ -237,6 +237,12 @@ void SaveDataController::Wallet(int32_t value) {
     Save();
 }
 
+void SaveDataController::AddToWallet(int64_t amount) {
+    // Unsigned arithmetic wraps by definition; the conversion back to int32_t is modular.
+    const auto sum = static_cast<uint32_t>(Wallet()) + static_cast<uint32_t>(amount);
+    Wallet(static_cast<int32_t>(sum));
+}
+
 std::optional<std::string> SaveDataController::MoveAside(const std::string& name) {
     const std::string base = name + ".unreadable-" + Stamp();
     for (int n = 1; n <= 100; ++n) {

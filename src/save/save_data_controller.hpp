@@ -42,6 +42,10 @@ public:
     static int32_t Wallet();
     // Sets the wallet, redraws it and saves, even when the value is the same.
     static void Wallet(int32_t value);
+    // Adds to the wallet (a price as a negative amount), then as Wallet(value). The sum wraps as
+    // 32-bit two's complement, as the original game's arithmetic does, so a save with a wallet near
+    // the limit cannot overflow.
+    static void AddToWallet(int64_t amount);
 
     // Persistent data folder + "/wldw.wnd", for messages.
     static std::string SavePath();

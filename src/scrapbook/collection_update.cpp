@@ -55,7 +55,7 @@ void CollectionRewards::ClaimReward(const Collection& collection) {
         LightEverywhere(collection.IncenseType());
         break;
     case CollectionRewardType::Coins:
-        SaveDataController::Wallet(SaveDataController::Wallet() + collection.Coins());
+        SaveDataController::AddToWallet(collection.Coins());
         break;
     default:
         break;

@@ -66,7 +66,7 @@ void RecordVisit() {
         AnimalController::IncrementKnowledge(visitor->ID());
     else if (!TutorialController::IsActive)
         NotificationController::SendNewAnimalNoti(visitor->ID());
-    SaveDataController::Wallet(SaveDataController::Wallet() + kVisitPay);
+    SaveDataController::AddToWallet(kVisitPay);
     ScrapbookController::UpdateGalleryPhotos();
     FoodController::RemoveFood();
     JobController::CheckJobs();
@@ -175,7 +175,7 @@ bool AnimalController::CheckIfNew() {
         break;
     }
     if (IsNew) {
-        SaveDataController::Wallet(SaveDataController::Wallet() + kNewAnimalPay);
+        SaveDataController::AddToWallet(kNewAnimalPay);
         AnimalKnowledges().Add(
             std::make_shared<AnimalKnowledge>(CurrentAnimal->ID(), std::vector<FoodID>{food}));
     }

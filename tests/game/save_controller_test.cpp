@@ -9,6 +9,7 @@
 #include "view/test_services.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace ww {
 namespace {
@@ -253,6 +254,27 @@ TEST_F(SaveControllerTest, WalletWriteRedrawsAndSavesEvenWithTheSameValue) {
     SaveDataController::Wallet(1234);
     EXPECT_EQ(wallet->text, "1234");
     EXPECT_TRUE(files().Exists(SaveDataController::kSaveFile)) << "the same value is saved again";
+}
+
+TEST_F(SaveControllerTest, WalletSumsWrapAsThirtyTwoBitsAndAreShownAndSaved) {
+    // A hostile save can hold any wallet; pay and prices must not overflow it.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t start;
+        int64_t amount;
+        int32_t expected;
+    };
+    SaveDataController::Load();
+    for (const Case c : {Case{500, -120, 380}, Case{kMax, 200, kMin + 199}, Case{kMin, -1, kMax},
+                         Case{kMin + 5, -int64_t{kMax}, 6}, Case{-10, 10, 0}}) {
+        SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.amount));
+        SaveDataController::Wallet(c.start);
+        SaveDataController::AddToWallet(c.amount);
+        EXPECT_EQ(SaveDataController::Wallet(), c.expected);
+        EXPECT_EQ(wallet->text, std::to_string(c.expected));
+        EXPECT_EQ(Saved()._wallet, c.expected);
+    }
 }
 
 TEST_F(SaveControllerTest, TheSaveASessionStartedFromIsKeptAsBackup) {
