@@ -95,6 +95,74 @@ TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
     EXPECT_EQ(outside, 0) << "the wallet's number was drawn outside its rectangle";
 }
 
+void Push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
+
+void Frames(DesktopApp& app, int n) {
+    for (int i = 0; i < n; ++i) {
+        app.HandleEvents();
+        app.Frame(1.0 / 60);
+    }
+}
+
+// Window events as SDL delivers them: a click lands on the object under it (window y runs
+// downwards), Escape is the back key, and losing focus pauses the game until it comes back.
+TEST(DesktopSmoke, ClicksBackKeyAndFocusReachTheGame) {
+    LaunchOptions options;
+    options.dataDir = Fresh("input");
+    std::unique_ptr<DesktopApp> app;
+    try {
+        app = std::make_unique<DesktopApp>(options);
+    } catch (const NoWindow& e) {
+        FAIL() << "no display for the desktop smoke test (run it under xvfb-run -a): " << e.what();
+    }
+    Frames(*app, 5);
+    auto click = [&](const char* path) {
+        view::Object* o = app->engine().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const view::Rect r = o->WorldRect();
+        SDL_Event e{};
+        e.button.x = int(r.x + r.width / 2);
+        e.button.y = app->engine().screen().height - int(r.y + r.height / 2);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = 0;
+        e.type = SDL_MOUSEBUTTONDOWN;
+        Push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        Push(e);
+        Frames(*app, 3);
+    };
+    click("notification-ok-button"); // the welcome of a new game
+    ASSERT_EQ(app->engine().Find("Food-Store"), nullptr);
+    click("food-icon");
+    EXPECT_NE(app->engine().Find("Food-Store"), nullptr) << "the click did not open the shop";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    Frames(*app, 1);
+    key.type = SDL_KEYUP;
+    Push(key);
+    Frames(*app, 2);
+    EXPECT_EQ(app->engine().Find("Food-Store"), nullptr) << "Escape did not close the shop";
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    Frames(*app, 1);
+    EXPECT_TRUE(app->paused());
+    const long frames = app->engine().frameCount();
+    Frames(*app, 3);
+    EXPECT_EQ(app->engine().frameCount(), frames) << "a paused game ran frames";
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(focus);
+    Frames(*app, 1);
+    EXPECT_FALSE(app->paused());
+}
+
 TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
     const auto dir = Fresh("nodisplay");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
