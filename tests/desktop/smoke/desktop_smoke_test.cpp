@@ -58,19 +58,34 @@ TEST(DesktopSmoke, ScreenshotOfTheGameIsAPictureWithManyColours) {
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "wldw.wnd"));
 }
 
-TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
+void Push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
+
+void Frames(DesktopApp& app, int n) {
+    for (int i = 0; i < n; ++i) {
+        app.HandleEvents();
+        app.Frame(1.0 / 60);
+    }
+}
+
+// The game in a window with a fresh data folder; nullptr and the reason without a display.
+std::unique_ptr<DesktopApp> Open(const std::string& name, std::string& why) {
     LaunchOptions options;
-    options.dataDir = Fresh("wallet");
-    std::unique_ptr<DesktopApp> app;
+    options.dataDir = Fresh(name);
     try {
-        app = std::make_unique<DesktopApp>(options);
+        return std::make_unique<DesktopApp>(options);
     } catch (const NoWindow& e) {
-        FAIL() << "no display for the desktop smoke test (run it under xvfb-run -a): " << e.what();
+        why = std::string("no display for the desktop smoke test (run it under xvfb-run -a): ") + e.what();
+        return nullptr;
     }
-    for (int i = 0; i < 10; ++i) {
-        app->HandleEvents();
-        app->Frame(1.0 / 60);
-    }
+}
+
+TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
+    std::string why;
+    const auto app = Open("wallet", why);
+    ASSERT_TRUE(app) << why;
+    Frames(*app, 10);
     view::Object* wallet = app->engine().Find("Money/Canvas/wallet");
     ASSERT_NE(wallet, nullptr);
     view::Text* text = wallet->Get<view::Text>();
@@ -95,28 +110,12 @@ TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
     EXPECT_EQ(outside, 0) << "the wallet's number was drawn outside its rectangle";
 }
 
-void Push(SDL_Event e) {
-    SDL_PushEvent(&e);
-}
-
-void Frames(DesktopApp& app, int n) {
-    for (int i = 0; i < n; ++i) {
-        app.HandleEvents();
-        app.Frame(1.0 / 60);
-    }
-}
-
 // Window events as SDL delivers them: a click lands on the object under it (window y runs
 // downwards), Escape is the back key, and losing focus pauses the game until it comes back.
 TEST(DesktopSmoke, ClicksBackKeyAndFocusReachTheGame) {
-    LaunchOptions options;
-    options.dataDir = Fresh("input");
-    std::unique_ptr<DesktopApp> app;
-    try {
-        app = std::make_unique<DesktopApp>(options);
-    } catch (const NoWindow& e) {
-        FAIL() << "no display for the desktop smoke test (run it under xvfb-run -a): " << e.what();
-    }
+    std::string why;
+    const auto app = Open("input", why);
+    ASSERT_TRUE(app) << why;
     Frames(*app, 5);
     auto click = [&](const char* path) {
         view::Object* o = app->engine().Find(path);
