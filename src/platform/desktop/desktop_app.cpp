@@ -182,9 +182,12 @@ void DesktopApp::Frame(double dt) {
         if (touch) input.touches.push_back(*touch);
         input.backKey = backHeld_;
     }
-    if (!engine_->paused()) engine_->Frame(dt, input);
-    adverts_.Tick(dt);
-    purchases_.Tick();
+    if (!engine_->paused()) {
+        engine_->Frame(dt, input);
+        // The advert's countdown waits while the game is in the background, as a video would.
+        adverts_.Tick(dt);
+        purchases_.Tick();
+    }
     notifications_->Fire(clock_.Now());
     web_->Reap();
     audio_->Follow(*engine_);

@@ -103,6 +103,12 @@ void MixerAudio::Follow(const view::Engine& engine) {
     }
 }
 
+int MixerAudio::Volume(const view::AudioSource& source) const {
+    for (size_t c = 0; c < channels_.size(); ++c)
+        if (channels_[c].source == &source && Mix_Playing(int(c))) return Mix_Volume(int(c), -1);
+    return -1;
+}
+
 void MixerAudio::SetPaused(bool paused) {
     if (!open_) return;
     if (paused)

@@ -34,6 +34,8 @@ public:
     void SetPaused(bool paused);
 
     bool open() const { return open_; }
+    // The mixer volume (0..128) of a channel playing the source, -1 when none plays it.
+    int Volume(const view::AudioSource& source) const;
 
 private:
     struct FreeChunk {
