@@ -8,6 +8,7 @@
 #include "save/nrbf.hpp"
 #include "save/nrbf_reader.hpp"
 #include "save/nrbf_save_schema.hpp"
+#include "save/save_data_fields.hpp"
 
 #include <memory>
 #include <unordered_map>
@@ -46,25 +47,7 @@ public:
         const Object& root = *g_.Find(g_.rootId);
         if (root.kind != Object::Kind::Class || g_.ClassOf(root).name != s::kSaveData)
             throw FormatError(root.offset, "the root object is " + KindName(root, g_) + ", not a SaveData");
-        Record in(*this, root);
-        SaveData d;
-        d.UnlockedDestinationIDs = in.Strings("UnlockedDestinationIDs");
-        d._wallet = in.Int32("_wallet");
-        d.AnimalKnowledges =
-            in.List<AnimalKnowledge>("AnimalKnowledges", s::kAnimalKnowledge, &SaveReader::Knowledge);
-        d.LastDestinationID = in.Text("LastDestinationID");
-        d.FoodsPlaced = in.List<FoodStatus>("FoodsPlaced", s::kFoodStatus, &SaveReader::Food);
-        d.DecorationsPlaced =
-            in.List<DecorationStatus>("DecorationsPlaced", s::kDecorationStatus, &SaveReader::Decoration);
-        d.LastLogin = in.Date("LastLogin");
-        d.Jobs = in.Jobs("Jobs");
-        d.Settings = in.List<Setting>("Settings", s::kSetting, &SaveReader::SettingOf);
-        d.IsNew = in.Boolean("IsNew");
-        d.Incenses = in.List<Incense>("Incenses", s::kIncense, &SaveReader::IncenseOf);
-        d.PromoTimers = in.List<PromoTimer>("PromoTimers", s::kPromoTimer, &SaveReader::Promo);
-        d.CollectionStatuses =
-            in.List<CollectionStatus>("CollectionStatuses", s::kCollectionStatus, &SaveReader::Collection);
-        return d;
+        return ReadRecord<SaveData>(Record(*this, root));
     }
 
 private:
@@ -136,6 +119,21 @@ private:
             const Object& e = r_.Deref(*v, What(name));
             r_.Expect(e, cls, *v, What(name));
             return Record(r_, e).Int32("value__");
+        }
+
+        // One field of a saved record, read by the kind of the field.
+        void Read(std::string_view name, int32_t& out) const { out = Int32(name); }
+        void Read(std::string_view name, bool& out) const { out = Boolean(name); }
+        void Read(std::string_view name, DateTime& out) const { out = Date(name); }
+        void Read(std::string_view name, NetString& out) const { out = Text(name); }
+        void Read(std::string_view name, ListPtr<std::string>& out) const { out = Strings(name); }
+        void Read(std::string_view name, std::shared_ptr<JobArray>& out) const { out = Jobs(name); }
+        void Read(std::string_view name, IncenseType& out) const {
+            out = IncenseType(Enum(name, s::kIncenseType));
+        }
+        void Read(std::string_view name, PromoType& out) const { out = PromoType(Enum(name, s::kPromoType)); }
+        template <class T> void Read(std::string_view name, ListPtr<std::shared_ptr<T>>& out) const {
+            out = List<T>(name, s::ClassName<T>(), &SaveReader::ReadRecord<T>);
         }
 
     private:
@@ -263,71 +261,16 @@ private:
         auto jobs = std::make_shared<JobArray>();
         const std::string entryWhat = "an element of array " + std::to_string(a.id);
         for (const Value& e : a.Entries(a.length))
-            jobs->push_back(RecordOf<Job>(e, entryWhat, s::kJob, &SaveReader::JobOf));
+            jobs->push_back(RecordOf<Job>(e, entryWhat, s::kJob, &SaveReader::ReadRecord<Job>));
         return jobs;
     }
 
-    AnimalKnowledge Knowledge(const Record& r) {
-        AnimalKnowledge k;
-        k.AnimalID = r.Text("AnimalID");
-        k.KnownFoodIDs = r.Strings("KnownFoodIDs");
-        k.TimesEncountered = r.Int32("TimesEncountered");
-        return k;
-    }
-
-    FoodStatus Food(const Record& r) {
-        FoodStatus f;
-        f.PlacementTime = r.Date("PlacementTime");
-        f.FoodID = r.Text("FoodID");
-        f.DestinationID = r.Text("DestinationID");
-        return f;
-    }
-
-    DecorationStatus Decoration(const Record& r) {
-        DecorationStatus d;
-        d.DecorationID = r.Text("DecorationID");
-        d.DestinationID = r.Text("DestinationID");
-        d.IsBought = r.Boolean("IsBought");
-        d.IsPlaced = r.Boolean("IsPlaced");
-        return d;
-    }
-
-    Job JobOf(const Record& r) {
-        Job j;
-        j.Reward = r.Int32("Reward");
-        j.TrophyAnimalIDs = r.Strings("TrophyAnimalIDs");
-        j.JobText = r.Text("JobText");
-        j.DestinationID = r.Text("DestinationID");
-        return j;
-    }
-
-    Setting SettingOf(const Record& r) {
-        Setting st;
-        st.SettingID = r.Text("SettingID");
-        st.IsActive = r.Boolean("IsActive");
-        return st;
-    }
-
-    Incense IncenseOf(const Record& r) {
-        Incense i;
-        i.DestinationID = r.Text(s::BackingField("DestinationID"));
-        i.PlacementTime = r.Date(s::BackingField("PlacementTime"));
-        i.IncenseType = ww::IncenseType(r.Enum(s::BackingField("IncenseType"), s::kIncenseType));
-        return i;
-    }
-
-    PromoTimer Promo(const Record& r) {
-        PromoTimer p;
-        p.StartTime = r.Date(s::BackingField("StartTime"));
-        p.PromoType = ww::PromoType(r.Enum(s::BackingField("PromoType"), s::kPromoType));
-        return p;
-    }
-
-    CollectionStatus Collection(const Record& r) {
-        CollectionStatus c;
-        c.CollectionID = r.Text("CollectionID");
-        c.IsCompleted = r.Boolean("IsCompleted");
-        return c;
+    // A saved record, field by field, each from the member of its name.
+    template <class T> T ReadRecord(const Record& r) {
+        T out;
+        ForEachField(out,
+                     [&r](std::string_view field, auto& value) { r.Read(s::MemberName<T>(field), value); });
+        return out;
     }
 
     const Graph& g_;

@@ -4,9 +4,11 @@
 // type information. The writer writes these records; the reader matches members by name.
 
 #include "save/nrbf_graph.hpp"
+#include "save/save_data.hpp"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace ww::nrbf::schema {
 
@@ -37,6 +39,45 @@ std::string ListClassName(std::string_view element);
 
 // The storage field of an auto-property: "<X>k__BackingField".
 std::string BackingField(std::string_view property);
+
+// The file class of each saved record, and its member's name for a field: Incense and
+// PromoTimer keep their fields in auto-properties.
+constexpr std::string_view ClassOf(const SaveData*) {
+    return kSaveData;
+}
+constexpr std::string_view ClassOf(const AnimalKnowledge*) {
+    return kAnimalKnowledge;
+}
+constexpr std::string_view ClassOf(const FoodStatus*) {
+    return kFoodStatus;
+}
+constexpr std::string_view ClassOf(const DecorationStatus*) {
+    return kDecorationStatus;
+}
+constexpr std::string_view ClassOf(const Job*) {
+    return kJob;
+}
+constexpr std::string_view ClassOf(const Setting*) {
+    return kSetting;
+}
+constexpr std::string_view ClassOf(const Incense*) {
+    return kIncense;
+}
+constexpr std::string_view ClassOf(const PromoTimer*) {
+    return kPromoTimer;
+}
+constexpr std::string_view ClassOf(const CollectionStatus*) {
+    return kCollectionStatus;
+}
+template <class T> constexpr std::string_view ClassName() {
+    return ClassOf(static_cast<const T*>(nullptr));
+}
+template <class T> std::string MemberName(std::string_view field) {
+    if constexpr (std::is_same_v<T, Incense> || std::is_same_v<T, PromoTimer>)
+        return BackingField(field);
+    else
+        return std::string(field);
+}
 
 // Member declarations of each kind the game's classes use.
 MemberInfo PrimitiveMember(std::string name, PrimitiveType type);

@@ -6,6 +6,7 @@
 #include "save/nrbf.hpp"
 #include "save/nrbf_save_schema.hpp"
 #include "save/nrbf_writer.hpp"
+#include "save/save_data_fields.hpp"
 
 #include <deque>
 #include <functional>
@@ -26,7 +27,7 @@ public:
         const int32_t library = Lookup({&kLibraryToken, Tag::Object}, fresh);
         w_.Header(root);
         w_.Library(library, s::kGameLibrary);
-        queue_.push_back([this, &save, root] { WriteSaveData(root, save); });
+        queue_.push_back([this, &save, root] { WriteRecord(root, save); });
         while (!queue_.empty()) {
             auto next = std::move(queue_.front());
             queue_.pop_front();
@@ -148,85 +149,30 @@ private:
         return [this, member](int32_t id, const T& record) { (this->*member)(id, record); };
     }
 
-    void WriteSaveData(int32_t id, const SaveData& d) {
-        ClassHeader(id, s::Class(s::kSaveData));
-        List(d.UnlockedDestinationIDs, s::kString, StringEntry());
-        w_.Int32(d._wallet);
-        List(d.AnimalKnowledges, s::kAnimalKnowledge,
-             Entry<AnimalKnowledge>(Writer(&SaveWriter::WriteKnowledge)));
-        Text(d.LastDestinationID);
-        List(d.FoodsPlaced, s::kFoodStatus, Entry<FoodStatus>(Writer(&SaveWriter::WriteFood)));
-        List(d.DecorationsPlaced, s::kDecorationStatus,
-             Entry<DecorationStatus>(Writer(&SaveWriter::WriteDecoration)));
-        w_.DateTime(d.LastLogin.ToBinary());
-        Ref(d.Jobs, Tag::Object, [this](int32_t arrayId, const JobArray& jobs) {
-            w_.ClassArray(arrayId, int32_t(jobs.size()), s::kJob, s::kGameLibraryId);
-            auto entry = Entry<Job>(Writer(&SaveWriter::WriteJob));
-            for (const auto& job : jobs)
+    // A saved record: its class, then its fields in order, each by its kind.
+    template <class T> void WriteRecord(int32_t id, const T& record) {
+        ClassHeader(id, s::Class(s::ClassName<T>()));
+        ForEachField(record, [this](std::string_view, const auto& value) { Field(value); });
+    }
+
+    void Field(int32_t v) { w_.Int32(v); }
+    void Field(bool v) { w_.Boolean(v); }
+    void Field(const DateTime& t) { w_.DateTime(t.ToBinary()); }
+    void Field(const NetString& text) { Text(text); }
+    void Field(IncenseType v) { Enum(s::kIncenseType, v); }
+    void Field(PromoType v) { Enum(s::kPromoType, v); }
+    void Field(const ListPtr<std::string>& list) { List(list, s::kString, StringEntry()); }
+    template <class T> void Field(const ListPtr<std::shared_ptr<T>>& list) {
+        List(list, s::ClassName<T>(), Entry<T>(Writer(&SaveWriter::WriteRecord<T>)));
+    }
+    void Field(const std::shared_ptr<JobArray>& jobs) {
+        Ref(jobs, Tag::Object, [this](int32_t arrayId, const JobArray& all) {
+            w_.ClassArray(arrayId, int32_t(all.size()), s::kJob, s::kGameLibraryId);
+            auto entry = Entry<Job>(Writer(&SaveWriter::WriteRecord<Job>));
+            for (const auto& job : all)
                 entry(job);
             Flush();
         });
-        List(d.Settings, s::kSetting, Entry<Setting>(Writer(&SaveWriter::WriteSetting)));
-        w_.Boolean(d.IsNew);
-        List(d.Incenses, s::kIncense, Entry<Incense>(Writer(&SaveWriter::WriteIncense)));
-        List(d.PromoTimers, s::kPromoTimer, Entry<PromoTimer>(Writer(&SaveWriter::WritePromo)));
-        List(d.CollectionStatuses, s::kCollectionStatus,
-             Entry<CollectionStatus>(Writer(&SaveWriter::WriteCollection)));
-    }
-
-    void WriteKnowledge(int32_t id, const AnimalKnowledge& k) {
-        ClassHeader(id, s::Class(s::kAnimalKnowledge));
-        Text(k.AnimalID);
-        List(k.KnownFoodIDs, s::kString, StringEntry());
-        w_.Int32(k.TimesEncountered);
-    }
-
-    void WriteFood(int32_t id, const FoodStatus& f) {
-        ClassHeader(id, s::Class(s::kFoodStatus));
-        w_.DateTime(f.PlacementTime.ToBinary());
-        Text(f.FoodID);
-        Text(f.DestinationID);
-    }
-
-    void WriteDecoration(int32_t id, const DecorationStatus& d) {
-        ClassHeader(id, s::Class(s::kDecorationStatus));
-        Text(d.DecorationID);
-        Text(d.DestinationID);
-        w_.Boolean(d.IsBought);
-        w_.Boolean(d.IsPlaced);
-    }
-
-    void WriteJob(int32_t id, const Job& j) {
-        ClassHeader(id, s::Class(s::kJob));
-        w_.Int32(j.Reward);
-        List(j.TrophyAnimalIDs, s::kString, StringEntry());
-        Text(j.JobText);
-        Text(j.DestinationID);
-    }
-
-    void WriteSetting(int32_t id, const Setting& st) {
-        ClassHeader(id, s::Class(s::kSetting));
-        Text(st.SettingID);
-        w_.Boolean(st.IsActive);
-    }
-
-    void WriteIncense(int32_t id, const Incense& i) {
-        ClassHeader(id, s::Class(s::kIncense));
-        Text(i.DestinationID);
-        w_.DateTime(i.PlacementTime.ToBinary());
-        Enum(s::kIncenseType, i.IncenseType);
-    }
-
-    void WritePromo(int32_t id, const PromoTimer& p) {
-        ClassHeader(id, s::Class(s::kPromoTimer));
-        w_.DateTime(p.StartTime.ToBinary());
-        Enum(s::kPromoType, p.PromoType);
-    }
-
-    void WriteCollection(int32_t id, const CollectionStatus& c) {
-        ClassHeader(id, s::Class(s::kCollectionStatus));
-        Text(c.CollectionID);
-        w_.Boolean(c.IsCompleted);
     }
 
     RecordWriter w_;
