@@ -152,7 +152,7 @@ private:
     // A saved record: its class, then its fields in order, each by its kind.
     template <class T> void WriteRecord(int32_t id, const T& record) {
         ClassHeader(id, s::Class(s::ClassName<T>()));
-        ForEachField(record, [this](std::string_view, const auto& value) { Field(value); });
+        ForEachField(record, [this](std::string_view, const auto& value) { this->Field(value); });
     }
 
     void Field(int32_t v) { w_.Int32(v); }
