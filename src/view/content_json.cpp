@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// Reading content JSON: parse errors with line and column, and duplicate keys refused (the
-// JSON library would silently keep the last one).
+// Reading content JSON: parse errors with line and column, duplicate keys refused (the JSON
+// library would silently keep the last one), and nesting deeper than any authored file refused
+// (the loaders walk object trees recursively; a hostile file must not exhaust the stack).
 
 namespace ww::view {
 
@@ -13,10 +14,14 @@ namespace {
 
 using json = nlohmann::json;
 
-class DuplicateKeyFinder : public nlohmann::json_sax<json> {
+// The game's deepest file nests about 25 levels.
+constexpr std::size_t kMaxDepth = 200;
+
+class ContentChecker : public nlohmann::json_sax<json> {
 public:
     bool found = false;
-    std::vector<std::string> where; // tokens down to the object holding the key
+    bool tooDeep = false;
+    std::vector<std::string> where; // tokens down to the object holding the key, or the deepest one
     std::string duplicate;
 
     bool null() override { return Value(); }
@@ -59,6 +64,11 @@ private:
         return true;
     }
     bool Enter(bool array) {
+        if (frames_.size() == kMaxDepth) {
+            tooDeep = true;
+            where = tokens_;
+            return false;
+        }
         if (!frames_.empty()) tokens_.push_back(Token());
         frames_.push_back({array, 0, {}});
         return true;
@@ -136,8 +146,13 @@ nlohmann::json ParseContentJson(const std::string& text, const std::string& file
         if (bracket != std::string::npos) reason = reason.substr(bracket + 2);
         throw ContentError(file, "", "not valid JSON: " + reason);
     }
-    DuplicateKeyFinder finder;
+    ContentChecker finder;
     json::sax_parse(text, &finder);
+    if (finder.tooDeep) {
+        auto [where, inside] = Locate(doc, finder.where);
+        throw ContentError(file, where.empty() ? inside : where,
+                           "nested more than " + std::to_string(kMaxDepth) + " levels deep");
+    }
     if (finder.found) {
         auto [where, inside] = Locate(doc, finder.where);
         if (where.empty()) {

@@ -287,6 +287,28 @@ TEST(ContentLoader, RefusesBrokenFiles) {
     }
 }
 
+TEST(ContentLoader, RefusesNestingDeeperThanAnyAuthoredFileWithoutExhaustingTheStack) {
+    // Objects nested `depth` deep, each named "a".
+    auto nested = [](int depth) {
+        std::string text = R"({"scene":"Test","objects":[)";
+        for (int i = 0; i < depth; ++i)
+            text += R"({"name":"a","children":[)";
+        for (int i = 0; i < depth; ++i)
+            text += "]}";
+        return text + "]}";
+    };
+    const Registry registry = TestRegistry();
+    EXPECT_NO_THROW(Load(nested(90), registry)) << "far deeper than the game's own files";
+    try {
+        Load(nested(20000), registry);
+        ADD_FAILURE() << "accepted objects nested 20000 deep";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "scenes/Test.json");
+        EXPECT_TRUE(e.where().starts_with("Test/a/a/a")) << e.where();
+        EXPECT_NE(e.reason().find("nested more than 200 levels deep"), std::string::npos) << e.reason();
+    }
+}
+
 TEST(ContentLoader, SceneFileMustCarryItsOwnName) {
     const auto dir = std::filesystem::temp_directory_path() / ("ww-scene-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
