@@ -1,5 +1,7 @@
 #include "platform/desktop/game_window.hpp"
 
+#include "platform/desktop/same_picture.hpp"
+
 #include <SDL_image.h>
 
 namespace ww::desktop {
@@ -51,13 +53,40 @@ void GameWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
-void GameWindow::Draw(const view::DrawList& game, const view::DrawList* overlay) {
+void GameWindow::Paint(const view::DrawList& game, const view::DrawList* overlay) {
     SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer_.get());
     const int height = PixelSize().height;
     frames_->Draw(game, height);
     if (overlay) frames_->Draw(*overlay, height);
     frames_->EndFrame();
+    ++drawn_;
+}
+
+void GameWindow::Draw(const view::DrawList& game, const view::DrawList* overlay) {
+    static const view::DrawList kNothing;
+    const view::DrawList& over = overlay ? *overlay : kNothing;
+    const ScreenSize size = PixelSize();
+    if (!picture_ || !(pictureSize_ == size)) {
+        picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         size.width, size.height));
+        pictureSize_ = size;
+        havePicture_ = false;
+    }
+    if (!picture_) { // a renderer without target textures draws every frame
+        Paint(game, overlay);
+        return;
+    }
+    if (!havePicture_ || !SamePicture(game, lastGame_) || !SamePicture(over, lastOverlay_)) {
+        SDL_SetRenderTarget(renderer_.get(), picture_.get());
+        Paint(game, overlay);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        lastGame_ = game;
+        lastOverlay_ = over;
+        havePicture_ = true;
+    }
+    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
 }
 
 void GameWindow::Present() {

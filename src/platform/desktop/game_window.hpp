@@ -34,8 +34,10 @@ public:
     float PixelsPerPoint() const;
     void SetTitle(const std::string& title);
 
-    // Clears, draws the lists in order; Present() shows the result.
+    // Clears, draws the lists in order; Present() shows the result. Lists alike to the last ones
+    // show the last picture again without drawing.
     void Draw(const view::DrawList& game, const view::DrawList* overlay);
+    long drawnFrames() const { return drawn_; } // pictures drawn anew, not shown again
     void Present();
     // What was last drawn (call before Present). False with `error` on failure.
     bool SavePng(const std::filesystem::path& file, std::string* error);
@@ -49,6 +51,12 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<FrameRenderer> frames_;
+    void Paint(const view::DrawList& game, const view::DrawList* overlay);
+    TexturePtr picture_; // the last picture, kept to be shown again
+    ScreenSize pictureSize_;
+    bool havePicture_ = false;
+    view::DrawList lastGame_, lastOverlay_;
+    long drawn_ = 0;
 };
 
 } // namespace ww::desktop

@@ -1,0 +1,12 @@
+#pragma once
+
+// Whether two draw lists would draw the same picture: every field of every command alike. A
+// window whose lists have not changed shows its last picture again instead of drawing it anew.
+
+#include "view/draw_list.hpp"
+
+namespace ww::desktop {
+
+bool SamePicture(const view::DrawList& a, const view::DrawList& b);
+
+} // namespace ww::desktop
