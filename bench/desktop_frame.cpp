@@ -4,6 +4,7 @@
 // unless SDL_RENDER_DRIVER / SDL_RENDER_VSYNC say otherwise (e.g. SDL_RENDER_DRIVER=opengl).
 #include "platform/desktop/desktop_app.hpp"
 #include "view/button.hpp"
+#include "view/text.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -42,6 +43,8 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Argument 0: the screen as it stands, unchanged from frame to frame (its last picture is shown
+// again); 1: the wallet's number changes every frame, so every frame is drawn anew.
 void BM_DesktopFrameShopOpen(benchmark::State& state) {
     std::unique_ptr<ww::desktop::DesktopApp> app;
     try {
@@ -60,8 +63,16 @@ void BM_DesktopFrameShopOpen(benchmark::State& state) {
         state.SkipWithError("the destination shop did not open");
         return;
     }
+    ww::view::Text* wallet = nullptr;
+    if (ww::view::Object* o = app->engine().Find("Money/Canvas/wallet")) wallet = o->Get<ww::view::Text>();
+    if (state.range(0) == 1 && !wallet) {
+        state.SkipWithError("no wallet text");
+        return;
+    }
     std::vector<double> frames;
+    long frame = 0;
     for (auto _ : state) {
+        if (state.range(0) == 1) wallet->text = (++frame % 2) ? "501" : "500";
         const auto start = Clock::now();
         app->HandleEvents();
         app->Frame(1.0 / 60);
@@ -70,8 +81,9 @@ void BM_DesktopFrameShopOpen(benchmark::State& state) {
     }
     state.counters["median_ms"] = Median(frames);
     state.counters["max_rss_mb"] = MaxRssMb();
+    state.counters["drawn"] = double(app->window().drawnFrames());
 }
-BENCHMARK(BM_DesktopFrameShopOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DesktopFrameShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // From nothing to the first frame on screen: window, fonts, sounds synthesised, game booted.
 void BM_StartToFirstFrame(benchmark::State& state) {
