@@ -1,5 +1,6 @@
 // One frame of the whole game: the full main scene and a destination scene on screen, every
 // behaviour's update, the due timed calls and the draw list.
+#include "booted_game.hpp"
 #include "shell/game_boot.hpp"
 #include "view/engine.hpp"
 #include "view/test_services.hpp"
@@ -9,24 +10,7 @@
 
 namespace {
 
-struct Game {
-    ww::view::Engine engine;
-    ww::view::TestServices services;
-
-    Game() {
-        ww::view::SetCurrent(&engine);
-        ww::ResetGame();
-        services.Install(engine);
-        ww::BootGame(engine, std::filesystem::path(WW_SOURCE_DIR) / "content");
-        engine.StartPending();
-        engine.Frame(1.0 / 60); // the destination scene loads at the end of this frame
-    }
-    ~Game() {
-        ww::ResetGame();
-        engine.RemoveAllScenes();
-        ww::view::SetCurrent(nullptr);
-    }
-};
+using Game = ww::bench::BootedGame;
 
 // Argument 1: the destination shop open over the scene, the busiest screen.
 void BM_GameFrame(benchmark::State& state) {

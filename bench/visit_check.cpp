@@ -1,5 +1,6 @@
 // The visit loop on the full content: buying a food (which saves) and the visit check that turns
 // it into a visit (which pays, records, refills the jobs and saves), and the draw alone.
+#include "booted_game.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shop/food_store_controller.hpp"
@@ -13,24 +14,7 @@
 
 namespace {
 
-struct Game {
-    ww::view::Engine engine;
-    ww::view::TestServices services;
-
-    Game() {
-        ww::ResetGame();
-        ww::view::SetCurrent(&engine);
-        services.Install(engine);
-        ww::BootGame(engine, std::filesystem::path(WW_SOURCE_DIR) / "content");
-        engine.StartPending();
-        engine.Frame(1.0 / 60); // the destination scene loads at the end of this frame
-    }
-    ~Game() {
-        ww::ResetGame();
-        engine.RemoveAllScenes();
-        ww::view::SetCurrent(nullptr);
-    }
-};
+using Game = ww::bench::BootedGame;
 
 const ww::Food& CheapestHere() {
     return *ww::FoodStoreController::FoodsForDestination.front();
