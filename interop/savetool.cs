@@ -2,11 +2,14 @@
 // file written by the platform's binary serializer, and a save file back into JSON.
 //   savetool write IN.json OUT.wnd
 //   savetool read IN.wnd OUT.json
+//   savetool bench IN.wnd ITERATIONS
 // The mapping goes by reflection over the fields of Assembly-CSharp, so the same program
 // serves the current classes and the older ones that lack the newer members.
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Diagnostics;
+using System.Globalization;
 using System.IO;
 using System.Linq;
 using System.Reflection;
@@ -31,12 +34,60 @@ static class SaveTool {
                 File.WriteAllText(args[2], text.ToString(), new UTF8Encoding(false));
                 return 0;
             }
-            Console.Error.WriteLine("usage: savetool write IN.json OUT.wnd | savetool read IN.wnd OUT.json");
+            int iterations;
+            if (args.Length == 3 && args[0] == "bench") {
+                if (!int.TryParse(args[2], NumberStyles.None, CultureInfo.InvariantCulture, out iterations) || iterations < 1)
+                    throw new ArgumentException("ITERATIONS must be a positive whole number, not '" + args[2] + "'");
+                Bench(File.ReadAllBytes(args[1]), iterations);
+                return 0;
+            }
+            Console.Error.WriteLine("usage: savetool write IN.json OUT.wnd | savetool read IN.wnd OUT.json | savetool bench IN.wnd ITERATIONS");
             return 2;
         } catch (Exception e) {
             Console.Error.WriteLine("savetool: " + e);
             return 1;
         }
+    }
+
+    // Times reading the file's graph from memory and writing it back to memory, as Load and
+    // Save do it (a new formatter each time), after a warm-up that lets the runtime compile and
+    // cache what the formatter needs. Prints one "name value" line per result, times in
+    // nanoseconds per operation.
+    static void Bench(byte[] file, int iterations) {
+        object save = Decode(file);
+        if (!(save is SaveData)) throw new InvalidDataException("root is " + save.GetType().FullName);
+        var output = new MemoryStream(file.Length * 2);
+        int warmUp = Math.Max(iterations / 10, 10);
+        for (int i = 0; i < warmUp; i++) {
+            Decode(file);
+            Encode(save, output);
+        }
+
+        var clock = Stopwatch.StartNew();
+        for (int i = 0; i < iterations; i++) save = Decode(file);
+        double decode = clock.Elapsed.TotalMilliseconds * 1e6 / iterations;
+
+        clock.Restart();
+        for (int i = 0; i < iterations; i++) Encode(save, output);
+        double encode = clock.Elapsed.TotalMilliseconds * 1e6 / iterations;
+
+        var written = output.ToArray();
+        var culture = CultureInfo.InvariantCulture;
+        Console.WriteLine("iterations " + iterations.ToString(culture));
+        Console.WriteLine("decode_ns " + decode.ToString("R", culture));
+        Console.WriteLine("encode_ns " + encode.ToString("R", culture));
+        Console.WriteLine("file_bytes " + file.Length.ToString(culture));
+        Console.WriteLine("written_bytes " + written.Length.ToString(culture));
+        Console.WriteLine("same_bytes " + (written.SequenceEqual(file) ? "1" : "0"));
+    }
+
+    static object Decode(byte[] file) {
+        return new BinaryFormatter().Deserialize(new MemoryStream(file, false));
+    }
+
+    static void Encode(object save, MemoryStream output) {
+        output.SetLength(0);
+        new BinaryFormatter().Serialize(output, save);
     }
 
     // Fields in declaration order; properties' hidden fields go by the property's name.
