@@ -22,6 +22,14 @@ std::filesystem::path Fresh(const std::string& name) {
     return dir;
 }
 
+// A path for the shell, quoted so that spaces and quotes in it stay part of it.
+std::string Quote(const std::filesystem::path& path) {
+    std::string out = "'";
+    for (char c : path.string())
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
 std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::ostringstream s;
@@ -39,9 +47,9 @@ uint32_t Pixel(const SDL_Surface* s, int x, int y) {
 TEST(DesktopSmoke, ScreenshotOfTheGameIsAPictureWithManyColours) {
     const auto dir = Fresh("screenshot");
     const auto png = dir / "main.png";
-    const std::string command = std::string(WILDWEND_PROGRAM) + " --screenshot " + png.string() +
-                                " --frames 20 --data-dir " + (dir / "data").string() + " 2> " +
-                                (dir / "stderr.txt").string();
+    const std::string command = Quote(WILDWEND_PROGRAM) + " --screenshot " + Quote(png) +
+                                " --frames 20 --data-dir " + Quote(dir / "data") + " 2> " +
+                                Quote(dir / "stderr.txt");
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir / "stderr.txt");
     SDL_Surface* loaded = IMG_Load(png.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -165,8 +173,8 @@ TEST(DesktopSmoke, ClicksBackKeyAndFocusReachTheGame) {
 TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
     const auto dir = Fresh("nodisplay");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                                std::string(WILDWEND_PROGRAM) + " --data-dir " + (dir / "data").string() +
-                                " 2> " + (dir / "stderr.txt").string();
+                                Quote(WILDWEND_PROGRAM) + " --data-dir " + Quote(dir / "data") + " 2> " +
+                                Quote(dir / "stderr.txt");
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_NE(Read(dir / "stderr.txt").find("cannot open a display"), std::string::npos)
         << Read(dir / "stderr.txt");
