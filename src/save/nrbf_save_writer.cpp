@@ -8,10 +8,13 @@
 #include "save/nrbf_writer.hpp"
 #include "save/save_data_fields.hpp"
 
-#include <deque>
-#include <functional>
-#include <map>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace ww::nrbf {
 namespace {
@@ -25,13 +28,16 @@ public:
         const int32_t root = Lookup({&save, Tag::Object}, fresh);
         // The game's library is looked up as an object too, right after the root.
         const int32_t library = Lookup({&kLibraryToken, Tag::Object}, fresh);
+        w_.Reserve(kExpectedBytes);
+        queue_.reserve(kExpectedObjects);
+        ids_.reserve(kExpectedObjects);
         w_.Header(root);
         w_.Library(library, s::kGameLibrary);
-        queue_.push_back([this, &save, root] { WriteRecord(root, save); });
-        while (!queue_.empty()) {
-            auto next = std::move(queue_.front());
-            queue_.pop_front();
-            next();
+        Queue<SaveData, &SaveWriter::WriteRecord<SaveData>>(&save, root);
+        // A FIFO: the records written append to the queue while it is walked.
+        for (std::size_t next = 0; next < queue_.size(); ++next) {
+            const Task task = queue_[next];
+            task.write(*this, task.object, task.id);
         }
         w_.End();
         return w_.Take();
@@ -40,7 +46,29 @@ public:
 private:
     enum class Tag { Object, Items, EmptyItems };
     using Key = std::pair<const void*, Tag>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return std::hash<const void*>()(k.first) ^ std::size_t(k.second);
+        }
+    };
     static inline const char kLibraryToken = 0;
+    // A whole game's save is about 10 KiB in about 400 objects; more only costs a regrowth.
+    static constexpr std::size_t kExpectedBytes = 16 << 10;
+    static constexpr std::size_t kExpectedObjects = 512;
+
+    // An object whose record comes later: the walked graph outlives the writer, so plain
+    // pointers are enough.
+    struct Task {
+        void (*write)(SaveWriter&, const void*, int32_t);
+        const void* object;
+        int32_t id;
+    };
+
+    template <class T, void (SaveWriter::*Write)(int32_t, const T&)> void Queue(const T* object, int32_t id) {
+        queue_.push_back(
+            {[](SaveWriter& self, const void* o, int32_t i) { (self.*Write)(i, *static_cast<const T*>(o)); },
+             object, id});
+    }
 
     int32_t Lookup(Key key, bool& fresh) {
         if (key == previous_) {
@@ -61,11 +89,10 @@ private:
     }
 
     void ClassHeader(int32_t id, const ClassInfo& cls) {
-        const auto [it, first] = metadata_.emplace(cls.name, id);
-        if (first)
-            w_.ClassRecord(id, cls);
-        else
-            w_.ClassWithId(id, it->second);
+        for (const auto& [known, first] : metadata_)
+            if (known == &cls) return w_.ClassWithId(id, first);
+        metadata_.emplace_back(&cls, id);
+        w_.ClassRecord(id, cls);
     }
 
     void Text(const NetString& text) {
@@ -73,45 +100,59 @@ private:
         w_.String(NewString(), *text);
     }
 
-    // A member or entry that refers to an object; `write` writes the object's record later.
-    template <class P, class F> void Ref(const P& ptr, Tag tag, F write) {
-        if (!ptr) return w_.Nulls(1);
-        ReferTo({ptr.get(), tag}, [write, ptr](int32_t id) { write(id, *ptr); });
-    }
-
-    void ReferTo(Key key, std::function<void(int32_t)> write) {
+    // A member or entry that refers to an object; `Write` writes the object's record later.
+    template <class T, void (SaveWriter::*Write)(int32_t, const T&)> void Ref(const T* object, Tag tag) {
+        if (!object) return w_.Nulls(1);
         bool fresh = false;
-        const int32_t id = Lookup(key, fresh);
+        const int32_t id = Lookup({object, tag}, fresh);
         w_.Reference(id);
-        if (fresh) queue_.push_back([write = std::move(write), id] { write(id); });
+        if (fresh) Queue<T, Write>(object, id);
     }
 
-    template <class E> void Enum(std::string_view cls, E value) {
+    template <class E> void Enum(const ClassInfo& cls, E value) {
         const int32_t id = -(counter_++);
-        ClassHeader(id, s::Class(cls));
+        ClassHeader(id, cls);
         w_.Int32(int32_t(value));
+    }
+
+    // The element class of a list's storage, by what the list holds.
+    template <class T> static constexpr std::string_view ElementOf() {
+        if constexpr (std::is_same_v<T, std::string>)
+            return s::kString;
+        else
+            return s::ClassName<typename T::element_type>();
+    }
+    template <class T> static const ClassInfo& ListClassOf() {
+        static const ClassInfo& cls = s::ListClass(ElementOf<T>());
+        return cls;
     }
 
     // A list: its record now, its storage array later. A list that never held an element
     // shares one empty array with every such list of its element class.
-    template <class T, class F> void List(const ListPtr<T>& list, std::string_view element, F writeElement) {
-        Ref(list, Tag::Object, [this, element, writeElement](int32_t id, const ww::List<T>& l) {
-            ClassHeader(id, s::ListClass(element));
-            const ww::List<T>* items = &l;
-            if (l.Capacity() == 0) {
-                ReferTo({&s::ListClass(element), Tag::EmptyItems},
-                        [this, element](int32_t arrayId) { ArrayHeader(arrayId, element, 0); });
-            } else {
-                ReferTo({items, Tag::Items}, [this, items, element, writeElement](int32_t arrayId) {
-                    ArrayHeader(arrayId, element, items->Capacity());
-                    for (const T& e : *items)
-                        writeElement(e);
-                    Flush(uint32_t(items->Capacity() - items->Count()));
-                });
-            }
-            w_.Int32(l.Count());
-            w_.Int32(l.Version());
-        });
+    template <class T> void List(const ListPtr<T>& list) {
+        Ref<ww::List<T>, &SaveWriter::WriteList<T>>(list.get(), Tag::Object);
+    }
+
+    template <class T> void WriteList(int32_t id, const ww::List<T>& l) {
+        const ClassInfo& cls = ListClassOf<T>();
+        ClassHeader(id, cls);
+        if (l.Capacity() == 0)
+            Ref<ClassInfo, &SaveWriter::WriteEmptyItems<T>>(&cls, Tag::EmptyItems);
+        else
+            Ref<ww::List<T>, &SaveWriter::WriteItems<T>>(&l, Tag::Items);
+        w_.Int32(l.Count());
+        w_.Int32(l.Version());
+    }
+
+    template <class T> void WriteEmptyItems(int32_t arrayId, const ClassInfo&) {
+        ArrayHeader(arrayId, ElementOf<T>(), 0);
+    }
+
+    template <class T> void WriteItems(int32_t arrayId, const ww::List<T>& items) {
+        ArrayHeader(arrayId, ElementOf<T>(), items.Capacity());
+        for (const T& e : items)
+            Entry(e);
+        Flush(uint32_t(items.Capacity() - items.Count()));
     }
 
     void ArrayHeader(int32_t id, std::string_view element, int32_t length) {
@@ -127,61 +168,65 @@ private:
         nulls_ = 0;
     }
 
-    template <class T, class F> auto Entry(F write) {
-        return [this, write](const std::shared_ptr<T>& e) {
-            if (!e) {
-                ++nulls_;
-                return;
-            }
-            Flush();
-            ReferTo({e.get(), Tag::Object}, [write, e](int32_t id) { write(id, *e); });
-        };
+    template <class T> void Entry(const std::shared_ptr<T>& e) {
+        if (!e) {
+            ++nulls_;
+            return;
+        }
+        Flush();
+        bool fresh = false;
+        const int32_t id = Lookup({e.get(), Tag::Object}, fresh);
+        w_.Reference(id);
+        if (fresh) Queue<T, &SaveWriter::WriteRecord<T>>(e.get(), id);
     }
 
-    auto StringEntry() {
-        return [this](const std::string& text) {
-            Flush();
-            w_.String(NewString(), text);
-        };
-    }
-
-    template <class T> auto Writer(void (SaveWriter::*member)(int32_t, const T&)) {
-        return [this, member](int32_t id, const T& record) { (this->*member)(id, record); };
+    void Entry(const std::string& text) {
+        Flush();
+        w_.String(NewString(), text);
     }
 
     // A saved record: its class, then its fields in order, each by its kind.
     template <class T> void WriteRecord(int32_t id, const T& record) {
-        ClassHeader(id, s::Class(s::ClassName<T>()));
+        static const ClassInfo& cls = s::Class(s::ClassName<T>());
+        ClassHeader(id, cls);
         ForEachField(record, [this](std::string_view, const auto& value) { this->Field(value); });
+    }
+
+    void WriteJobs(int32_t arrayId, const JobArray& all) {
+        w_.ClassArray(arrayId, int32_t(all.size()), s::kJob, s::kGameLibraryId);
+        for (const auto& job : all)
+            Entry(job);
+        Flush();
     }
 
     void Field(int32_t v) { w_.Int32(v); }
     void Field(bool v) { w_.Boolean(v); }
     void Field(const DateTime& t) { w_.DateTime(t.ToBinary()); }
     void Field(const NetString& text) { Text(text); }
-    void Field(IncenseType v) { Enum(s::kIncenseType, v); }
-    void Field(PromoType v) { Enum(s::kPromoType, v); }
-    void Field(const ListPtr<std::string>& list) { List(list, s::kString, StringEntry()); }
-    template <class T> void Field(const ListPtr<std::shared_ptr<T>>& list) {
-        List(list, s::ClassName<T>(), Entry<T>(Writer(&SaveWriter::WriteRecord<T>)));
+    void Field(IncenseType v) {
+        static const ClassInfo& cls = s::Class(s::kIncenseType);
+        Enum(cls, v);
     }
+    void Field(PromoType v) {
+        static const ClassInfo& cls = s::Class(s::kPromoType);
+        Enum(cls, v);
+    }
+    template <class T> void Field(const ListPtr<T>& list) { List(list); }
     void Field(const std::shared_ptr<JobArray>& jobs) {
-        Ref(jobs, Tag::Object, [this](int32_t arrayId, const JobArray& all) {
-            w_.ClassArray(arrayId, int32_t(all.size()), s::kJob, s::kGameLibraryId);
-            auto entry = Entry<Job>(Writer(&SaveWriter::WriteRecord<Job>));
-            for (const auto& job : all)
-                entry(job);
-            Flush();
-        });
+        Ref<JobArray, &SaveWriter::WriteJobs>(jobs.get(), Tag::Object);
     }
 
+    // The bookkeeping of one file lives in one block: no allocation per object.
+    std::array<std::byte, 32 << 10> arenaBuffer_;
+    std::pmr::monotonic_buffer_resource arena_{arenaBuffer_.data(), arenaBuffer_.size()};
     RecordWriter w_;
     int32_t counter_ = 1;
     Key previous_{nullptr, Tag::Object};
     int32_t previousId_ = 0;
-    std::map<Key, int32_t> ids_;
-    std::map<std::string, int32_t, std::less<>> metadata_; // class name -> id of its full record
-    std::deque<std::function<void()>> queue_;
+    std::pmr::unordered_map<Key, int32_t, KeyHash> ids_{&arena_};
+    // Each class's first full record: the schema's records are unique, so their address names them.
+    std::pmr::vector<std::pair<const ClassInfo*, int32_t>> metadata_{&arena_};
+    std::pmr::vector<Task> queue_{&arena_};
     uint32_t nulls_ = 0;
 };
 

@@ -3,8 +3,10 @@
 namespace ww::nrbf {
 
 void RecordWriter::Le(uint64_t v, int size) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + std::size_t(size));
     for (int i = 0; i < size; ++i)
-        bytes_.push_back(uint8_t(v >> (8 * i)));
+        bytes_[at + std::size_t(i)] = uint8_t(v >> (8 * i));
 }
 
 void RecordWriter::Text(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "save/nrbf_graph.hpp"
 #include "save/nrbf_records.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void StringArray(int32_t objectId, int32_t length);
     void ClassArray(int32_t objectId, int32_t length, std::string_view elementClass, int32_t libraryId);
     void End();
+
+    void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
     void Int32(int32_t v) { Le(uint32_t(v), 4); }
     void Boolean(bool v) { bytes_.push_back(v ? 1 : 0); }
