@@ -1,19 +1,90 @@
+// The board on screen: finding and laying out its notices, and writing the slots onto them.
 #include "jobs/job_controller.hpp"
 
+#include "jobs/job_finish_popup.hpp"
+#include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "view/engine.hpp"
+#include "view/text.hpp"
 
 namespace ww {
 
+namespace {
+
+void SetText(view::Object* object, const std::string& text) {
+    if (object == nullptr) return;
+    if (auto* t = object->Get<view::Text>()) t->text = text;
+}
+
+} // namespace
+
+JobArray& JobController::Jobs() {
+    return *SaveDataController::SaveData->Jobs;
+}
+
+void JobController::LayOutBoard() {
+    JobGOs = AllTagged("Job-Notice");
+    InnerPanel = view::Current().FindIncludingHidden("Job-Board-Canvas/Inner-Canvas");
+    if (InnerPanel == nullptr || InnerPanel->Parent() == nullptr) {
+        view::DebugLog(
+            "JobController: no Job-Board-Canvas/Inner-Canvas; the board keeps its authored layout");
+        return;
+    }
+    const float B = InnerPanel->Parent()->rect().height;
+    InnerPanel->SetOffsetMin({0.105f * B, 0.142f * B});
+    InnerPanel->SetOffsetMax({-0.105f * B, -0.12f * B});
+
+    // The notices overlap by 20 pixels, each hanging from the previous one's bottom.
+    for (size_t i = 0; i < JobGOs.size(); ++i) {
+        view::Object& notice = *JobGOs[i];
+        const float d = notice.rect().height;
+        notice.SetOffsetMin({0, notice.offsetMin().y});
+        notice.SetOffsetMax({0, 20 - static_cast<float>(i) * (d - 20)});
+        const float w = notice.rect().width;
+        const float h = notice.rect().height;
+        if (view::Object* reward = notice.Child("Job-Reward")) {
+            reward->SetOffsetMin({0.017f * w, 0.07f * h});
+            reward->SetOffsetMax({-0.017f * w, 0.263f * h});
+        }
+        if (view::Object* text = notice.Child("Job-Text")) {
+            text->SetOffsetMin({0.052f * w, 0.263f * h});
+            text->SetOffsetMax({-0.052f * w, 0.73f * h});
+        }
+    }
+}
+
 void JobController::InitJobs() {
     JobBoard = FirstNamed("Job Board");
+    if (JobBoard == nullptr) view::DebugLog("JobController: the screen has no \"Job Board\"");
+    // The popup registers itself whenever it is shown; one authored hidden is found here instead.
+    if (JobFinish == nullptr) JobFinish = FirstNamed("Job-Finish-Noti");
+    LayOutBoard();
+    rnd = view::Current().services().random;
     PopulateJobs();
     UpdateJobBoard();
     if (JobBoard) JobBoard->Hide();
 }
 
-void JobController::CheckJobs() {}
-void JobController::PopulateJobs() {}
-void JobController::UpdateJobBoard() {}
+void JobController::UpdateJobBoard() {
+    const bool wasShown = IsOpen(JobBoard);
+    if (JobBoard) JobBoard->Show();
+    const JobArray& slots = Jobs();
+    for (size_t i = 0; i < std::min(slots.size(), kJobSlots); ++i) {
+        const std::string name = "Job-Notice-" + std::to_string(i + 1);
+        view::Object* notice = nullptr;
+        for (view::Object* candidate : JobGOs)
+            if (candidate->Name() == name) {
+                notice = candidate;
+                break;
+            }
+        if (notice == nullptr) continue;
+        // A slot a fill could not give a job of its own shows a blank notice.
+        const std::shared_ptr<Job>& job = slots[i];
+        SetText(notice->Child("Job-Text"), job ? job->JobText.value_or("") : "");
+        SetText(notice->Child("Job-Reward"), job ? "Reward: " + std::to_string(job->Reward) + " Coins" : "");
+    }
+    if (JobBoard) JobBoard->SetShown(wasShown);
+}
 
 void JobController::CloseJobBoard() {
     if (IsJobBoardOpen()) JobBoard->Hide();
@@ -24,7 +95,12 @@ bool JobController::IsJobBoardOpen() {
 }
 
 void JobController::Reset() {
+    rnd = nullptr;
+    JobGOs.clear();
     JobBoard = nullptr;
+    InnerPanel = nullptr;
+    JobFinish = nullptr;
+    JobFinishPopup::Reset();
 }
 
 } // namespace ww

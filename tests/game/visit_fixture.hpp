@@ -82,6 +82,10 @@ protected:
         RegisterGame(engine.registry());
         Publish(VisitCatalogue());
         SaveDataController::ResetSave();
+        // Jobs that no visit completes, so that a visit pays the visit's coins only.
+        for (size_t i = 0; i < kJobSlots; ++i)
+            (*Saved().Jobs)[i] =
+                std::make_shared<Job>(0, std::vector<std::string>{}, "Job " + std::to_string(i));
         engine.AddScene(view::LoadSceneFile(VisitFixtureFile("Main.json"), engine.registry()));
         SaveDataController::WalletGO = view::Find("Money/Canvas/wallet")->Get<view::Text>();
         NotificationController::InitNotifications();

@@ -1,0 +1,95 @@
+#include "jobs/job_finish_popup.hpp"
+
+#include "jobs/job_controller.hpp"
+#include "view/animator.hpp"
+#include "view/engine.hpp"
+#include "view/object.hpp"
+#include "view/text.hpp"
+
+#include <string>
+
+namespace ww {
+
+namespace {
+
+void SetOffsets(view::Object* object, view::Vector2 min, view::Vector2 max) {
+    if (object == nullptr) return;
+    object->SetOffsetMin(min);
+    object->SetOffsetMax(max);
+}
+
+float HeightOf(const view::Object* object) {
+    return object != nullptr ? object->rect().height : 0.0f;
+}
+
+void SetText(view::Object* object, const std::string& text) {
+    if (object == nullptr) return;
+    if (auto* t = object->Get<view::Text>()) t->text = text;
+}
+
+} // namespace
+
+// Hangs below the top of the screen, two thirds of the safe area wide, its parts stacked from
+// its top edge.
+void JobFinishPopup::LayOut() {
+    const view::Rect safe = view::Current().screen().safeArea;
+    const float W = safe.width;
+    const float Y = safe.y;
+    const float t = 0.016f * W;
+    view::Object& self = *object();
+    self.SetOffsetMax({2 * W / 3, -W / 6 - 20 - Y});
+
+    view::Object* header = self.Child("header");
+    SetOffsets(header, {-0.24f * W, -0.084289044f * W - t}, {0.24f * W, -t});
+    const float Hh = HeightOf(header);
+
+    view::Object* rule = self.Child("break");
+    SetOffsets(rule, {0.026666667f * W, -t - Hh - 0.006666667f * W}, {-0.026666667f * W, -t - Hh});
+    const float Hb = HeightOf(rule);
+
+    view::Object* job = self.Child("job");
+    SetOffsets(job, {-0.24f * W, -t - Hh - Hb - 0.48f * W / 3.9f}, {0.24f * W, -t - Hh - Hb});
+    const float Hj = HeightOf(job);
+
+    const float paymentY = -t - Hh - Hb - Hj;
+    SetOffsets(self.Child("payment"), {-0.17333333f * W, paymentY}, {0.17333333f * W, paymentY});
+}
+
+void JobFinishPopup::OnEnable() {
+    JobController::JobFinish = object();
+    if (!IsInitialized) {
+        LayOut();
+        IsInitialized = true;
+    }
+    if (JobsToShow.empty()) {
+        object()->Hide();
+        return;
+    }
+    const std::shared_ptr<Job> job = JobsToShow.back();
+    JobsToShow.pop_back();
+    SetText(object()->Child("job"), job->JobText.value_or(""));
+    SetText(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
+    if (auto* animator = object()->Get<view::Animator>()) animator->Play("job-bubble-enter");
+    Invoke("Disable", kShowSeconds, [this] { Disable(); });
+}
+
+void JobFinishPopup::Disable() {
+    object()->Hide();
+    if (!JobsToShow.empty()) object()->Show();
+}
+
+void JobFinishPopup::QuickExit() {
+    CancelInvoke("Disable");
+    Invoke("Disable", kQuickExitSeconds, [this] { Disable(); });
+}
+
+void JobFinishPopup::QuickExitShown() {
+    if (JobController::JobFinish == nullptr) return;
+    if (auto* popup = JobController::JobFinish->Get<JobFinishPopup>()) popup->QuickExit();
+}
+
+void JobFinishPopup::Reset() {
+    JobsToShow.clear();
+}
+
+} // namespace ww

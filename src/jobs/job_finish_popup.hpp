@@ -1,0 +1,37 @@
+// The job-finished bubble: shows each completed job with its payment, the most recent first, one
+// after another, each for 5.5 seconds or until the player taps it away.
+#pragma once
+
+#include "save/save_data.hpp"
+#include "view/behaviour.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace ww {
+
+class JobFinishPopup : public view::BehaviourT<JobFinishPopup> {
+public:
+    static constexpr double kShowSeconds = 5.5;
+    static constexpr double kQuickExitSeconds = 0.1;
+
+    // Completed jobs waiting to be shown; CheckJobs appends, the popup takes from the back.
+    static inline std::vector<std::shared_ptr<Job>> JobsToShow;
+
+    bool IsInitialized = false;
+
+    void OnEnable() override;
+    // Hides the popup, and shows it again for the next job if one waits.
+    void Disable();
+    // The player tapped it: the next job (or nothing) in a tenth of a second.
+    void QuickExit();
+
+    // QuickExit on the registered popup (what the popup's own button calls).
+    static void QuickExitShown();
+    static void Reset();
+
+private:
+    void LayOut();
+};
+
+} // namespace ww
