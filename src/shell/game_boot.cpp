@@ -2,6 +2,7 @@
 
 #include "catalogue/data_aggregator.hpp"
 #include "jobs/job_controller.hpp"
+#include "jobs/jobs_registration.hpp"
 #include "notices/new_photo_alert.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
@@ -12,9 +13,12 @@
 #include "shop/visits_registration.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
+#include "store/purchase_controller.hpp"
 #include "store/store_controller.hpp"
+#include "store/store_registration.hpp"
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
+#include "travel/travel_registration.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/content_loader.hpp"
 #include "visits/animal_controller.hpp"
@@ -58,13 +62,17 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
     registry.AddOperation("StoreController.CloseStore", Plain(&StoreController::CloseStore));
     registry.AddOperation("JobController.CloseJobBoard", Plain(&JobController::CloseJobBoard));
-    registry.AddOperation("ScrapbookController.BackOutScrapbook",
-                          Plain(&ScrapbookController::BackOutScrapbook));
     registry.AddOperation("SettingsController.BackOutSettings", Plain(&SettingsController::BackOutSettings));
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
     RegisterVisits(registry);
+    RegisterTravel(registry);
+    RegisterStore(registry);
+    RegisterSettings(registry);
+    RegisterTutorial(registry);
+    RegisterScrapbook(registry);
+    RegisterJobs(registry);
 
     // Tags the game looks objects up by.
     for (const char* tag :
@@ -87,6 +95,7 @@ void ResetGame() {
     StoreController::Reset();
     PromoController::Reset();
     AdManager::Reset();
+    PurchaseController::Reset();
     NotificationController::Reset();
     JobController::Reset();
     ScrapbookController::Reset();
