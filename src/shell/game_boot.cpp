@@ -13,12 +13,9 @@
 #include "shop/visits_registration.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
-#include "store/purchase_controller.hpp"
 #include "store/store_controller.hpp"
-#include "store/store_registration.hpp"
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
-#include "travel/travel_registration.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/content_loader.hpp"
 #include "visits/animal_controller.hpp"
@@ -62,16 +59,13 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
     registry.AddOperation("StoreController.CloseStore", Plain(&StoreController::CloseStore));
     registry.AddOperation("JobController.CloseJobBoard", Plain(&JobController::CloseJobBoard));
+    registry.AddOperation("ScrapbookController.BackOutScrapbook",
+                          Plain(&ScrapbookController::BackOutScrapbook));
     registry.AddOperation("SettingsController.BackOutSettings", Plain(&SettingsController::BackOutSettings));
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
     RegisterVisits(registry);
-    RegisterTravel(registry);
-    RegisterStore(registry);
-    RegisterSettings(registry);
-    RegisterTutorial(registry);
-    RegisterScrapbook(registry);
     RegisterJobs(registry);
 
     // Tags the game looks objects up by.
@@ -95,7 +89,6 @@ void ResetGame() {
     StoreController::Reset();
     PromoController::Reset();
     AdManager::Reset();
-    PurchaseController::Reset();
     NotificationController::Reset();
     JobController::Reset();
     ScrapbookController::Reset();
