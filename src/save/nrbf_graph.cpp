@@ -8,23 +8,6 @@ int ClassInfo::FindMember(std::string_view member) const {
     return -1;
 }
 
-std::vector<Value> Object::Entries(uint32_t count) const {
-    std::vector<Value> slots;
-    slots.reserve(count);
-    for (const Value& v : values) {
-        if (slots.size() >= count) break;
-        if (v.kind != Value::Kind::NullRun) {
-            slots.push_back(v);
-            continue;
-        }
-        const uint64_t room = count - slots.size();
-        slots.insert(slots.end(), static_cast<std::size_t>(v.bits < room ? v.bits : room),
-                     Value{0, v.offset, Value::Kind::Null});
-    }
-    slots.resize(count); // slots never written are null
-    return slots;
-}
-
 const Object* Graph::Find(int32_t id) const {
     const auto it = index.find(id);
     return it == index.end() ? nullptr : &objects[it->second];

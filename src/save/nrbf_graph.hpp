@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,20 +59,52 @@ struct Object {
     uint32_t length = 0;     // arrays: number of slots
     int32_t elementLibrary = 0;
     // Class: one value per member. Arrays: the entries in order, consecutive nulls as one NullRun.
-    std::vector<Value> values;
+    // They live in the graph's value store.
+    std::span<const Value> values;
     std::string text; // String: the text; ClassArray: the element class name
 
-    // Arrays: the first `count` entries with null runs spread out, one value per slot.
-    std::vector<Value> Entries(uint32_t count) const;
+    // Arrays: the first `count` entries with null runs spread out, one call per slot.
+    template <class F> void ForEachEntry(uint32_t count, F&& f) const {
+        uint32_t done = 0;
+        for (const Value& v : values) {
+            if (done >= count) return;
+            if (v.kind != Value::Kind::NullRun) {
+                f(v);
+                ++done;
+                continue;
+            }
+            const uint64_t run = v.bits < count - done ? v.bits : count - done;
+            for (uint64_t i = 0; i < run; ++i)
+                f(Value{0, v.offset, Value::Kind::Null});
+            done += uint32_t(run);
+        }
+        // Slots never written are null.
+        for (; done < count; ++done)
+            f(Value{});
+    }
 };
 
+inline constexpr std::size_t kArenaBlock = 16 << 10;
+
+// The objects' values point into the graph's own store, so a graph is moved, never copied.
 struct Graph {
+    Graph() = default;
+    Graph(Graph&&) = default;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+    // The containers below draw on the arena: assigning would mix arenas.
+    Graph& operator=(Graph&&) = delete;
+
+    // Objects and the index come from here: one allocation per few dozen objects, not per object.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena =
+        std::make_unique<std::pmr::monotonic_buffer_resource>(kArenaBlock);
     int32_t rootId = 0;
     int32_t headerId = 0;
     std::map<int32_t, std::string> libraries;
     std::deque<ClassInfo> classes;
-    std::deque<Object> objects;                  // a deque: growing never copies what was read
-    std::unordered_map<int32_t, uint32_t> index; // id -> position in objects
+    std::pmr::deque<Object> objects{arena.get()}; // a deque: growing never copies what was read
+    std::pmr::unordered_map<int32_t, uint32_t> index{arena.get()}; // id -> position in objects
+    std::vector<Value> values;                                     // every object's values, end to end
 
     const Object* Find(int32_t id) const;
     const ClassInfo& ClassOf(const Object& object) const { return classes[object.classIndex]; }

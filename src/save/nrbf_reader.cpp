@@ -1,5 +1,6 @@
 #include "save/nrbf_reader.hpp"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ bool ValidUtf8(std::string_view s) {
     static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
     std::size_t i = 0;
     while (i < s.size()) {
+        // Names and identifiers are plain ASCII: eight bytes at a time.
+        uint64_t eight = 0;
+        if (s.size() - i >= 8 && (std::memcpy(&eight, s.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+            i += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t more = 0;
         uint32_t cp = 0;
@@ -49,6 +56,8 @@ public:
         if (in_.size() > limits_.maxInputBytes)
             Fail(0, "the file is " + std::to_string(in_.size()) + " bytes, more than a save file can be");
         ReadHeader();
+        // A save file holds an object for every 25 bytes or so; more only costs a regrowth.
+        g_.index.reserve(in_.size() / 24);
         while (true) {
             const std::size_t at = pos_;
             const uint8_t type = U8("a record type");
@@ -173,6 +182,7 @@ private:
                                     " is used twice (first at offset " +
                                     std::to_string(g_.objects[it->second].offset) + ")");
         g_.objects.push_back(std::move(object));
+        ranges_.emplace_back(0, 0);
         return it->second;
     }
 
@@ -297,23 +307,33 @@ private:
         }
     }
 
-    std::vector<Value> ReadMembers(const ClassInfo& c, int depth) {
-        std::vector<Value> values;
-        values.reserve(c.members.size());
-        for (const MemberInfo& m : c.members)
-            values.push_back(m.type == BinaryType::Primitive ? ReadPrimitive(m)
-                                                             : ReadValueRecord(depth + 1, false, 0));
-        return values;
+    // An object's values are gathered on a stack, above those of the objects it is nested in,
+    // then moved to the graph's store in one piece.
+    void KeepValues(uint32_t slot, std::size_t mark) {
+        ranges_[slot] = {g_.values.size(), scratch_.size() - mark};
+        g_.values.insert(g_.values.end(), scratch_.begin() + std::ptrdiff_t(mark), scratch_.end());
+        scratch_.resize(mark);
     }
 
-    std::vector<Value> ReadEntries(uint32_t length, int depth) {
-        std::vector<Value> values;
+    void ReadMembers(uint32_t slot, const ClassInfo& c, int depth) {
+        const std::size_t mark = scratch_.size();
+        for (const MemberInfo& m : c.members) {
+            const Value v =
+                m.type == BinaryType::Primitive ? ReadPrimitive(m) : ReadValueRecord(depth + 1, false, 0);
+            scratch_.push_back(v);
+        }
+        KeepValues(slot, mark);
+    }
+
+    void ReadEntries(uint32_t slot, uint32_t length, int depth) {
+        const std::size_t mark = scratch_.size();
         uint32_t filled = 0;
         while (filled < length) {
-            values.push_back(ReadValueRecord(depth + 1, true, length - filled));
-            filled += values.back().kind == Value::Kind::NullRun ? uint32_t(values.back().bits) : 1;
+            const Value v = ReadValueRecord(depth + 1, true, length - filled);
+            scratch_.push_back(v);
+            filled += v.kind == Value::Kind::NullRun ? uint32_t(v.bits) : 1;
         }
-        return values;
+        KeepValues(slot, mark);
     }
 
     int32_t ReadObject(RecordType type, std::size_t at, int depth) {
@@ -330,8 +350,7 @@ private:
             const uint32_t slot = AddObject(std::move(o));
             const int32_t id = g_.objects[slot].id;
             metadata_.emplace(id, g_.objects[slot].classIndex);
-            auto values = ReadMembers(g_.classes[g_.objects[slot].classIndex], depth);
-            g_.objects[slot].values = std::move(values);
+            ReadMembers(slot, g_.classes[g_.objects[slot].classIndex], depth);
             return id;
         }
         case RecordType::ClassWithId: {
@@ -344,8 +363,7 @@ private:
                                  ", which is not declared before it");
             o.classIndex = it->second;
             const uint32_t slot = AddObject(std::move(o));
-            auto values = ReadMembers(g_.classes[g_.objects[slot].classIndex], depth);
-            g_.objects[slot].values = std::move(values);
+            ReadMembers(slot, g_.classes[g_.objects[slot].classIndex], depth);
             return g_.objects[slot].id;
         }
         case RecordType::BinaryObjectString:
@@ -358,8 +376,7 @@ private:
             o.id = I32("an ArraySingleString record");
             o.length = ArrayLength();
             const uint32_t slot = AddObject(std::move(o));
-            auto values = ReadEntries(g_.objects[slot].length, depth);
-            g_.objects[slot].values = std::move(values);
+            ReadEntries(slot, g_.objects[slot].length, depth);
             return g_.objects[slot].id;
         }
         case RecordType::BinaryArray: {
@@ -383,8 +400,7 @@ private:
             o.text = Text("an array's element class name");
             o.elementLibrary = I32("an array's element library id");
             const uint32_t slot = AddObject(std::move(o));
-            auto values = ReadEntries(g_.objects[slot].length, depth);
-            g_.objects[slot].values = std::move(values);
+            ReadEntries(slot, g_.objects[slot].length, depth);
             return g_.objects[slot].id;
         }
         default:
@@ -393,6 +409,10 @@ private:
     }
 
     void Finish() {
+        // The store has stopped growing: the objects can point into it now.
+        for (std::size_t i = 0; i < ranges_.size(); ++i)
+            g_.objects[i].values =
+                std::span<const Value>(g_.values).subspan(ranges_[i].first, ranges_[i].second);
         if (!g_.Find(g_.rootId))
             Fail(1,
                  "the root object " + std::to_string(g_.rootId) + " named by the header is not in the file");
@@ -410,6 +430,8 @@ private:
     std::size_t pos_ = 0;
     Graph g_;
     std::unordered_map<int32_t, uint32_t> metadata_; // class record id -> class
+    std::vector<Value> scratch_;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges_; // per object: its values in the store
 };
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "save/nrbf_save_schema.hpp"
 #include "save/save_data_fields.hpp"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace ww::nrbf {
@@ -39,6 +42,29 @@ std::string KindName(const Object& o, const Graph& g) {
     return "an object of class " + g.ClassOf(o).name;
 }
 
+// What a value is, for error messages: spelled out only when something is wrong with it.
+struct Where {
+    enum class Kind { Member, ListElement, ArrayElement, Storage };
+    Kind kind = Kind::Member;
+    std::string_view member; // Member
+    const ClassInfo* cls = nullptr;
+    int32_t id = 0; // the list or array
+
+    std::string Text() const {
+        switch (kind) {
+        case Kind::ListElement:
+            return "an element of list " + std::to_string(id);
+        case Kind::ArrayElement:
+            return "an element of array " + std::to_string(id);
+        case Kind::Storage:
+            return "list " + std::to_string(id) + "'s storage";
+        case Kind::Member:
+            break;
+        }
+        return "member '" + std::string(member) + "' of " + cls->name;
+    }
+};
+
 class SaveReader {
 public:
     SaveReader(const Graph& g, std::size_t inputSize) : g_(g), textBudget_(kTextGrowth * inputSize + 65536) {}
@@ -54,9 +80,9 @@ private:
     [[noreturn]] static void Fail(uint32_t at, const std::string& why) { throw FormatError(at, why); }
 
     // The object a value refers to; a value that is not a reference is refused.
-    const Object& Deref(const Value& v, const std::string& what) const {
+    const Object& Deref(const Value& v, const Where& what) const {
         if (v.kind != Value::Kind::Reference)
-            Fail(v.offset, what + " holds a primitive where an object belongs");
+            Fail(v.offset, what.Text() + " holds a primitive where an object belongs");
         return *g_.Find(v.Id());
     }
 
@@ -69,15 +95,13 @@ private:
             const int i = cls_.FindMember(name);
             return i < 0 ? nullptr : &o_.values[std::size_t(i)];
         }
-        std::string What(std::string_view name) const {
-            return "member '" + std::string(name) + "' of " + cls_.name;
-        }
+        Where What(std::string_view name) const { return {Where::Kind::Member, name, &cls_, 0}; }
 
         uint64_t Primitive(std::string_view name, PrimitiveType type) const {
             const Value* v = Member(name);
             if (!v) return 0;
             if (v->kind != Value::Kind::Primitive || v->primitive != type)
-                Fail(v->offset, What(name) + " is not " + PrimitiveTypeName(uint8_t(type)));
+                Fail(v->offset, What(name).Text() + " is not " + PrimitiveTypeName(uint8_t(type)));
             return v->bits;
         }
         int32_t Int32(std::string_view name) const {
@@ -87,7 +111,7 @@ private:
         DateTime Date(std::string_view name) const {
             const DateTime d = DateTime::FromBinary(Primitive(name, PrimitiveType::DateTime));
             if (d.ticks > kMaxTicks)
-                Fail(Member(name)->offset, What(name) + " is a date after the year 9999");
+                Fail(Member(name)->offset, What(name).Text() + " is a date after the year 9999");
             return d;
         }
 
@@ -142,17 +166,17 @@ private:
         const ClassInfo& cls_;
     };
 
-    void Expect(const Object& o, std::string_view cls, const Value& v, const std::string& what) const {
+    void Expect(const Object& o, std::string_view cls, const Value& v, const Where& what) const {
         if (o.kind != Object::Kind::Class || g_.ClassOf(o).name != cls)
-            Fail(v.offset, what + " holds " + KindName(o, g_) + " where an object of class " +
+            Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where an object of class " +
                                std::string(cls) + " belongs");
     }
 
-    NetString TextOf(const Value& v, const std::string& what) {
+    NetString TextOf(const Value& v, const Where& what) {
         if (v.kind == Value::Kind::Null) return std::nullopt;
         const Object& o = Deref(v, what);
         if (o.kind != Object::Kind::String)
-            Fail(v.offset, what + " holds " + KindName(o, g_) + " where text belongs");
+            Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where text belongs");
         // A shared string becomes a copy at every use, and a string record of its own when
         // the game writes the file again; copies may not grow the file beyond reason.
         const std::size_t cost = o.text.size() + kStringRecordBytes;
@@ -167,56 +191,67 @@ private:
     // of the right kind and at least its size.
     struct ListParts {
         const Object* list = nullptr;
-        std::vector<Value> entries;
+        const Object* items = nullptr; // none when the list has no storage
+        uint32_t size = 0;
         int32_t capacity = 0;
         int32_t version = 0;
+
+        template <class F> void ForEachEntry(F f) const {
+            if (items) items->ForEachEntry(size, f);
+        }
     };
 
-    ListParts Parts(const Value& v, const std::string& what, std::string_view element) {
+    static bool IsListOf(std::string_view cls, std::string_view element) {
+        if (!cls.starts_with(s::kListPrefix)) return false;
+        cls.remove_prefix(s::kListPrefix.size());
+        return cls.starts_with(element) && cls.size() > element.size() && cls[element.size()] == ',';
+    }
+
+    ListParts Parts(const Value& v, const Where& what, std::string_view element) {
         ListParts p;
         const Object& o = Deref(v, what);
-        const std::string expected = s::ListClassName(element);
-        const std::string prefix = std::string(s::kListPrefix) + std::string(element) + ",";
-        if (o.kind != Object::Kind::Class || !g_.ClassOf(o).name.starts_with(prefix))
-            Fail(v.offset, what + " holds " + KindName(o, g_) + " where a list of " + std::string(element) +
-                               " belongs");
+        if (o.kind != Object::Kind::Class || !IsListOf(g_.ClassOf(o).name, element))
+            Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where a list of " +
+                               std::string(element) + " belongs");
         p.list = &o;
         Record list(*this, o);
-        const std::string listWhat = "list " + std::to_string(o.id);
+        const auto listWhat = [&o] { return "list " + std::to_string(o.id); };
         const int32_t size = list.Int32("_size");
         p.version = list.Int32("_version");
         const Value* items = list.Member("_items");
-        if (size < 0) Fail(o.offset, listWhat + " has a negative size " + std::to_string(size));
+        if (size < 0) Fail(o.offset, listWhat() + " has a negative size " + std::to_string(size));
         if (!items || items->kind == Value::Kind::Null) {
             if (size > 0)
-                Fail(o.offset, listWhat + " has " + std::to_string(size) + " elements but no storage");
+                Fail(o.offset, listWhat() + " has " + std::to_string(size) + " elements but no storage");
             return p;
         }
-        const Object& a = Deref(*items, listWhat + "'s storage");
+        const Object& a = Deref(*items, {Where::Kind::Storage, {}, nullptr, o.id});
         const bool text = element == s::kString;
         if (text ? a.kind != Object::Kind::StringArray
                  : (a.kind != Object::Kind::ClassArray || a.text != element))
-            Fail(items->offset,
-                 listWhat + "'s storage is " + KindName(a, g_) + ", not an array of " + std::string(element));
+            Fail(items->offset, listWhat() + "'s storage is " + KindName(a, g_) + ", not an array of " +
+                                    std::string(element));
         if (uint32_t(size) > a.length)
-            Fail(o.offset, listWhat + " has " + std::to_string(size) + " elements in a storage of " +
+            Fail(o.offset, listWhat() + " has " + std::to_string(size) + " elements in a storage of " +
                                std::to_string(a.length));
+        p.items = &a;
+        p.size = uint32_t(size);
         p.capacity = int32_t(a.length);
-        p.entries = a.Entries(uint32_t(size));
         return p;
     }
 
-    ListPtr<std::string> StringList(const Value& v, const std::string& what) {
+    ListPtr<std::string> StringList(const Value& v, const Where& what) {
         if (v.kind == Value::Kind::Null) return nullptr;
         ListParts p = Parts(v, what, s::kString);
         if (auto it = stringLists_.find(p.list->id); it != stringLists_.end()) return it->second;
         std::vector<std::string> items;
-        items.reserve(p.entries.size());
-        for (const Value& e : p.entries) {
-            NetString t = TextOf(e, "an element of list " + std::to_string(p.list->id));
+        items.reserve(p.size);
+        const Where entryWhat{Where::Kind::ListElement, {}, nullptr, p.list->id};
+        p.ForEachEntry([&](const Value& e) {
+            NetString t = TextOf(e, entryWhat);
             if (!t) Fail(e.offset, "list " + std::to_string(p.list->id) + " holds a null where text belongs");
             items.push_back(std::move(*t));
-        }
+        });
         auto list = std::make_shared<ww::List<std::string>>(std::move(items), p.capacity, p.version);
         stringLists_.emplace(p.list->id, list);
         return list;
@@ -224,7 +259,7 @@ private:
 
     // Records are read once per object and shared between every place that refers to it.
     template <class T>
-    std::shared_ptr<T> RecordOf(const Value& e, const std::string& what, std::string_view cls,
+    std::shared_ptr<T> RecordOf(const Value& e, const Where& what, std::string_view cls,
                                 T (SaveReader::*one)(const Record&)) {
         if (e.kind == Value::Kind::Null) return nullptr;
         const Object& o = Deref(e, what);
@@ -237,31 +272,32 @@ private:
     }
 
     template <class T>
-    ListPtr<std::shared_ptr<T>> RecordList(const Value& v, const std::string& what, std::string_view element,
+    ListPtr<std::shared_ptr<T>> RecordList(const Value& v, const Where& what, std::string_view element,
                                            T (SaveReader::*one)(const Record&)) {
         if (v.kind == Value::Kind::Null) return nullptr;
         ListParts p = Parts(v, what, element);
         if (auto it = lists_.find(p.list->id); it != lists_.end())
             return std::static_pointer_cast<ww::List<std::shared_ptr<T>>>(it->second);
         std::vector<std::shared_ptr<T>> items;
-        items.reserve(p.entries.size());
-        const std::string entryWhat = "an element of list " + std::to_string(p.list->id);
-        for (const Value& e : p.entries)
-            items.push_back(RecordOf<T>(e, entryWhat, element, one));
+        items.reserve(p.size);
+        const Where entryWhat{Where::Kind::ListElement, {}, nullptr, p.list->id};
+        p.ForEachEntry([&](const Value& e) { items.push_back(RecordOf<T>(e, entryWhat, element, one)); });
         auto list = std::make_shared<ww::List<std::shared_ptr<T>>>(std::move(items), p.capacity, p.version);
         lists_.emplace(p.list->id, list);
         return list;
     }
 
-    std::shared_ptr<JobArray> JobsOf(const Value& v, const std::string& what) {
+    std::shared_ptr<JobArray> JobsOf(const Value& v, const Where& what) {
         if (v.kind == Value::Kind::Null) return nullptr;
         const Object& a = Deref(v, what);
         if (a.kind != Object::Kind::ClassArray || a.text != s::kJob)
-            Fail(v.offset, what + " holds " + KindName(a, g_) + " where an array of Job belongs");
+            Fail(v.offset, what.Text() + " holds " + KindName(a, g_) + " where an array of Job belongs");
         auto jobs = std::make_shared<JobArray>();
-        const std::string entryWhat = "an element of array " + std::to_string(a.id);
-        for (const Value& e : a.Entries(a.length))
+        jobs->reserve(a.length);
+        const Where entryWhat{Where::Kind::ArrayElement, {}, nullptr, a.id};
+        a.ForEachEntry(a.length, [&](const Value& e) {
             jobs->push_back(RecordOf<Job>(e, entryWhat, s::kJob, &SaveReader::ReadRecord<Job>));
+        });
         return jobs;
     }
 
@@ -275,9 +311,12 @@ private:
 
     const Graph& g_;
     std::size_t textBudget_;
-    std::unordered_map<int32_t, std::shared_ptr<void>> records_;
-    std::unordered_map<int32_t, std::shared_ptr<void>> lists_;
-    std::unordered_map<int32_t, ListPtr<std::string>> stringLists_;
+    // What has been read already, by object id; the bookkeeping lives in one block.
+    std::array<std::byte, 16 << 10> arenaBuffer_;
+    std::pmr::monotonic_buffer_resource arena_{arenaBuffer_.data(), arenaBuffer_.size()};
+    std::pmr::unordered_map<int32_t, std::shared_ptr<void>> records_{&arena_};
+    std::pmr::unordered_map<int32_t, std::shared_ptr<void>> lists_{&arena_};
+    std::pmr::unordered_map<int32_t, ListPtr<std::string>> stringLists_{&arena_};
 };
 
 } // namespace
