@@ -124,16 +124,15 @@ void ShapeTextures::DrawShadow(const ShadowShape& shape, int x, int y) {
     const int w = shape.width + 2 * b, h = shape.height + 2 * b + d;
     // Corners reach in by the radius, where the panel's rounding leaves the shadow visible; the
     // edges between them only cover the band outside the panel.
+    // The shadow is moved down by the drop: nothing of it lies in its top `drop` rows.
     const int side = std::min(b + r, w / 2);
     const int top = std::min(b + r, h / 2), bottom = std::min(b + d + r, h - top);
-    const SDL_Rect pieces[8] = {{0, 0, side, top},
-                                {w - side, 0, side, top},
-                                {0, h - bottom, side, bottom},
-                                {w - side, h - bottom, side, bottom},
-                                {side, 0, w - 2 * side, b},
-                                {side, h - b - d, w - 2 * side, b + d},
-                                {0, top, b, h - top - bottom},
-                                {w - b, top, b, h - top - bottom}};
+    const int clear = std::min(d, top);
+    const SDL_Rect pieces[8] = {
+        {0, clear, side, top - clear},          {w - side, clear, side, top - clear},
+        {0, h - bottom, side, bottom},          {w - side, h - bottom, side, bottom},
+        {side, clear, w - 2 * side, b - clear}, {side, h - b - d, w - 2 * side, b + d},
+        {0, top, b, h - top - bottom},          {w - b, top, b, h - top - bottom}};
     for (const SDL_Rect& piece : pieces) {
         if (piece.w <= 0 || piece.h <= 0) continue;
         const SDL_Rect dst{x - b + piece.x, y - b + piece.y, piece.w, piece.h};
