@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,7 @@ struct Object {
     // Class: one value per member. Arrays: the entries in order, consecutive nulls as one NullRun.
     // They live in the graph's value store.
     std::span<const Value> values;
-    std::string text; // String: the text; ClassArray: the element class name
+    std::string_view text; // String: the text; ClassArray: the element class name; in the input
 
     // Arrays: the first `count` entries with null runs spread out, one call per slot.
     template <class F> void ForEachEntry(uint32_t count, F&& f) const {
@@ -84,9 +85,35 @@ struct Object {
     }
 };
 
+// Object id -> position in the graph. Writers number objects from a counter, so the ids of a
+// file are mostly small: those within the bound set by Reserve go to a table indexed by the
+// id itself, any others to a hash map.
+class ObjectIndex {
+public:
+    explicit ObjectIndex(std::pmr::memory_resource* arena) : others_(arena) {}
+
+    // Ids from -bound to bound are looked up directly.
+    void Reserve(uint32_t bound) {
+        bound_ = int64_t(bound);
+        direct_.assign(2 * std::size_t(bound) + 1, 0);
+    }
+    // Records `id` at `slot`; returns the slot of an earlier object with that id instead, if any.
+    std::optional<uint32_t> Insert(int32_t id, uint32_t slot);
+    std::optional<uint32_t> Find(int32_t id) const;
+
+private:
+    bool Direct(int32_t id) const { return id >= -bound_ && id <= bound_; }
+    std::size_t At(int32_t id) const { return std::size_t(int64_t(id) + bound_); }
+
+    int64_t bound_ = -1;
+    std::vector<uint32_t> direct_; // slot + 1, 0 for none
+    std::pmr::unordered_map<int32_t, uint32_t> others_;
+};
+
 inline constexpr std::size_t kArenaBlock = 16 << 10;
 
-// The objects' values point into the graph's own store, so a graph is moved, never copied.
+// The objects' values point into the graph's own store, so a graph is moved, never copied. Its
+// texts point into the bytes it was read from, which must outlive it.
 struct Graph {
     Graph() = default;
     Graph(Graph&&) = default;
@@ -103,8 +130,8 @@ struct Graph {
     std::map<int32_t, std::string> libraries;
     std::deque<ClassInfo> classes;
     std::pmr::deque<Object> objects{arena.get()}; // a deque: growing never copies what was read
-    std::pmr::unordered_map<int32_t, uint32_t> index{arena.get()}; // id -> position in objects
-    std::vector<Value> values;                                     // every object's values, end to end
+    ObjectIndex index{arena.get()};
+    std::vector<Value> values; // every object's values, end to end
 
     const Object* Find(int32_t id) const;
     const ClassInfo& ClassOf(const Object& object) const { return classes[object.classIndex]; }

@@ -1,5 +1,7 @@
 #include "save/nrbf_reader.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -56,8 +58,9 @@ public:
         if (in_.size() > limits_.maxInputBytes)
             Fail(0, "the file is " + std::to_string(in_.size()) + " bytes, more than a save file can be");
         ReadHeader();
-        // A save file holds an object for every 25 bytes or so; more only costs a regrowth.
-        g_.index.reserve(in_.size() / 24);
+        // Every id the game gives out stands for a record of several bytes, so its ids stay
+        // below a quarter of the file's size; larger ones are still found, only more slowly.
+        g_.index.Reserve(uint32_t(std::min<std::size_t>(in_.size() / 4 + 64, 1u << 18)));
         while (true) {
             const std::size_t at = pos_;
             const uint8_t type = U8("a record type");
@@ -112,8 +115,12 @@ private:
     uint64_t Le(int size, const char* what) {
         Need(std::size_t(size), what);
         uint64_t v = 0;
-        for (int i = 0; i < size; ++i)
-            v |= uint64_t(in_[pos_ + std::size_t(i)]) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, in_.data() + pos_, std::size_t(size));
+        } else {
+            for (int i = 0; i < size; ++i)
+                v |= uint64_t(in_[pos_ + std::size_t(i)]) << (8 * i);
+        }
         pos_ += std::size_t(size);
         return v;
     }
@@ -131,7 +138,8 @@ private:
         return uint32_t(n);
     }
 
-    std::string Text(const char* what) {
+    // The text as it stands in the input, which the graph keeps referring to.
+    std::string_view Text(const char* what) {
         const std::size_t at = pos_;
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -144,7 +152,7 @@ private:
         if (length > Remaining())
             Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes but only " +
                          std::to_string(Remaining()) + " remain");
-        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        const std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), length);
         if (!ValidUtf8(s)) Fail(at, std::string(what) + " is not valid UTF-8");
         pos_ += length;
         return s;
@@ -167,23 +175,23 @@ private:
 
     void ReadLibrary(std::size_t at) {
         const int32_t id = I32("a BinaryLibrary record");
-        std::string name = Text("a library name");
+        std::string name(Text("a library name"));
         if (!g_.libraries.emplace(id, std::move(name)).second)
             Fail(at, "library id " + std::to_string(id) + " is declared twice");
     }
 
-    uint32_t AddObject(Object object) {
+    uint32_t AddObject(Object&& object) {
         if (object.id == 0) Fail(object.offset, "object id 0 is not a valid id");
         if (g_.objects.size() >= limits_.maxObjects)
             Fail(object.offset, "more than " + std::to_string(limits_.maxObjects) + " objects");
-        const auto [it, fresh] = g_.index.emplace(object.id, uint32_t(g_.objects.size()));
-        if (!fresh)
+        const auto slot = uint32_t(g_.objects.size());
+        if (const auto earlier = g_.index.Insert(object.id, slot))
             Fail(object.offset, "object id " + std::to_string(object.id) +
                                     " is used twice (first at offset " +
-                                    std::to_string(g_.objects[it->second].offset) + ")");
+                                    std::to_string(g_.objects[*earlier].offset) + ")");
         g_.objects.push_back(std::move(object));
         ranges_.emplace_back(0, 0);
-        return it->second;
+        return slot;
     }
 
     uint32_t ArrayLength() {
@@ -203,12 +211,12 @@ private:
     ClassInfo ReadClassInfo(bool withLibrary, int32_t& id) {
         id = I32("a class record");
         ClassInfo c;
-        c.name = Text("a class name");
+        c.name = std::string(Text("a class name"));
         // Each member takes at least a name length byte and a type byte.
         const uint32_t count = Count("the member count", 2);
         c.members.resize(count);
         for (MemberInfo& m : c.members)
-            m.name = Text("a member name");
+            m.name = std::string(Text("a member name"));
         for (MemberInfo& m : c.members) {
             const std::size_t at = pos_;
             const uint8_t t = U8("the member types");
@@ -229,10 +237,10 @@ private:
                 break;
             }
             case BinaryType::SystemClass:
-                m.className = Text("a member's class name");
+                m.className = std::string(Text("a member's class name"));
                 break;
             case BinaryType::Class:
-                m.className = Text("a member's class name");
+                m.className = std::string(Text("a member's class name"));
                 m.libraryId = I32("a member's library id");
                 break;
             default:

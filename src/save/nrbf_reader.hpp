@@ -24,7 +24,8 @@ struct ReadLimits {
     uint32_t arraySlotsPerByte = 8;
 };
 
-// The whole stream up to MessageEnd, with every reference checked to name an object.
+// The whole stream up to MessageEnd, with every reference checked to name an object. The
+// graph's texts point into `bytes`: keep them while the graph is used.
 Graph ReadGraph(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 
 } // namespace ww::nrbf

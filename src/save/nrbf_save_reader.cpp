@@ -35,7 +35,7 @@ std::string KindName(const Object& o, const Graph& g) {
     case Object::Kind::StringArray:
         return "a string array";
     case Object::Kind::ClassArray:
-        return "an array of " + o.text;
+        return "an array of " + std::string(o.text);
     case Object::Kind::Class:
         break;
     }
@@ -184,7 +184,7 @@ private:
             Fail(v.offset, "the file's texts, shared between places, come to more than " +
                                std::to_string(kTextGrowth) + " times its size");
         textBudget_ -= cost;
-        return o.text;
+        return std::string(o.text);
     }
 
     // The list object behind a member: checked to be a list of `element`, its storage array
