@@ -8,11 +8,7 @@ int ClassInfo::FindMember(std::string_view member) const {
     return -1;
 }
 
-std::optional<uint32_t> ObjectIndex::Find(int32_t id) const {
-    if (Direct(id)) {
-        const uint32_t entry = direct_[At(id)];
-        return entry ? std::optional<uint32_t>(entry - 1) : std::nullopt;
-    }
+std::optional<uint32_t> ObjectIndex::FindOther(int32_t id) const {
     const auto it = others_.find(id);
     return it == others_.end() ? std::nullopt : std::optional<uint32_t>(it->second);
 }
@@ -26,11 +22,6 @@ std::optional<uint32_t> ObjectIndex::Insert(int32_t id, uint32_t slot) {
     }
     const auto [it, fresh] = others_.emplace(id, slot);
     return fresh ? std::nullopt : std::optional<uint32_t>(it->second);
-}
-
-const Object* Graph::Find(int32_t id) const {
-    const auto slot = index.Find(id);
-    return slot ? &objects[*slot] : nullptr;
 }
 
 } // namespace ww::nrbf

@@ -99,9 +99,16 @@ public:
     }
     // Records `id` at `slot`; returns the slot of an earlier object with that id instead, if any.
     std::optional<uint32_t> Insert(int32_t id, uint32_t slot);
-    std::optional<uint32_t> Find(int32_t id) const;
+    std::optional<uint32_t> Find(int32_t id) const {
+        if (Direct(id)) {
+            const uint32_t entry = direct_[At(id)];
+            return entry ? std::optional<uint32_t>(entry - 1) : std::nullopt;
+        }
+        return FindOther(id);
+    }
 
 private:
+    std::optional<uint32_t> FindOther(int32_t id) const;
     bool Direct(int32_t id) const { return id >= -bound_ && id <= bound_; }
     std::size_t At(int32_t id) const { return std::size_t(int64_t(id) + bound_); }
 
@@ -133,7 +140,10 @@ struct Graph {
     ObjectIndex index{arena.get()};
     std::vector<Value> values; // every object's values, end to end
 
-    const Object* Find(int32_t id) const;
+    const Object* Find(int32_t id) const {
+        const auto slot = index.Find(id);
+        return slot ? &objects[*slot] : nullptr;
+    }
     const ClassInfo& ClassOf(const Object& object) const { return classes[object.classIndex]; }
 };
 
