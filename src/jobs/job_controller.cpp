@@ -2,21 +2,12 @@
 #include "jobs/job_controller.hpp"
 
 #include "jobs/job_finish_popup.hpp"
+#include "jobs/object_text.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
 #include "view/engine.hpp"
-#include "view/text.hpp"
 
 namespace ww {
-
-namespace {
-
-void SetText(view::Object* object, const std::string& text) {
-    if (object == nullptr) return;
-    if (auto* t = object->Get<view::Text>()) t->text = text;
-}
-
-} // namespace
 
 JobArray& JobController::Jobs() {
     return *SaveDataController::SaveData->Jobs;
@@ -80,8 +71,9 @@ void JobController::UpdateJobBoard() {
         if (notice == nullptr) continue;
         // A slot a fill could not give a job of its own shows a blank notice.
         const std::shared_ptr<Job>& job = slots[i];
-        SetText(notice->Child("Job-Text"), job ? job->JobText.value_or("") : "");
-        SetText(notice->Child("Job-Reward"), job ? "Reward: " + std::to_string(job->Reward) + " Coins" : "");
+        SetTextOf(notice->Child("Job-Text"), job ? job->JobText.value_or("") : "");
+        SetTextOf(notice->Child("Job-Reward"),
+                  job ? "Reward: " + std::to_string(job->Reward) + " Coins" : "");
     }
     if (JobBoard) JobBoard->SetShown(wasShown);
 }

@@ -1,10 +1,10 @@
 #include "jobs/job_finish_popup.hpp"
 
 #include "jobs/job_controller.hpp"
+#include "jobs/object_text.hpp"
 #include "view/animator.hpp"
 #include "view/engine.hpp"
 #include "view/object.hpp"
-#include "view/text.hpp"
 
 #include <string>
 
@@ -20,11 +20,6 @@ void SetOffsets(view::Object* object, view::Vector2 min, view::Vector2 max) {
 
 float HeightOf(const view::Object* object) {
     return object != nullptr ? object->rect().height : 0.0f;
-}
-
-void SetText(view::Object* object, const std::string& text) {
-    if (object == nullptr) return;
-    if (auto* t = object->Get<view::Text>()) t->text = text;
 }
 
 } // namespace
@@ -67,8 +62,8 @@ void JobFinishPopup::OnEnable() {
     }
     const std::shared_ptr<Job> job = JobsToShow.back();
     JobsToShow.pop_back();
-    SetText(object()->Child("job"), job->JobText.value_or(""));
-    SetText(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
+    SetTextOf(object()->Child("job"), job->JobText.value_or(""));
+    SetTextOf(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
     if (auto* animator = object()->Get<view::Animator>()) animator->Play("job-bubble-enter");
     Invoke("Disable", kShowSeconds, [this] { Disable(); });
 }
