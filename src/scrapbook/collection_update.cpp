@@ -1,7 +1,6 @@
 #include "scrapbook/collection_update.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "view/engine.hpp"
 #include "visits/incense_controller.hpp"
 
 #include <algorithm>
@@ -9,9 +8,7 @@
 
 namespace ww {
 
-namespace {
-
-std::vector<AnimalID> MetAnimals() {
+std::vector<AnimalID> CollectionRewards::KnownAnimals() {
     std::vector<AnimalID> known;
     if (const auto& knowledges = SaveDataController::SaveData->AnimalKnowledges)
         for (const auto& k : *knowledges)
@@ -19,22 +16,8 @@ std::vector<AnimalID> MetAnimals() {
     return known;
 }
 
-// One incense of that kind, lit now, at every unlocked destination that has none of that kind.
-void LightEverywhere(IncenseType type) {
-    auto& save = *SaveDataController::SaveData;
-    if (!save.UnlockedDestinationIDs || !save.Incenses) return;
-    const DateTime now = view::Current().services().clock->Now();
-    for (const std::string& name : *save.UnlockedDestinationIDs) {
-        DestinationID destination = ConvertToID<DestinationID>(std::string_view(name));
-        if (!IncenseController::HasIncense(type, destination))
-            save.Incenses->Add(std::make_shared<Incense>(destination, now, type));
-    }
-}
-
-} // namespace
-
 void CollectionRewards::UpdateCollections() {
-    const std::vector<AnimalID> known = MetAnimals();
+    const std::vector<AnimalID> known = KnownAnimals();
     for (const Collection& collection : Collection::CollectionsList) {
         if (GetCollectionStatus(collection.ID())->IsCompleted) continue;
         const auto& animals = collection.AnimalIDs();
@@ -52,7 +35,8 @@ void CollectionRewards::ClaimReward(const Collection& collection) {
         SaveDataController::SaveData->AddDestination(collection.DestinationID());
         break;
     case CollectionRewardType::Incense:
-        LightEverywhere(collection.IncenseType());
+        // Its result is not looked at: the collection counts as paid either way.
+        IncenseController::AddGlobalIncense(collection.IncenseType());
         break;
     case CollectionRewardType::Coins:
         SaveDataController::AddToWallet(collection.Coins());

@@ -8,11 +8,15 @@
 #include "save/save_data.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace ww {
 
 class CollectionRewards {
 public:
+    // The animal of every knowledge record, in saved order: the animals the player has met.
+    static std::vector<AnimalID> KnownAnimals();
+
     // Pays every collection that has just become complete, in catalogue order, then saves (also when
     // nothing was paid).
     static void UpdateCollections();

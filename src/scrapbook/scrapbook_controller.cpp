@@ -1,36 +1,132 @@
 #include "scrapbook/scrapbook_controller.hpp"
 
+#include "scrapbook/scrapbook_parts.hpp"
 #include "shell/scene_lookup.hpp"
 #include "view/engine.hpp"
 
+#include <algorithm>
+
 namespace ww {
 
-void ScrapbookController::InitScrapbook() {
-    view::Engine& engine = view::Current();
-    Scrapbook = FirstNamed("Scrapbook");
-    Collections = engine.FindIncludingHidden("Scrapbook-Safe-Space/Collections");
-    Gallery = engine.FindIncludingHidden("Scrapbook-Safe-Space/Gallery");
-    Details = engine.FindIncludingHidden("Scrapbook-Safe-Space/Animal-Details");
-    ScrapbookMenu = engine.FindIncludingHidden("Scrapbook-Safe-Space/Scrapbook-Menu");
-    UpdateGalleryPhotos();
-    UpdateCollections();
-    if (Scrapbook) Scrapbook->Hide();
+namespace {
+
+void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRight) {
+    object.SetOffsetMin(lowerLeft);
+    object.SetOffsetMax(upperRight);
 }
 
-void ScrapbookController::UpdateGalleryPhotos() {}
-void ScrapbookController::UpdateCollections() {}
+// The details page and the pages' back buttons, from the safe area.
+void LayOutDetails(float W, float H) {
+    Place(RequireObject("Animal-Details/PictureArea", kScrapbookWho), {0, -H / 1.8f}, {W, -H / 8});
+    Place(RequireObject("Animal-Details/Appearance-Count", kScrapbookWho), {W / 6, 15 - H / 8},
+          {5 * W / 6, 15 - H / 8 + 2 * W / 21});
+    const float h = RequireObject("Animal-Details/Description", kScrapbookWho).rect().height;
+    Place(RequireObject("Animal-Details/Info", kScrapbookWho), {20, h - H}, {W - 20, -H / 1.8f - 20});
+    for (const char* back : {"Animal-Details/back", "Collections/Header/back", "Gallery/back"})
+        Place(RequireObject(back, kScrapbookWho), {0, 0}, {W / 8, 0});
+}
+
+// Two columns of half the safe area's width, four rows W/2 + 25 apart.
+void ComputePhotographSlots(float W) {
+    ScrapbookController::PhotographMins.clear();
+    ScrapbookController::PhotographMaxs.clear();
+    for (int i = 0; i < ScrapbookController::kSectionSlots; ++i) {
+        const float r = float(i / 2), c = float(i % 2);
+        ScrapbookController::PhotographMins.push_back({c * W / 2, W / 2 - r * W / 2});
+        ScrapbookController::PhotographMaxs.push_back({W / 2 + c * W / 2, -r * (W / 2 + 25)});
+    }
+}
+
+void LayOutSection(view::Object& section, float W, float H) {
+    view::Object& content = SectionPart(section, "Scroll View/Viewport/Content");
+    content.SetOffsetMin({0, -4 * (W / 2 + 25)});
+    Place(SectionPart(section, "Underline"), {W / 4, -3 * H / 20 - 5}, {3 * W / 4, -3 * H / 20});
+    view::Object& scroll = SectionPart(section, "Scroll View");
+    scroll.SetOffsetMax({0, 17 * H / 20 - 5});
+    view::Object& left = SectionPart(section, "Left");
+    Place(left, {0, -3 * H / 20}, {W / 6 - 30, -1.5f * H / 20});
+    view::Object& right = SectionPart(section, "Right");
+    Place(right, {W, -3 * H / 20}, {0, -1.5f * H / 20});
+    Place(SectionPart(section, "Text"), {left.rect().width, -3 * H / 20},
+          {W - right.rect().width, -1.5f * H / 20});
+    for (const char* star : {"Completion-Star-Empty", "Completion-Star"})
+        Place(SectionPart(section, star), {W / 2 - 0.75f * H / 20, -1.5f * H / 20},
+              {W / 2 + 0.75f * H / 20, 0});
+    ScrapbookController::CompletionStars[section.Name()] = &SectionPart(section, "Completion-Star");
+}
+
+view::Text& RequireText(const char* path) {
+    view::Object& object = RequireObject(path, kScrapbookWho);
+    if (auto* text = object.Get<view::Text>()) return *text;
+    throw MissingObjectError(std::string(kScrapbookWho) + ": \"" + path + "\" has no text");
+}
+
+} // namespace
+
+view::Object& SectionPart(const view::Object& section, std::string_view path) {
+    if (view::Object* part = section.Child(path)) return *part;
+    throw MissingObjectError(std::string(kScrapbookWho) + ": the gallery section " + section.Path() +
+                             " has no \"" + std::string(path) + "\"");
+}
+
+void ScrapbookController::InitScrapbook() {
+    const view::Engine& engine = view::Current();
+    const float W = engine.screen().safeArea.width;
+    const float H = engine.screen().safeArea.height;
+    const float S = float(engine.screen().width);
+
+    GalleryPhotoExample = &RequireObject("Gallery/Gallery-Photo-Example", kScrapbookWho);
+    DetailPhotoExample = &RequireObject("Animal-Details/Detail-Photo-Example", kScrapbookWho);
+    // The scrapbook is authored hidden: its sections and stickers are found all the same.
+    GallerySections = AllTagged("Gallery-Section");
+    AvailableGallerySections.clear();
+
+    for (view::Object* sticker : AllTagged("Scrapbook-Sticker"))
+        sticker->SetSizeDelta({W / 5, W / 5});
+
+    CompletionStars.clear();
+    Scrapbook = &RequireObject("Scrapbook", kScrapbookWho);
+    Collections = &RequireObject("Scrapbook-Safe-Space/Collections", kScrapbookWho);
+    Gallery = &RequireObject("Scrapbook-Safe-Space/Gallery", kScrapbookWho);
+    Details = &RequireObject("Scrapbook-Safe-Space/Animal-Details", kScrapbookWho);
+    ScrapbookMenu = &RequireObject("Scrapbook-Safe-Space/Scrapbook-Menu", kScrapbookWho);
+    DetailAppearances = &RequireText("Animal-Details/Appearance-Count");
+    DetailInfo = &RequireText("Animal-Details/Info");
+    DetailDescription = &RequireText("Animal-Details/Description");
+
+    LayOutDetails(W, H);
+    ComputePhotographSlots(W);
+    for (view::Object* section : GallerySections)
+        LayOutSection(*section, W, H);
+
+    RequireObject("bg-leaves", kScrapbookWho).SetSizeDelta({2 * H, 2 * H});
+    // The gallery button on top, the collections button 0.1S below it, both 0.8S by 0.8S/3.
+    Place(RequireObject("Scrapbook-Menu/Gallery-Button", kScrapbookWho), {-0.4f * S, -S / 5 - 0.8f * S / 3},
+          {0.4f * S, -S / 5});
+    Place(RequireObject("Scrapbook-Menu/Collections-Button", kScrapbookWho),
+          {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
+
+    InitCollections();
+    UpdateGalleryPhotos();
+    UpdateCollections();
+
+    Collections->Hide();
+    Gallery->Hide();
+    Details->Hide();
+    Scrapbook->Hide();
+}
 
 void ScrapbookController::BackOutScrapbook() {
     if (!IsScrapbookOpen()) return;
-    if (IsOpen(ScrapbookMenu)) {
+    if (IsScrapbookMenuOpen()) {
         Scrapbook->Hide();
-    } else if (IsOpen(Details)) {
-        if (Gallery) Gallery->Show();
+    } else if (IsScrapbookDetailsOpen()) {
+        Gallery->Show();
         Details->Hide();
-    } else if (IsOpen(Gallery)) {
+    } else if (IsScrapbookGalleryOpen()) {
         Gallery->Hide();
         if (ScrapbookMenu) ScrapbookMenu->Show();
-    } else if (IsOpen(Collections)) {
+    } else if (IsScrapbookCollectionsOpen()) {
         Collections->Hide();
         if (ScrapbookMenu) ScrapbookMenu->Show();
     }
@@ -39,10 +135,54 @@ void ScrapbookController::BackOutScrapbook() {
 bool ScrapbookController::IsScrapbookOpen() {
     return IsOpen(Scrapbook);
 }
+bool ScrapbookController::IsScrapbookMenuOpen() {
+    return IsOpen(ScrapbookMenu);
+}
+bool ScrapbookController::IsScrapbookGalleryOpen() {
+    return IsOpen(Gallery);
+}
+bool ScrapbookController::IsScrapbookCollectionsOpen() {
+    return IsOpen(Collections);
+}
+bool ScrapbookController::IsScrapbookDetailsOpen() {
+    return IsOpen(Details);
+}
+
+void ScrapbookController::FlipScrapbookLeft() {
+    if (IsScrapbookOpen() && !IsScrapbookDetailsOpen()) SwitchGallerySection(true);
+}
+
+void ScrapbookController::FlipScrapbookRight() {
+    if (IsScrapbookOpen() && !IsScrapbookDetailsOpen()) SwitchGallerySection(false);
+}
+
+void ScrapbookController::SwitchGallerySection(view::Object* pGO, bool isLeft) {
+    const auto& sections = AvailableGallerySections;
+    const auto at = std::find(sections.begin(), sections.end(), pGO);
+    if (at == sections.end()) return;
+    const size_t i = size_t(at - sections.begin());
+    const size_t j = isLeft ? (i == 0 ? sections.size() - 1 : i - 1) : (i + 1 == sections.size() ? 0 : i + 1);
+    sections[i]->Hide();
+    sections[j]->Show();
+}
+
+void ScrapbookController::SwitchGallerySection(bool isLeft) {
+    const auto& sections = AvailableGallerySections;
+    const auto shown = std::find_if(sections.begin(), sections.end(),
+                                    [](const view::Object* s) { return s->IsShownSelf(); });
+    if (shown != sections.end()) SwitchGallerySection(*shown, isLeft);
+}
 
 void ScrapbookController::Reset() {
     PhotographTemplates.clear();
+    GallerySections.clear();
+    AvailableGallerySections.clear();
+    PhotographMins.clear();
+    PhotographMaxs.clear();
+    CompletionStars.clear();
+    GalleryPhotoExample = DetailPhotoExample = nullptr;
     Scrapbook = Collections = Gallery = Details = ScrapbookMenu = nullptr;
+    DetailAppearances = DetailInfo = DetailDescription = nullptr;
 }
 
 } // namespace ww

@@ -1,32 +1,91 @@
-// The scrapbook: the photograph templates every photograph is copied from, the back navigation,
-// and the least of the gallery and collections that start-up and the visit check call (their
-// contents are a later piece).
+// The scrapbook: the gallery (one section of eight photographs per unlocked destination, a gold
+// star for a destination whose animals have all been met), an animal's details page, the
+// collections page, and moving back through the pages. Nothing of it is saved: it is a view of the
+// player's knowledge of animals and the unlocked destinations.
 #pragma once
 
+#include "catalogue/animal.hpp"
+#include "catalogue/collection.hpp"
 #include "shell/ui_templates.hpp"
+#include "view/geometry.hpp"
 #include "view/object.hpp"
+#include "view/text.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace ww {
 
+namespace view {
+class Registry;
+}
+
 class ScrapbookController {
 public:
+    // A section holds this many photographs, and a gold star needs exactly this many animals met.
+    static constexpr int kSectionSlots = 8;
+
     // The catalogue's photograph list; a photograph is the first whose name contains an animal's
     // or destination's identifier name.
     static inline UITemplates PhotographTemplates;
+
+    // Every object tagged "Gallery-Section", each named after a destination, in scene order.
+    static inline std::vector<view::Object*> GallerySections;
+    // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
+    static inline std::vector<view::Object*> AvailableGallerySections;
+    // The offsets of photograph slot 0..7: two columns, four rows.
+    static inline std::vector<view::Vector2> PhotographMins;
+    static inline std::vector<view::Vector2> PhotographMaxs;
+    static inline view::Object* GalleryPhotoExample = nullptr; // "Gallery/Gallery-Photo-Example"
+    static inline view::Object* DetailPhotoExample = nullptr;  // "Animal-Details/Detail-Photo-Example"
+    // Each section's gold star, by section name.
+    static inline std::map<std::string, view::Object*> CompletionStars;
 
     static inline view::Object* Scrapbook = nullptr;     // "Scrapbook"
     static inline view::Object* Collections = nullptr;   // "Scrapbook-Safe-Space/Collections"
     static inline view::Object* Gallery = nullptr;       // "Scrapbook-Safe-Space/Gallery"
     static inline view::Object* Details = nullptr;       // "Scrapbook-Safe-Space/Animal-Details"
     static inline view::Object* ScrapbookMenu = nullptr; // "Scrapbook-Safe-Space/Scrapbook-Menu"
+    static inline view::Text* DetailAppearances = nullptr;
+    static inline view::Text* DetailInfo = nullptr;
+    static inline view::Text* DetailDescription = nullptr;
 
+    // Start-up: finds the pages, lays them out from the safe area, builds the collections page and
+    // the gallery, and hides the scrapbook.
     static void InitScrapbook();
+    // Rebuilds every section's photographs, its buttons and gold star, and shows the current
+    // destination's section. Does nothing before start-up.
     static void UpdateGalleryPhotos();
+    // Opens the details page for a met animal (only its photograph's tap calls it).
+    static void UpdateAnimalDetails(const Animal& pAnimal);
+    // The three lines of the details page's info text.
+    static std::string DetailInfoText(const Animal& pAnimal, const std::vector<FoodID>& knownFoods);
+
+    // The collections page: one tile per collection, made once at start-up, and their photographs,
+    // counts and reward texts redrawn from the saved game.
+    static void InitCollections();
     static void UpdateCollections();
+    static std::string RewardText(const Collection& collection, bool isCompleted);
+
     // One step back: menu -> closed, details -> gallery, gallery or collections -> menu.
     static void BackOutScrapbook();
     static bool IsScrapbookOpen();
+    static bool IsScrapbookMenuOpen();
+    static bool IsScrapbookGalleryOpen();
+    static bool IsScrapbookCollectionsOpen();
+    static bool IsScrapbookDetailsOpen();
+    // Swipes: flip the gallery's shown section unless the scrapbook is closed or on a details page.
+    static void FlipScrapbookLeft();
+    static void FlipScrapbookRight();
+    // From `pGO` (or the section shown) to the previous or next available section, wrapping round.
+    static void SwitchGallerySection(view::Object* pGO, bool isLeft);
+    static void SwitchGallerySection(bool isLeft);
+
     static void Reset();
 };
+
+// The scrapbook's behaviours and the operations its buttons call.
+void RegisterScrapbook(view::Registry& registry);
 
 } // namespace ww

@@ -59,13 +59,12 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
     registry.AddOperation("StoreController.CloseStore", Plain(&StoreController::CloseStore));
     registry.AddOperation("JobController.CloseJobBoard", Plain(&JobController::CloseJobBoard));
-    registry.AddOperation("ScrapbookController.BackOutScrapbook",
-                          Plain(&ScrapbookController::BackOutScrapbook));
     registry.AddOperation("SettingsController.BackOutSettings", Plain(&SettingsController::BackOutSettings));
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
     RegisterVisits(registry);
+    RegisterScrapbook(registry);
     RegisterJobs(registry);
 
     // Tags the game looks objects up by.

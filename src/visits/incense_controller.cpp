@@ -69,6 +69,21 @@ std::shared_ptr<Incense> IncenseController::GetIncense(IncenseType type, Destina
     return nullptr;
 }
 
+bool IncenseController::AddGlobalIncense(IncenseType type) {
+    const auto& unlocked = SaveDataController::SaveData->UnlockedDestinationIDs;
+    if (!unlocked) return false;
+    const view::DateTime now = view::Current().services().clock->Now();
+    for (const std::string& name : *unlocked) {
+        const DestinationID destination = ConvertToID<DestinationID>(std::string_view(name));
+        if (!HasIncense(type, destination)) Incenses().Add(std::make_shared<Incense>(destination, now, type));
+    }
+    FoodStoreController::UpdateIncensesInStore();
+    StoreController::UpdatePromos();
+    view::Object* indicator = type == IncenseType::Exotic ? ExoticIncenseIndicator : SweetIncenseIndicator;
+    if (indicator != nullptr) indicator->SetShown(HasIncense(type));
+    return true;
+}
+
 void IncenseController::InitIncenses() {
     // Hidden ones too: the screen may be authored with the indicators already hidden.
     const view::Engine& engine = view::Current();

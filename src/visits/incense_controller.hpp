@@ -41,6 +41,11 @@ public:
     static std::shared_ptr<Incense> GetIncense(IncenseType type);
     static std::shared_ptr<Incense> GetIncense(IncenseType type, DestinationID destination);
 
+    // A collection's incense reward: one incense of that kind, lit now, at every unlocked destination
+    // that has none of that kind; then the shop's and the store's buttons and the indicator follow.
+    // Does not save (the collection update that calls it does). False on failure.
+    static bool AddGlobalIncense(IncenseType type);
+
     // Start-up: places the indicators below the wallet and hides them.
     static void InitIncenses();
     // Removes burnt-out incense here, then shows the indicator of each kind still burning here.

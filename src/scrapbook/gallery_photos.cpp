@@ -1,0 +1,119 @@
+// The gallery: one section per unlocked destination with a photograph for every animal met there
+// and a placeholder for the others, and a gold star once all of them have been met.
+#include "catalogue/destination.hpp"
+#include "save/save_data_controller.hpp"
+#include "scrapbook/collection_update.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
+#include "scrapbook/scrapbook_parts.hpp"
+#include "view/aspect_keeper.hpp"
+#include "view/button.hpp"
+#include "view/engine.hpp"
+#include "visits/destination_controller.hpp"
+
+#include <algorithm>
+
+namespace ww {
+
+namespace {
+
+bool IsUnlocked(const std::string& destinationName) {
+    const auto& unlocked = SaveDataController::SaveData->UnlockedDestinationIDs;
+    return unlocked && std::find(unlocked->begin(), unlocked->end(), destinationName) != unlocked->end();
+}
+
+void FillSection(view::Object& section, DestinationID destination, const std::vector<AnimalID>& known) {
+    view::Object& content = SectionPart(section, "Scroll View/Viewport/Content");
+    const std::vector<const Animal*> animals = Animal::GetAnimalsByDestinationID(destination);
+    for (size_t i = 0; i < animals.size(); ++i) {
+        if (i >= ScrapbookController::PhotographMins.size()) {
+            // The catalogue keeps 8 animals a destination; a ninth has no slot to go in.
+            view::DebugLog("scrapbook: " + ToString(destination) +
+                           " has more animals than photograph slots; " + ToString(animals[i]->ID()) +
+                           " and after are left out");
+            break;
+        }
+        const AnimalID id = animals[i]->ID();
+        const bool met = std::find(known.begin(), known.end(), id) != known.end();
+        view::Object* photo = CopyPhotograph(met ? ToString(id) : "DEFAULT", content);
+        if (!photo) continue;
+        if (met) {
+            const Animal* animal = animals[i];
+            photo->GetOrAdd<view::Button>().AddListener(
+                [animal] { ScrapbookController::UpdateAnimalDetails(*animal); });
+        }
+        photo->GetOrAdd<view::AspectKeeper>().mode = view::AspectKeeper::Mode::WidthControlsHeight;
+        photo->SetOffsetMin(ScrapbookController::PhotographMins[i]);
+        photo->SetOffsetMax(ScrapbookController::PhotographMaxs[i]);
+        const view::Object& example = *ScrapbookController::GalleryPhotoExample;
+        photo->SetAnchorMin(example.anchorMin());
+        photo->SetAnchorMax(example.anchorMax());
+        photo->SetPivot(example.pivot());
+    }
+}
+
+int MetAt(const std::string& destinationName, const std::vector<AnimalID>& known) {
+    return int(std::count_if(known.begin(), known.end(), [&](AnimalID id) {
+        const Animal* animal = Animal::GetAnimalByID(id);
+        return animal && ToString(animal->DestinationID()) == destinationName;
+    }));
+}
+
+} // namespace
+
+view::Object* CopyPhotograph(std::string_view part, view::Object& holder) {
+    const view::Object* photoTemplate =
+        FirstTemplateContaining(ScrapbookController::PhotographTemplates, part);
+    if (!photoTemplate) {
+        view::DebugLog("scrapbook: no photograph template names " + std::string(part));
+        return nullptr;
+    }
+    return &photoTemplate->CopyUnder(holder);
+}
+
+void ScrapbookController::UpdateGalleryPhotos() {
+    // Before start-up there is no gallery to draw. The pages need not be shown to be filled: every
+    // look-up below them includes hidden objects.
+    if (!Gallery || !GalleryPhotoExample) return;
+
+    AvailableGallerySections.clear();
+    for (view::Object* section : GallerySections) {
+        section->Show();
+        SectionPart(*section, "Scroll View/Viewport/Content").RemoveChildren();
+        if (IsUnlocked(section->Name())) {
+            if (std::find(AvailableGallerySections.begin(), AvailableGallerySections.end(), section) ==
+                AvailableGallerySections.end())
+                AvailableGallerySections.push_back(section);
+        } else {
+            section->Hide();
+        }
+    }
+
+    const std::vector<AnimalID> known = CollectionRewards::KnownAnimals();
+    for (view::Object* section : AvailableGallerySections) {
+        const DestinationID destination = ConvertToID<DestinationID>(std::string_view(section->Name()));
+        if (destination == DestinationID::Null) continue;
+        FillSection(*section, destination, known);
+    }
+
+    const std::string here = ToString(DestinationController::CurrentDestinationID());
+    for (view::Object* section : AvailableGallerySections) {
+        for (const char* side : {"Left", "Right"}) {
+            view::Button& button = SectionPart(*section, side).GetOrAdd<view::Button>();
+            button.RemoveAllListeners();
+            const bool isLeft = side[0] == 'L';
+            button.AddListener([section, isLeft] { SwitchGallerySection(section, isLeft); });
+        }
+        view::Object* star =
+            CompletionStars.count(section->Name()) ? CompletionStars[section->Name()] : nullptr;
+        if (MetAt(section->Name(), known) == kSectionSlots) {
+            if (star) star->Show();
+            view::Object& empty = SectionPart(*section, "Completion-Star-Empty");
+            if (empty.IsShownSelf()) empty.Hide();
+        } else if (star) {
+            star->Hide();
+        }
+        section->SetShown(section->Name() == here);
+    }
+}
+
+} // namespace ww

@@ -1,0 +1,13 @@
+#include "scrapbook/scrapbook_controller.hpp"
+#include "scrapbook/scrapbook_sticker.hpp"
+#include "view/registry.hpp"
+
+namespace ww {
+
+void RegisterScrapbook(view::Registry& registry) {
+    registry.RegisterBehaviour<ScrapbookSticker>("ScrapbookSticker");
+    registry.AddOperation("ScrapbookController.BackOutScrapbook",
+                          [](const std::string&) { ScrapbookController::BackOutScrapbook(); });
+}
+
+} // namespace ww
