@@ -1,13 +1,30 @@
 #include "settings/settings_controller.hpp"
 
+#include "jobs/job_controller.hpp"
+#include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
+#include "settings/contact_button.hpp"
+#include "settings/settings_journey.hpp"
+#include "settings/settings_layout.hpp"
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "shop/food_store_controller.hpp"
+#include "view/button.hpp"
+#include "view/engine.hpp"
+#include "view/toggle.hpp"
+#include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
+#include "visits/food_controller.hpp"
+
+#include <array>
+#include <utility>
 
 namespace ww {
 
 namespace {
+
+constexpr const char* kWho = "The settings screen";
 
 std::shared_ptr<Setting>* PropertyFor(SettingID id) {
     switch (id) {
@@ -26,6 +43,48 @@ std::shared_ptr<Setting>* PropertyFor(SettingID id) {
     }
 }
 
+// The five toggles with the setting each shows.
+constexpr std::array<std::pair<const char*, SettingID>, 5> kToggles{
+    {{"hide-store", SettingID::HideStore},
+     {"new-animal-fx", SettingID::HideAnimalFX},
+     {"mute-sfx", SettingID::MuteSFX},
+     {"mute-music", SettingID::MuteMusic},
+     {"disable-animations", SettingID::DisableAnimations}}};
+
+constexpr std::array<const char*, 8> kRows{
+    "Settings-Content/Visual-Header",      "Settings-Content/new-animal-fx",
+    "Settings-Content/disable-animations", "Settings-Content/Audio-Header",
+    "Settings-Content/mute-music",         "Settings-Content/mute-sfx",
+    "Settings-Content/Support-Header",     "Settings-Content/hide-store"};
+
+constexpr const char* kResetHeader = "Reset Save?";
+constexpr const char* kResetBody =
+    "If you're absolutely sure you want to reset your save, turn on all the settings "
+    "and hit the reset save button again.";
+constexpr const char* kResetButton = "Okay...";
+
+view::Toggle& ToggleAt(const char* name) {
+    view::Object& object = RequireObject(name, kWho);
+    if (auto* toggle = object.Get<view::Toggle>()) return *toggle;
+    throw MissingObjectError(std::string(kWho) + ": \"" + name + "\" has no Toggle");
+}
+
+// Shows `on` on the toggle without running its handlers; the box's check mark follows it.
+void ShowOnToggle(const char* name, bool on) {
+    ToggleAt(name).SetWithoutNotify(on);
+    if (view::Object* mark = RequireObject(name, kWho).Child("Background/Checkmark")) mark->SetShown(on);
+}
+
+view::Button& ButtonAt(const char* path) {
+    view::Object& object = RequireObject(path, kWho);
+    if (auto* button = object.Get<view::Button>()) return *button;
+    throw MissingObjectError(std::string(kWho) + ": \"" + path + "\" has no Button");
+}
+
+bool HasScreenContents() {
+    return view::Current().FindIncludingHidden("Settings-Content") != nullptr;
+}
+
 } // namespace
 
 void SettingsController::InitSettings() {
@@ -36,14 +95,45 @@ void SettingsController::InitSettings() {
             if (setting)
                 if (auto* property = PropertyFor(setting->SettingIDEnum())) *property = setting;
     }
+    // Older saved games lack it; it joins the saved list at the next change.
     if (!DisableAnimations)
         DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, false);
+    // The other four are in every saved game the loader repairs; a damaged one still gets them.
+    for (const auto& [name, id] : kToggles)
+        if (auto* property = PropertyFor(id); !*property) *property = std::make_shared<Setting>(id, false);
+
+    SettingsGOs.clear();
+    // A main scene without the screen's contents (a small test scene) has nothing to lay out or
+    // wire; one that has them must have all of them.
+    if (HasScreenContents()) {
+        for (const char* row : kRows)
+            SettingsGOs.push_back(&RequireObject(row, kWho));
+        const view::Rect& safe = view::Current().screen().safeArea;
+        LayOutSettingsScreen(SettingsGOs, safe.width, safe.height);
+        WireScreen();
+    }
 
     SettingsPanel = FirstNamed("Settings");
     StoreButton = FirstNamed("store-icon");
     PrivacyPolicy = FirstNamed("PrivacyPolicy");
     if (PrivacyPolicy) PrivacyPolicy->Hide();
     if (SettingsPanel) SettingsPanel->Hide();
+}
+
+void SettingsController::WireScreen() {
+    ButtonAt("Settings-Content/Reset-Save-Button").AddListener([] { TryToReset(); });
+    ButtonAt("Settings-Wrapper/Close-Button").AddListener([] { IsTryingToReset = false; });
+
+    for (const auto& [name, id] : kToggles) {
+        ShowOnToggle(name, (*PropertyFor(id))->IsActive);
+        // Every change flips the setting once, whatever the toggle's new value.
+        const char* toggleName = name;
+        const SettingID settingId = id;
+        ToggleAt(name).AddListener([toggleName, settingId](bool) {
+            ChangeSetting(**PropertyFor(settingId));
+            ShowOnToggle(toggleName, (*PropertyFor(settingId))->IsActive);
+        });
+    }
 }
 
 void SettingsController::ApplySettings(const List<std::shared_ptr<Setting>>& settings) {
@@ -54,7 +144,8 @@ void SettingsController::ApplySettings(const List<std::shared_ptr<Setting>>& set
 void SettingsController::ApplySetting(const Setting& pSetting) {
     switch (pSetting.SettingIDEnum()) {
     case SettingID::HideStore:
-        if (StoreButton) StoreButton->SetShown(!pSetting.IsActive);
+        if (!StoreButton) StoreButton = FirstNamed("store-icon");
+        if (StoreButton) StoreButton->SetShown(!IsOn(HideStore));
         break;
     case SettingID::MuteSFX:
         MainController::MuteSFX();
@@ -67,14 +158,65 @@ void SettingsController::ApplySetting(const Setting& pSetting) {
     }
 }
 
+void SettingsController::ChangeSetting(const Setting& pSetting) {
+    if (auto* property = PropertyFor(pSetting.SettingIDEnum()); property && *property)
+        (*property)->IsActive = !(*property)->IsActive;
+    SaveDataController::SaveData->Settings = GetCurrentSettings();
+    SaveDataController::Save();
+    ApplySetting(pSetting);
+}
+
+ListPtr<std::shared_ptr<Setting>> SettingsController::GetCurrentSettings() {
+    return std::make_shared<List<std::shared_ptr<Setting>>>(
+        List<std::shared_ptr<Setting>>{HideStore, HideAnimalFX, MuteSFX, MuteMusic, DisableAnimations});
+}
+
 ListPtr<std::shared_ptr<Setting>> SettingsController::GetDefaultSettings() {
     HideStore = std::make_shared<Setting>(SettingID::HideStore, false);
     HideAnimalFX = std::make_shared<Setting>(SettingID::HideAnimalFX, false);
     MuteSFX = std::make_shared<Setting>(SettingID::MuteSFX, false);
     MuteMusic = std::make_shared<Setting>(SettingID::MuteMusic, false);
     DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, false);
-    return std::make_shared<List<std::shared_ptr<Setting>>>(
-        List<std::shared_ptr<Setting>>{HideStore, HideAnimalFX, MuteSFX, MuteMusic, DisableAnimations});
+    return GetCurrentSettings();
+}
+
+void SettingsController::UpdateSettings() {
+    if (!HasScreenContents()) return;
+    view::Object& screen = RequireObject("Settings", kWho);
+    const bool wasShown = screen.IsShownSelf();
+    screen.Show();
+    for (const auto& [name, id] : kToggles)
+        ShowOnToggle(name, IsOn(*PropertyFor(id)));
+    screen.SetShown(wasShown);
+}
+
+void SettingsController::TryToReset() {
+    if (!IsTryingToReset) {
+        NotificationController::SendNotification(kResetHeader, kResetBody, kResetButton);
+        IsTryingToReset = true;
+        return;
+    }
+    if (const auto& settings = SaveDataController::SaveData->Settings)
+        for (const auto& setting : *settings)
+            if (!setting || !setting->IsActive) {
+                NotificationController::SendNotification(kResetHeader, kResetBody, kResetButton);
+                return;
+            }
+
+    const Destination* current = DestinationController::CurrentDestination();
+    const DestinationID from = current ? current->DestinationID() : DestinationID::JapaneseForest;
+    SaveDataController::ResetSave();
+    TravelAfterReset(DestinationID::JapaneseForest, from);
+    FoodStoreController::UpdateFoodStore();
+    TravelButtonsAfterReset();
+    JobController::UpdateJobBoard();
+    SaveDataController::Wallet(SaveDataController::SaveData->Wallet());
+    ScrapbookController::UpdateCollections();
+    AnimalController::CurrentAnimal = nullptr;
+    AnimalController::UpdateAnimalGOs();
+    FoodController::UpdateFoodGOs();
+    UpdateSettings();
+    CloseSettings();
 }
 
 void SettingsController::BackOutSettings() {
@@ -82,6 +224,10 @@ void SettingsController::BackOutSettings() {
         PrivacyPolicy->Hide();
     else if (IsSettingsOpen())
         SettingsPanel->Hide();
+}
+
+void SettingsController::CloseSettings() {
+    if (SettingsPanel) SettingsPanel->Hide();
 }
 
 bool SettingsController::IsSettingsOpen() {
@@ -97,10 +243,15 @@ void SettingsController::Reset() {
     MuteSFX.reset();
     MuteMusic.reset();
     DisableAnimations.reset();
+    SettingsGOs.clear();
     SettingsPanel = nullptr;
     StoreButton = nullptr;
     PrivacyPolicy = nullptr;
     IsTryingToReset = false;
+}
+
+void RegisterSettings(view::Registry& registry) {
+    registry.AddOperation("ContactButton.OpenUrl", [](const std::string&) { ContactButton::OpenUrl(); });
 }
 
 } // namespace ww

@@ -2,15 +2,72 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "tutorial/tutorial_hours_later.hpp"
+#include "tutorial/tutorial_layout.hpp"
+#include "view/button.hpp"
+#include "view/engine.hpp"
+#include "view/layer.hpp"
+
+#include <utility>
 
 namespace ww {
 
+namespace {
+
+constexpr const char* kWho = "The tutorial";
+
+constexpr std::pair<int, const char*> kObjects[] = {{0, "tutorial-1"}, {1, "hour-later"}, {2, "tutorial-2"},
+                                                    {3, "tutorial-3"}, {4, "tutorial-4"}, {5, "tutorial-5"},
+                                                    {6, "tutorial-6"}};
+
+void SetLayerOrder(const char* root, int order) {
+    if (view::Object* object = FirstNamed(root))
+        if (auto* layer = object->Get<view::Layer>()) layer->order = order;
+}
+
+void SetShown(int key, bool shown) {
+    auto it = TutorialController::TutorialGOs.find(key);
+    if (it != TutorialController::TutorialGOs.end()) it->second->SetShown(shown);
+}
+
+void SetShown(view::Object* object, bool shown) {
+    if (object) object->SetShown(shown);
+}
+
+// Hides the pointer `hide` and shows `show`.
+void SwapPointers(int hide, int show) {
+    SetShown(hide, false);
+    SetShown(show, true);
+}
+
+} // namespace
+
 void TutorialController::InitTutorialData() {
     TutorialPanel = FirstNamed("Tutorial");
+    TutorialGOs.clear();
+    // A main scene without the tutorial's objects (a small test scene) runs its stages with nothing
+    // to show; one that has them must have all of them.
+    if (view::Current().FindIncludingHidden("tutorial-1")) {
+        for (const auto& [key, name] : kObjects)
+            TutorialGOs[key] = &RequireObject(name, kWho);
+        LayOutTutorial(TutorialGOs, view::Current().screen().safeArea,
+                       RequireObject("Money/Canvas/icon", kWho).rect().height);
+        TutorialBG = &RequireObject("Tutorial-BG", kWho);
+        TutorialMask = &RequireObject("Tutorial-Mask", kWho);
+        auto* button = TutorialMask->Get<view::Button>();
+        if (!button) throw MissingObjectError(std::string(kWho) + ": \"Tutorial-Mask\" has no Button");
+        button->AddListener([] { ContinueTutorial(); });
+    }
+    for (const auto& [key, object] : TutorialGOs)
+        object->Hide();
+    SetShown(TutorialBG, false);
+    SetShown(TutorialMask, false);
+
     TutorialStage = 0;
     IsActive = false;
-    if (TutorialPanel) TutorialPanel->Hide();
+    SetShown(TutorialPanel, false);
 }
 
 void TutorialController::BeginTutorial() {
@@ -22,17 +79,58 @@ void TutorialController::BeginTutorial() {
 }
 
 void TutorialController::ContinueTutorial() {
+    // A stray call once the tutorial is over must not start it again.
     if (!IsActive) return;
     ++TutorialStage;
-    if (TutorialStage == 1) {
+    switch (TutorialStage) {
+    case 1:
+        SetShown(TutorialPanel, true);
         NotificationController::SendNotification(
             "Welcome!",
             "Welcome to your first day at Wildwend! Your job is to find animals from all over the world and "
             "fill up your scrapbook! Let's get started at the Japanese Forest...",
             "Let's Go!");
-        return;
+        break;
+    case 2:
+        SetShown(0, true);
+        break;
+    case 3:
+        NotificationController::SendNotification(
+            "Great!", "We placed food down for the animals to eat. Now we have to wait for them to come...",
+            "Alright!");
+        SetShown(0, false);
+        break;
+    case 4:
+        SetShown(1, true);
+        MainController::IsWaiting = true;
+        break;
+    case 5:
+        SwapPointers(1, 2);
+        SetShown(TutorialBG, true);
+        SetShown(TutorialMask, true);
+        SetLayerOrder("Buttons", kRaisedOrder);
+        SetLayerOrder("Money", kRaisedOrder);
+        break;
+    case 6:
+        SwapPointers(2, 3);
+        break;
+    case 7:
+        SwapPointers(3, 4);
+        break;
+    case 8:
+        SwapPointers(4, 5);
+        break;
+    case 9:
+        SwapPointers(5, 6);
+        break;
+    case 10:
+        SetLayerOrder("Buttons", kButtonsOrder);
+        SetLayerOrder("Money", kMoneyOrder);
+        StopTutorial();
+        break;
+    default:
+        break;
     }
-    StopTutorial();
 }
 
 void TutorialController::StopTutorial() {
@@ -40,13 +138,23 @@ void TutorialController::StopTutorial() {
     IsActive = false;
     SaveDataController::SaveData->IsNew = false;
     SaveDataController::Save();
-    if (TutorialPanel) TutorialPanel->Hide();
+    for (const auto& [key, object] : TutorialGOs)
+        object->Hide();
+    for (view::Object* object : {TutorialBG, TutorialMask, TutorialPanel})
+        SetShown(object, false);
 }
 
 void TutorialController::Reset() {
     TutorialStage = 0;
     IsActive = false;
+    TutorialGOs.clear();
     TutorialPanel = nullptr;
+    TutorialBG = nullptr;
+    TutorialMask = nullptr;
+}
+
+void RegisterTutorial(view::Registry& registry) {
+    registry.RegisterBehaviour<TutorialHoursLater>("TutorialHoursLater");
 }
 
 } // namespace ww

@@ -1,8 +1,11 @@
-// The first-run tutorial: the least start-up and the notice's handlers need. It greets the player
-// and ends at the first tap; the ten stages are a later piece.
+// The first-run tutorial: ten stages from the welcome notice through the first food, a pretended
+// hour of waiting that ends in a real visit, and five pointers tapped through one by one.
 #pragma once
 
 #include "view/object.hpp"
+#include "view/registry.hpp"
+
+#include <map>
 
 namespace ww {
 
@@ -10,16 +13,30 @@ class TutorialController {
 public:
     static inline int TutorialStage = 0; // 0 before the first stage and after the last
     static inline bool IsActive = false;
+    // 0 "tutorial-1", 1 "hour-later", 2 "tutorial-2" .. 6 "tutorial-6".
+    static inline std::map<int, view::Object*> TutorialGOs;
     static inline view::Object* TutorialPanel = nullptr; // "Tutorial"
+    static inline view::Object* TutorialBG = nullptr;    // "Tutorial-BG"
+    static inline view::Object* TutorialMask = nullptr;  // "Tutorial-Mask": a tap moves it on
 
-    // Finds the tutorial's layer and hides it; stage 0, inactive.
+    // Drawing orders of the button and wallet layers outside the tutorial's pointer stages, and
+    // above the tutorial's background during them.
+    static constexpr int kButtonsOrder = 100;
+    static constexpr int kMoneyOrder = 400;
+    static constexpr int kRaisedOrder = 1000;
+
+    // Finds and lays out the tutorial's objects, hides them all; stage 0, inactive.
     static void InitTutorialData();
     // Clears SaveData.IsNew, saves, and shows the first stage.
     static void BeginTutorial();
+    // The next stage; nothing when the tutorial is not running or is past its last stage.
     static void ContinueTutorial();
     static void StopTutorial();
     static bool IsTutorialActive() { return IsActive; }
     static void Reset();
 };
+
+// The tutorial's behaviours that the main scene attaches.
+void RegisterTutorial(view::Registry& registry);
 
 } // namespace ww

@@ -1,0 +1,50 @@
+#include "settings/settings_layout.hpp"
+
+#include "shell/scene_lookup.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr const char* kWho = "The settings screen";
+
+view::Object& At(const char* path) {
+    return RequireObject(path, kWho);
+}
+
+void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRight) {
+    object.SetOffsetMin(lowerLeft);
+    object.SetOffsetMax(upperRight);
+}
+
+} // namespace
+
+void LayOutSettingsScreen(const std::vector<view::Object*>& rows, float w, float h) {
+    const float n = static_cast<float>(rows.size());
+    const float row = w / 8;
+
+    Place(At("setting-header/Version-Number"), {15, 0}, {w / 6 + 15, 0});
+    Place(At("PrivacyPolicy/PrivacyPolicyButton"), {w / 5 - 40, 0}, {40 - w / 5, 0});
+    view::Object& header = At("Settings-Wrapper/setting-header");
+    Place(At("Settings-Wrapper/Scroll View"), {0, -h}, {0, header.offsetMin().y});
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        view::Object& r = *rows[i];
+        const float fi = static_cast<float>(i);
+        Place(r, {10, -(fi + 1) * row - 10}, {10, -fi * row - 10});
+        // Toggle rows: the words start after the box.
+        if (r.Child("Background"))
+            if (view::Object* label = r.Child("Label")) label->SetOffsetMin({row + 5, 0});
+    }
+
+    const float below = -n * row;
+    Place(At("Settings-Content/PrivacyPolicyButton"), {w / 6, below - 2 * w / 15 - 20}, {-w / 6, below - 20});
+    Place(At("Settings-Content/Support-Button"), {w / 6, below - 4 * w / 15 - 40},
+          {-w / 6, below - 2 * w / 15 - 40});
+    Place(At("Settings-Content/Reset-Save-Button"), {w / 6, below - 8 * w / 15 - 60},
+          {-w / 6, below - 4 * w / 15 - 60});
+    Place(At("Settings-Wrapper/Scroll View/Viewport/Settings-Content"),
+          {0, -(80 + (n + 1) * row + 4 * w / 15)}, {0, 0});
+}
+
+} // namespace ww

@@ -1,0 +1,26 @@
+#include "tutorial/tutorial_hours_later.hpp"
+
+#include "shell/main_controller.hpp"
+#include "shell/scene_lookup.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "visits/animal_controller.hpp"
+
+namespace ww {
+
+view::Object* TutorialHoursLater::HourLater() const {
+    return FirstNamed(hourLater);
+}
+
+void TutorialHoursLater::Update() {
+    if (!MainController::IsWaiting) return;
+    if (view::Object* display = HourLater()) display->Show();
+    // The food was placed an hour in the past, so this check brings the tutorial's first visit.
+    Invoke("CheckAnimalStatus", kVisitDelay, [] { AnimalController::CheckAnimalStatus(); });
+    MainController::IsWaiting = false;
+    Invoke("HideHourLater", kShownFor, [this] {
+        if (view::Object* display = HourLater()) display->Hide();
+        TutorialController::ContinueTutorial();
+    });
+}
+
+} // namespace ww

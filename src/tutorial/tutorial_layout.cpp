@@ -1,0 +1,59 @@
+#include "tutorial/tutorial_layout.hpp"
+
+namespace ww {
+
+namespace {
+
+void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRight) {
+    object.SetOffsetMin(lowerLeft);
+    object.SetOffsetMax(upperRight);
+}
+
+// A pointer's words inside its bubble: the given shares of the bubble's width and height, moved
+// by `position`.
+void PlaceText(view::Object& bubble, float widthShare, float heightShare, bool mirrorX,
+               view::Vector2 position) {
+    view::Object* text = bubble.Child("Text");
+    if (!text) return;
+    const view::Rect parent = bubble.rect();
+    const float w = parent.width, h = parent.height;
+    const float x = (w - widthShare * w) / 2, y = (h - heightShare * h) / 2;
+    Place(*text, {x, y}, {mirrorX ? -x : x, -y});
+    text->SetAnchoredPosition({position.x * w, position.y * h});
+}
+
+} // namespace
+
+void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Rect& safe,
+                    float walletIconHeight) {
+    const float W = safe.width;
+    auto at = [&](int key) -> view::Object* {
+        auto it = objects.find(key);
+        return it == objects.end() ? nullptr : it->second;
+    };
+
+    // Beside a top-column button: r = slot + 0.5 (food 3, scrapbook 1, notice 2).
+    const std::pair<int, float> besideButtons[] = {{0, 3.5f}, {2, 1.5f}, {5, 2.5f}};
+    for (const auto& [key, r] : besideButtons) {
+        view::Object* pointer = at(key);
+        if (!pointer) continue;
+        Place(*pointer, {W / 12 + 37.5f, W / 12}, {-37.5f - W / 6, W / 12});
+        const float h = pointer->rect().height;
+        pointer->SetOffsetMax({-37.5f - W / 6, -r * W / 6 - 37.5f + h / 2});
+        PlaceText(*pointer, 0.805f, 0.868f, false, {0.03f, 0});
+    }
+
+    if (view::Object* belowWallet = at(3)) {
+        Place(*belowWallet, {W / 6, W / 12}, {-W / 6, -walletIconHeight});
+        PlaceText(*belowWallet, 0.928f, 0.514f, true, {0, -0.177f});
+    }
+
+    for (int key : {4, 6}) {
+        view::Object* panel = at(key);
+        if (!panel) continue;
+        Place(*panel, {safe.xMin(), 0}, {W - safe.xMax(), 0});
+        PlaceText(*panel, 0.816f, 0.893f, false, {0, 0});
+    }
+}
+
+} // namespace ww

@@ -1,0 +1,16 @@
+// Where the tutorial's pointers and panels go, from the safe area and the wallet icon.
+#pragma once
+
+#include "view/geometry.hpp"
+#include "view/object.hpp"
+
+#include <map>
+
+namespace ww {
+
+// `objects` as TutorialController::TutorialGOs; `walletIconHeight` the height of
+// "Money/Canvas/icon" at this moment.
+void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Rect& safe,
+                    float walletIconHeight);
+
+} // namespace ww
