@@ -64,6 +64,8 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
     RegisterVisits(registry);
+    RegisterSettings(registry);
+    RegisterTutorial(registry);
     RegisterScrapbook(registry);
     RegisterJobs(registry);
 
