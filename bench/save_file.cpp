@@ -65,7 +65,6 @@ const std::vector<uint8_t>& FullProgressFile() {
 struct DotNetTimes {
     double encodeNs = 0;
     double decodeNs = 0;
-    int64_t iterations = 0;
     bool sameBytes = false;
     std::string error;
 };
@@ -153,7 +152,6 @@ DotNetTimes MeasureDotNet() {
         }
     t.encodeNs = values["encode_ns"];
     t.decodeNs = values["decode_ns"];
-    t.iterations = int64_t(values["iterations"]);
     t.sameBytes = values["same_bytes"] != 0;
     return t;
 }
