@@ -61,6 +61,12 @@ public:
         // Every id the game gives out stands for a record of several bytes, so its ids stay
         // below a quarter of the file's size; larger ones are still found, only more slowly.
         g_.index.Reserve(uint32_t(std::min<std::size_t>(in_.size() / 4 + 64, 1u << 18)));
+        // About one value per seven bytes and one object per 25 in the game's files; beyond a
+        // mebibyte the stores just grow.
+        const std::size_t expected = std::min<std::size_t>(in_.size(), 1u << 20);
+        g_.values.reserve(expected / 6);
+        ranges_.reserve(expected / 24);
+        scratch_.reserve(64);
         while (true) {
             const std::size_t at = pos_;
             const uint8_t type = U8("a record type");
