@@ -16,6 +16,7 @@
 #include "store/store_controller.hpp"
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
+#include "travel/travel_registration.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/content_loader.hpp"
 #include "visits/animal_controller.hpp"
@@ -64,6 +65,7 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
     RegisterVisits(registry);
+    RegisterTravel(registry);
     RegisterSettings(registry);
     RegisterTutorial(registry);
     RegisterScrapbook(registry);

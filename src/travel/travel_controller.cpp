@@ -1,12 +1,170 @@
 #include "travel/travel_controller.hpp"
 
+#include "catalogue/destination.hpp"
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "travel/loading_location.hpp"
+#include "view/engine.hpp"
+#include "visits/destination_controller.hpp"
+
+#include <string>
 
 namespace ww {
 
+namespace {
+
+constexpr const char* kWho = "TravelController";
+
+view::Object& Required(const std::string& path) {
+    return RequireObject(path, kWho);
+}
+
+bool IsUnlocked(DestinationID id) {
+    const auto& unlocked = SaveDataController::SaveData->UnlockedDestinationIDs;
+    return unlocked && unlocked->Contains(ToString(id));
+}
+
+// The first card named after the destination.
+view::Object& CardOf(DestinationID id) {
+    const std::string name = ToString(id);
+    for (view::Object* card : TravelController::TravelButtons)
+        if (card->Name() == name) return *card;
+    throw MissingObjectError(std::string(kWho) + ": the travel menu has no card \"" + name + "\"");
+}
+
+void LayOutFrame(float W) {
+    const float h = Required("Travel-Safe-Space/Travel-Header").rect().height;
+    view::Object& close = Required("Travel-Safe-Space/Button");
+    close.SetOffsetMax({0, 0});
+    close.SetOffsetMin({-h, -h});
+    for (const std::string list : {"Travel-Normal", "Travel-Bonus"}) {
+        Required(list).SetOffsetMax({0, -h});
+        view::Object& tab = Required(list + "/Button");
+        tab.SetSizeDelta({W * 0.5f, tab.rect().height});
+        Required(list + "/Image").SetOffsetMax({0, -tab.rect().height});
+    }
+}
+
+// The cards one below the other, each S high with a gap of P; CretaceousPark heads its own list.
+void LayOutCards(float W, int SW) {
+    const int P = SW / 20;
+    const float S = (W - 50) / 4.326468f;
+    const auto& destinations = Destination::ListOfDestinations;
+    for (size_t i = 0; i < destinations.size(); ++i) {
+        const DestinationID id = destinations[i].DestinationID();
+        view::Object& card = CardOf(id);
+        const float fi = static_cast<float>(i);
+        const float t = id == DestinationID::CretaceousPark ? static_cast<float>(P)
+                                                            : S * fi + static_cast<float>(P) * (1 + fi);
+        card.SetOffsetMax({-25, -t});
+        card.SetOffsetMin({25, S + t});
+        const float side = W / 750 * 255;
+        view::Object& buy = Required(ToString(id) + "/BuyBlocker/BuyButton");
+        buy.SetSizeDelta({side, side * 4});
+    }
+    view::Object& content = Required("Travel-Normal/Image/Scroll View/Viewport/Content");
+    const float n = static_cast<float>(destinations.size());
+    const float c = content.rect().height;
+    content.SetOffsetMin({0, c - ((n - 1) * S + (n - 1) * static_cast<float>(P) + static_cast<float>(P))});
+}
+
+void Journey(DestinationID to, DestinationID from) {
+    if (!IsUnlocked(to)) return;
+    const Destination* destination = Destination::FindDestinationByID(to);
+    if (destination == nullptr) {
+        view::DebugLog(std::string(kWho) + ": no journey to " + ToString(to) + ", which the catalogue lacks");
+        return;
+    }
+    LoadingLocation::UpdateLoadingLocation(destination->DisplayName());
+    if (MainController::Loading) MainController::Loading->Show();
+    view::Engine& engine = view::Current();
+    engine.UnloadScene(ToString(from));
+    engine.LoadSceneAdditive(ToString(to));
+}
+
+} // namespace
+
 void TravelController::InitTravel() {
     TravelMenu = FirstNamed("Travel");
-    CloseTravelMenu();
+    if (TravelMenu == nullptr) throw MissingObjectError(std::string(kWho) + ": the screen has no \"Travel\"");
+    // Its objects must be shown to be found by path.
+    TravelMenu->Show();
+
+    TravelButtons = AllTagged("Travel-Button");
+    TravelNormal = &Required("Travel-Safe-Space/Travel-Normal").GetOrAdd<view::Layer>();
+    TravelBonus = &Required("Travel-Safe-Space/Travel-Bonus").GetOrAdd<view::Layer>();
+    TravelBlockers.clear();
+    TravelBlockerButtons.clear();
+    for (const Destination& destination : Destination::ListOfDestinations) {
+        const DestinationID id = destination.DestinationID();
+        const std::string name = ToString(id);
+        TravelBlockers[id] = &Required(name + "/BuyBlocker");
+        TravelBlockerButtons[id] = &Required(name + "/BuyBlocker/BuyButton").GetOrAdd<view::Button>();
+    }
+
+    const view::Engine& engine = view::Current();
+    const float W = engine.screen().safeArea.width;
+    LayOutFrame(W);
+    LayOutCards(W, engine.screen().width);
+
+    UpdateButtons();
+    TravelMenu->Hide();
+}
+
+void TravelController::UpdateButtons() {
+    for (view::Object* card : TravelButtons) {
+        view::Button& button = card->GetOrAdd<view::Button>();
+        button.RemoveAllListeners();
+        const DestinationID id = Destination::ConvertToID(card->Name());
+        const auto blocker = TravelBlockers.find(id);
+        const auto buy = TravelBlockerButtons.find(id);
+        // A card that names no destination of the catalogue is a fault of the screen; the cards after
+        // it still get their actions.
+        if (blocker == TravelBlockers.end() || buy == TravelBlockerButtons.end()) {
+            view::DebugLog(std::string(kWho) + ": the travel card \"" + card->Name() +
+                           "\" names no destination of the catalogue");
+            continue;
+        }
+        if (IsUnlocked(id)) {
+            blocker->second->Hide();
+            button.AddListener([id] { Travel(id); });
+            continue;
+        }
+        blocker->second->Show();
+        buy->second->RemoveAllListeners();
+        if (IsPurchasable(id)) buy->second->AddListener([id] { BuyLocation(id); });
+    }
+}
+
+void TravelController::Travel(DestinationID pDestinationID) {
+    Journey(pDestinationID, DestinationController::CurrentDestinationID());
+}
+
+void TravelController::Travel(DestinationID pDestinationID, DestinationID previousDestinationID) {
+    Journey(pDestinationID, previousDestinationID);
+}
+
+void TravelController::BuyLocation(DestinationID pDestinationID) {
+    if (SaveDataController::Wallet() < kUnlockPrice) {
+        NotificationController::SendNotification(
+            "Not Enough Coins!",
+            "You don't have enough coins to access this destination. You "
+            "can get coins by completing tasks or finding new animals.",
+            "Okay...");
+        return;
+    }
+    // Only the destinations on sale: anything else would take the coins for nothing.
+    if (!IsPurchasable(pDestinationID) || Destination::FindDestinationByID(pDestinationID) == nullptr) {
+        view::DebugLog(std::string(kWho) + ": " + ToString(pDestinationID) + " cannot be bought");
+        return;
+    }
+    if (!SaveDataController::SaveData->AddDestination(pDestinationID)) return;
+    SaveDataController::AddToWallet(-kUnlockPrice);
+    UpdateButtons();
+    MainController::PlaySFX("Kaching");
+    SaveDataController::Save();
 }
 
 void TravelController::CloseTravelMenu() {
@@ -17,8 +175,35 @@ bool TravelController::IsTravelMenuOpen() {
     return IsOpen(TravelMenu);
 }
 
+void TravelController::SwitchTravelToNormal() {
+    if (TravelNormal) TravelNormal->order = kFrontListOrder;
+    if (TravelBonus) TravelBonus->order = kBackListOrder;
+}
+
+void TravelController::SwitchTravelToBonus() {
+    if (TravelNormal) TravelNormal->order = kBackListOrder;
+    if (TravelBonus) TravelBonus->order = kFrontListOrder;
+}
+
+bool TravelController::IsPurchasable(DestinationID pDestinationID) {
+    switch (pDestinationID) {
+    case DestinationID::JapaneseForest:
+    case DestinationID::NamibianSafari:
+    case DestinationID::Antarctica:
+    case DestinationID::FijiBeaches:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TravelController::Reset() {
     TravelMenu = nullptr;
+    TravelButtons.clear();
+    TravelBlockers.clear();
+    TravelBlockerButtons.clear();
+    TravelNormal = nullptr;
+    TravelBonus = nullptr;
 }
 
 } // namespace ww

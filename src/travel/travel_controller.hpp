@@ -1,19 +1,50 @@
-// The travel menu: the least the shell needs (set-up closes it, the back key and a destination load
-// close it again, the main-screen test asks whether it is open).
+// The travel menu: a card per destination, a blocker over each locked one with its buy button, the
+// journey that swaps destination scenes behind the loading screen, and the two lists.
 #pragma once
 
+#include "catalogue/ids.hpp"
+#include "view/button.hpp"
+#include "view/layer.hpp"
 #include "view/object.hpp"
+
+#include <cstdint>
+#include <map>
+#include <vector>
 
 namespace ww {
 
 class TravelController {
 public:
+    // Every destination that can be bought costs the same.
+    static constexpr int32_t kUnlockPrice = 5000;
+    // Drawing orders of the list in front and the one behind it.
+    static constexpr int kFrontListOrder = 1003;
+    static constexpr int kBackListOrder = 1002;
+
+    // Finds the menu's objects, lays it out, wires the cards and closes the menu.
     static void InitTravel();
+    // Shows or hides each blocker and sets each card's action from the unlocked destinations.
+    static void UpdateButtons();
+    // Journeys from the current destination, or from `previousDestinationID`'s scene when the saved
+    // current destination has already been replaced (the reset of the saved game).
+    static void Travel(DestinationID pDestinationID);
+    static void Travel(DestinationID pDestinationID, DestinationID previousDestinationID);
+    // Unlocks a destination for kUnlockPrice coins; does not travel.
+    static void BuyLocation(DestinationID pDestinationID);
     static void CloseTravelMenu();
     static bool IsTravelMenuOpen();
+    static void SwitchTravelToNormal();
+    static void SwitchTravelToBonus();
+    // Whether the player can buy access to the destination (CretaceousPark comes only as a reward).
+    static bool IsPurchasable(DestinationID pDestinationID);
     static void Reset();
 
-    static inline view::Object* TravelMenu = nullptr; // "Travel"
+    static inline view::Object* TravelMenu = nullptr;                          // "Travel"
+    static inline std::vector<view::Object*> TravelButtons;                    // tagged "Travel-Button"
+    static inline std::map<DestinationID, view::Object*> TravelBlockers;       // "<id>/BuyBlocker"
+    static inline std::map<DestinationID, view::Button*> TravelBlockerButtons; // ".../BuyButton"
+    static inline view::Layer* TravelNormal = nullptr; // "Travel-Safe-Space/Travel-Normal"
+    static inline view::Layer* TravelBonus = nullptr;  // "Travel-Safe-Space/Travel-Bonus"
 };
 
 } // namespace ww

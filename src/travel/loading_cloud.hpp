@@ -1,0 +1,25 @@
+// A cloud of the loading screen drifting from right to left and coming back in at the right.
+// `speed` (pixels a second on the 750-pixel reference screen) and `ratio` (the screen's width over
+// the cloud's) are authored per cloud.
+#pragma once
+
+#include "view/behaviour.hpp"
+#include "view/object.hpp"
+
+namespace ww {
+
+class LoadingCloud : public view::BehaviourT<LoadingCloud> {
+public:
+    void BindFields(view::FieldBinder& binder) override {
+        binder.Bind("speed", speed);
+        binder.Bind("ratio", ratio);
+    }
+    void Start() override;
+    void Update() override;
+
+    view::Object* rt = nullptr;
+    float speed = 0;
+    float ratio = 1;
+};
+
+} // namespace ww
