@@ -13,7 +13,9 @@
 #include "shop/visits_registration.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
+#include "store/purchase_controller.hpp"
 #include "store/store_controller.hpp"
+#include "store/store_registration.hpp"
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
 #include "travel/travel_registration.hpp"
@@ -66,6 +68,7 @@ void RegisterGame(view::Registry& registry) {
                           Plain(&TutorialController::ContinueTutorial));
     RegisterVisits(registry);
     RegisterTravel(registry);
+    RegisterStore(registry);
     RegisterSettings(registry);
     RegisterTutorial(registry);
     RegisterScrapbook(registry);
@@ -92,6 +95,7 @@ void ResetGame() {
     StoreController::Reset();
     PromoController::Reset();
     AdManager::Reset();
+    PurchaseController::Reset();
     NotificationController::Reset();
     JobController::Reset();
     ScrapbookController::Reset();

@@ -1,13 +1,36 @@
-// The advert listener on the advert overlay: the least start-up needs, the flag that arms it.
+// The advert listener on the advert overlay: showing the overlay asks the advert service for an
+// advert, and the advert's end pays the promotion.
 #pragma once
+
+#include "view/behaviour.hpp"
+
+#include <string>
 
 namespace ww {
 
-class AdManager {
+class AdManager : public view::BehaviourT<AdManager> {
 public:
+    // The one placement the game shows its rewarded adverts in.
+    static constexpr const char* kPlacement = "rewardedVideo";
+
     // False until start-up has hidden the overlay, so that no advert shows at scene load.
     static inline bool IsReady = false;
-    static void Reset() { IsReady = false; }
+    // The listener the advert service reports to; nullptr while none is registered.
+    static inline AdManager* Listener = nullptr;
+
+    // The game's identifier at the advert service, a setting of the build.
+    std::string gameID;
+
+    void BindFields(view::FieldBinder& binder) override { binder.Bind("gameID", gameID); }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Reset() {
+        IsReady = false;
+        Listener = nullptr;
+    }
 };
 
 } // namespace ww

@@ -1,7 +1,10 @@
-// Promotions paid by watching an advert: the least start-up needs, the advert overlay.
+// Promotions paid by watching an advert: starting one, and paying its gift when the advert returns.
 #pragma once
 
+#include "catalogue/ids.hpp"
+#include "save/save_data.hpp"
 #include "view/object.hpp"
+#include "view/services.hpp"
 
 namespace ww {
 
@@ -9,7 +12,23 @@ class PromoController {
 public:
     // "Advertisement-Canvas": shown while an advert is wanted or running.
     static inline view::Object* AdvertisementOverlay = nullptr;
-    static void Reset() { AdvertisementOverlay = nullptr; }
+    // The promotion the current advert pays for.
+    static inline ww::PromoType PromoType = ww::PromoType::Null;
+
+    // SaveData.PromoTimers itself.
+    static List<std::shared_ptr<PromoTimer>>& PromoTimers();
+    // Replaces the saved list and saves.
+    static void PromoTimers(ListPtr<std::shared_ptr<PromoTimer>> list);
+
+    // Shows the advert overlay, whose AdManager asks for an advert, unless a cool-down runs.
+    static void StartPromo(ww::PromoType promoType);
+    // The advert has ended: pays the gift of a finished one.
+    static void OnAdReturn(view::AdResult result);
+
+    static void Reset() {
+        AdvertisementOverlay = nullptr;
+        PromoType = ww::PromoType::Null;
+    }
 };
 
 } // namespace ww

@@ -1,16 +1,132 @@
 #include "store/store_controller.hpp"
 
+#include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "store/promo_controller.hpp"
+#include "store/promo_timer_rules.hpp"
+#include "view/engine.hpp"
+#include "visits/food_controller.hpp"
+#include "visits/incense_controller.hpp"
+
+#include <array>
+#include <string>
 
 namespace ww {
 
-void StoreController::InitStore() {
-    StoreMenu = FirstNamed("Store");
-    UpdatePromos();
-    CloseStore();
+namespace {
+
+constexpr const char* kWho = "the store";
+
+view::Object& Required(const std::string& path) {
+    return RequireObject(path, kWho);
 }
 
-void StoreController::UpdatePromos() {}
+view::Button& PromoButton(const char* promo, PromoType type) {
+    auto& button = Required(std::string("Store-Promos/Area/") + promo + "/Button").GetOrAdd<view::Button>();
+    button.AddListener([type] { PromoController::StartPromo(type); });
+    return button;
+}
+
+// Column k of the coin packs, in the order they are offered; 0 for a name that is none of them.
+int CoinPackIndex(const std::string& name) {
+    static constexpr std::array<const char*, 5> kPacks{"5,000", "20,000", "40,000", "75,000", "150,000"};
+    for (size_t k = 0; k < kPacks.size(); ++k)
+        if (name == kPacks[k]) return static_cast<int>(k);
+    return 0;
+}
+
+void LayOutFrame(float W) {
+    const float h = Required("Store-Safe-Space/Store-Header").rect().height;
+    view::Object& close = Required("Store-Safe-Space/Button");
+    close.SetOffsetMax({0, 0});
+    close.SetOffsetMin({-h, -h});
+    const std::array<const char*, 3> sections{"Store-Promos", "Store-Coins", "Store-Areas"};
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const std::string section = std::string("Store-Safe-Space/") + sections[i];
+        Required(section).SetOffsetMax({0, -h});
+        // The section buttons split the width in thirds.
+        view::Object& tab = Required(section + "/Button");
+        tab.SetOffsetMin({W * float(i) / 3, 0});
+        tab.SetOffsetMax({W * float(i + 1) / 3, 0});
+        Required(section + "/Area").SetOffsetMax({0, -tab.rect().height});
+    }
+}
+
+// Two packs to a row, each two thirds as high as it is wide.
+void LayOutCoinPacks(float W) {
+    for (view::Object* pack : StoreController::StoreCoinButtons) {
+        const int k = CoinPackIndex(pack->Name());
+        const float r = float(k / 2);
+        const float D = (W * 0.5f - 30) * 2 / 3;
+        const float top = -(D * r + 20 * r + 20);
+        if (k % 2 == 0) {
+            pack->SetOffsetMax({W * 0.5f - 10, top});
+            pack->SetOffsetMin({20, -20 * r - 20 - D});
+        } else {
+            pack->SetOffsetMax({W - 20, top});
+            pack->SetOffsetMin({W * 0.5f + 10, 0});
+        }
+    }
+}
+
+// Each promotion starts where the one above it ends.
+void LayOutPromos() {
+    float top = Required("Store-Promos/Area/Title").offsetMin().y;
+    for (const char* promo : {"Instant-Animal", "Exotic-Incense", "Sweet-Incense", "Free-Coins"}) {
+        view::Object& row = Required(std::string("Store-Promos/Area/") + promo);
+        row.SetOffsetMax({0, top});
+        top = row.offsetMin().y;
+    }
+}
+
+void BringToFront(const view::Layer* front) {
+    for (view::Layer* section : {StoreController::StorePromosSection, StoreController::StoreCoinsSection,
+                                 StoreController::StoreAreasSection})
+        if (section != nullptr)
+            section->order =
+                section == front ? StoreController::kFrontSectionOrder : StoreController::kBackSectionOrder;
+}
+
+bool IsInFront(const view::Layer* section) {
+    return section != nullptr && section->order == StoreController::kFrontSectionOrder;
+}
+
+void SetPressable(view::Button* button, bool pressable) {
+    if (button != nullptr) button->interactable = pressable;
+}
+
+} // namespace
+
+void StoreController::InitStore() {
+    StoreMenu = &Required("Store");
+    StoreCoinButtons = AllTagged("Store-Coin");
+    StorePromosSection = &Required("Store-Safe-Space/Store-Promos").GetOrAdd<view::Layer>();
+    StoreCoinsSection = &Required("Store-Safe-Space/Store-Coins").GetOrAdd<view::Layer>();
+    StoreAreasSection = &Required("Store-Safe-Space/Store-Areas").GetOrAdd<view::Layer>();
+    PromoInstantAnimalButton = &PromoButton("Instant-Animal", PromoType::InstantAnimal);
+    PromoExoticIncenseButton = &PromoButton("Exotic-Incense", PromoType::ExoticIncense);
+    PromoSweetIncenseButton = &PromoButton("Sweet-Incense", PromoType::SweetIncense);
+    PromoFreeCoinsButton = &PromoButton("Free-Coins", PromoType::FreeCoins);
+
+    const float W = view::Current().screen().safeArea.width;
+    LayOutFrame(W);
+    LayOutCoinPacks(W);
+    LayOutPromos();
+
+    UpdatePromos();
+    StoreMenu->Hide();
+}
+
+void StoreController::UpdatePromos() {
+    if (SaveDataController::SaveData == nullptr) return; // nothing loaded yet: nothing to judge
+    PromoTimerRules::CheckPromos();
+    SetPressable(PromoInstantAnimalButton, !PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal) &&
+                                               FoodController::CurrentFood != nullptr);
+    SetPressable(PromoExoticIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::ExoticIncense) &&
+                                               !IncenseController::HasIncense(IncenseType::Exotic));
+    SetPressable(PromoSweetIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::SweetIncense) &&
+                                              !IncenseController::HasIncense(IncenseType::Sweet));
+}
 
 void StoreController::CloseStore() {
     if (IsStoreOpen()) StoreMenu->Hide();
@@ -20,8 +136,52 @@ bool StoreController::IsStoreOpen() {
     return IsOpen(StoreMenu);
 }
 
+void StoreController::SwitchStoreToPromos() {
+    BringToFront(StorePromosSection);
+}
+void StoreController::SwitchStoreToCoins() {
+    BringToFront(StoreCoinsSection);
+}
+void StoreController::SwitchStoreToAreas() {
+    BringToFront(StoreAreasSection);
+}
+
+void StoreController::SwitchStoreTabLeft() {
+    if (!IsStoreOpen()) return;
+    if (IsStoreOnAreas())
+        SwitchStoreToCoins();
+    else if (IsStoreOnCoins())
+        SwitchStoreToPromos();
+}
+
+void StoreController::SwitchStoreTabRight() {
+    if (!IsStoreOpen()) return;
+    if (IsStoreOnPromos())
+        SwitchStoreToCoins();
+    else if (IsStoreOnCoins())
+        SwitchStoreToAreas();
+}
+
+bool StoreController::IsStoreOnPromos() {
+    return IsInFront(StorePromosSection);
+}
+bool StoreController::IsStoreOnCoins() {
+    return IsInFront(StoreCoinsSection);
+}
+bool StoreController::IsStoreOnAreas() {
+    return IsInFront(StoreAreasSection);
+}
+
 void StoreController::Reset() {
     StoreMenu = nullptr;
+    StoreCoinButtons.clear();
+    PromoInstantAnimalButton = nullptr;
+    PromoExoticIncenseButton = nullptr;
+    PromoSweetIncenseButton = nullptr;
+    PromoFreeCoinsButton = nullptr;
+    StorePromosSection = nullptr;
+    StoreCoinsSection = nullptr;
+    StoreAreasSection = nullptr;
 }
 
 } // namespace ww

@@ -84,6 +84,17 @@ bool IncenseController::AddGlobalIncense(IncenseType type) {
     return true;
 }
 
+bool IncenseController::AddIncense(IncenseType type) {
+    if (HasIncense(type)) return false;
+    Incenses().Add(std::make_shared<Incense>(DestinationController::CurrentDestinationID(),
+                                             view::Current().services().clock->Now(), type));
+    FoodStoreController::UpdateIncensesInStore();
+    StoreController::UpdatePromos();
+    view::Object* indicator = type == IncenseType::Exotic ? ExoticIncenseIndicator : SweetIncenseIndicator;
+    if (indicator != nullptr) indicator->Show();
+    return true;
+}
+
 void IncenseController::InitIncenses() {
     // Hidden ones too: the screen may be authored with the indicators already hidden.
     const view::Engine& engine = view::Current();

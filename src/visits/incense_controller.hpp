@@ -41,6 +41,11 @@ public:
     static std::shared_ptr<Incense> GetIncense(IncenseType type);
     static std::shared_ptr<Incense> GetIncense(IncenseType type, DestinationID destination);
 
+    // A promotion's incense: one of that kind, lit now, for the current destination unless one
+    // burns there already; then the shop's and the store's buttons and the indicator follow.
+    // Does not save. False when one burns already.
+    static bool AddIncense(IncenseType type);
+
     // A collection's incense reward: one incense of that kind, lit now, at every unlocked destination
     // that has none of that kind; then the shop's and the store's buttons and the indicator follow.
     // Does not save (the collection update that calls it does). False on failure.

@@ -1,0 +1,39 @@
+#include "store/promo_button_timer.hpp"
+
+#include "shell/main_controller.hpp"
+#include "store/promo_timer_rules.hpp"
+#include "store/store_controller.hpp"
+#include "view/engine.hpp"
+#include "view/text.hpp"
+
+namespace ww {
+
+view::Text* PromoButtonTimer::Label() const {
+    view::Object* holder = text.empty() ? object() : object()->Child(text);
+    return holder != nullptr ? holder->Get<view::Text>() : nullptr;
+}
+
+void PromoButtonTimer::Start() {
+    // A misspelt promotion would leave the label silently unchanged: say which one.
+    if (ConvertToID<PromoType>(std::string_view(promoType)) == PromoType::Null)
+        view::DebugLog("PromoButtonTimer on \"" + object()->Name() + "\": \"" + promoType +
+                       "\" names no promotion");
+    if (Label() == nullptr)
+        view::DebugLog("PromoButtonTimer on \"" + object()->Name() + "\": no label at \"" + text + "\"");
+}
+
+void PromoButtonTimer::Update() {
+    if (!MainController::IsSaveDataLoaded) return;
+    const PromoType type = ConvertToID<PromoType>(std::string_view(promoType));
+    const auto timer = PromoTimerRules::GetPromo(type);
+    if (timer == nullptr) return;
+    view::Text* label = Label();
+    if (PromoTimerRules::GetRemainingTime(*timer).ticks > 0) {
+        if (label != nullptr) label->text = PromoTimerRules::GetRemainingTimeFormatted(type);
+        return;
+    }
+    if (label != nullptr) label->text = "Watch Ad";
+    StoreController::UpdatePromos();
+}
+
+} // namespace ww

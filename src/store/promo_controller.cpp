@@ -1,0 +1,76 @@
+#include "store/promo_controller.hpp"
+
+#include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
+#include "store/promo_timer_rules.hpp"
+#include "store/store_controller.hpp"
+#include "view/engine.hpp"
+#include "visits/food_controller.hpp"
+#include "visits/incense_controller.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr int kFreeCoins = 200;
+
+void PayGift(ww::PromoType promoType) {
+    if (promoType == ww::PromoType::FreeCoins) {
+        SaveDataController::AddToWallet(kFreeCoins);
+        MainController::PlaySFX("Kaching");
+        return;
+    }
+    PromoController::PromoTimers().Add(
+        std::make_shared<PromoTimer>(view::Current().services().clock->Now(), promoType));
+    switch (promoType) {
+    case ww::PromoType::InstantAnimal:
+        FoodController::MakeAppearanceInstant();
+        break;
+    case ww::PromoType::ExoticIncense:
+        IncenseController::AddIncense(IncenseType::Exotic);
+        break;
+    case ww::PromoType::SweetIncense:
+        IncenseController::AddIncense(IncenseType::Sweet);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+List<std::shared_ptr<PromoTimer>>& PromoController::PromoTimers() {
+    return SavedList(SaveDataController::SaveData->PromoTimers);
+}
+
+void PromoController::PromoTimers(ListPtr<std::shared_ptr<PromoTimer>> list) {
+    SaveDataController::SaveData->PromoTimers = std::move(list);
+    SaveDataController::Save();
+}
+
+void PromoController::StartPromo(ww::PromoType promoType) {
+    PromoTimerRules::CheckPromos();
+    if (PromoTimerRules::HasPromoAlready(promoType)) return;
+    PromoType = promoType;
+    if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Show();
+}
+
+void PromoController::OnAdReturn(view::AdResult result) {
+    if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Hide();
+    switch (result) {
+    case view::AdResult::Failed:
+        view::DebugLog("The ad did not finish due to an error.");
+        return;
+    case view::AdResult::Skipped:
+        StoreController::CloseStore();
+        return;
+    case view::AdResult::Finished:
+        PayGift(PromoType);
+        // Its check saves the game, with the new cool-down.
+        StoreController::UpdatePromos();
+        StoreController::CloseStore();
+        return;
+    }
+}
+
+} // namespace ww
