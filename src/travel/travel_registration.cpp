@@ -1,6 +1,7 @@
 #include "travel/travel_registration.hpp"
 
 #include "catalogue/destination.hpp"
+#include "travel/initialize_travel_button.hpp"
 #include "travel/loading_cloud.hpp"
 #include "travel/loading_hints.hpp"
 #include "travel/loading_plane.hpp"
@@ -33,6 +34,7 @@ void RegisterTravel(view::Registry& registry) {
     registry.RegisterBehaviour<LoadingHints>("LoadingHints");
     registry.RegisterBehaviour<LoadingPlane>("LoadingPlane");
     registry.RegisterBehaviour<LoadingCloud>("LoadingCloud");
+    registry.RegisterBehaviour<initialize_travel_button>("initialize_travel_button");
 
     registry.AddOperation("TravelController.BuyLocation",
                           WithDestination("TravelController.BuyLocation", &TravelController::BuyLocation));
