@@ -4,6 +4,7 @@
 #include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/nrbf.hpp"
+#include "save/wrapping_sum.hpp"
 #include "scrapbook/collection_update.hpp"
 #include "settings/settings_controller.hpp"
 #include "shell/scene_lookup.hpp"
@@ -154,7 +155,7 @@ void SaveDataController::Repair() {
     if (s.AnimalKnowledges && s.AnimalKnowledges->Count() > 0 &&
         (*s.AnimalKnowledges)[0]->TimesEncountered == 0)
         for (const auto& k : *s.AnimalKnowledges)
-            k->TimesEncountered += 1;
+            k->TimesEncountered = WrappingSum(k->TimesEncountered, 1);
 
     // What a damaged or hand-made save may lack, which the rest of the game relies on.
     if (!s.UnlockedDestinationIDs || s.UnlockedDestinationIDs->Count() == 0) {
@@ -238,9 +239,7 @@ void SaveDataController::Wallet(int32_t value) {
 }
 
 void SaveDataController::AddToWallet(int64_t amount) {
-    // Unsigned arithmetic wraps by definition; the conversion back to int32_t is modular.
-    const auto sum = static_cast<uint32_t>(Wallet()) + static_cast<uint32_t>(amount);
-    Wallet(static_cast<int32_t>(sum));
+    Wallet(WrappingSum(Wallet(), amount));
 }
 
 std::optional<std::string> SaveDataController::MoveAside(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "save/wrapping_sum.hpp"
 #include "scrapbook/collection_update.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -183,7 +184,8 @@ bool AnimalController::CheckIfNew() {
 }
 
 void AnimalController::IncrementKnowledge(AnimalID animalID) {
-    if (auto record = KnowledgeOf(animalID)) ++record->TimesEncountered;
+    if (auto record = KnowledgeOf(animalID))
+        record->TimesEncountered = WrappingSum(record->TimesEncountered, 1);
 }
 
 void AnimalController::CollectAnimalGOs() {

@@ -172,7 +172,11 @@ TEST_F(SaveControllerTest, EncounterCountsAreRaisedOnlyWhenTheFirstIsZero) {
     struct Case {
         std::vector<int> before, after;
     };
-    const Case cases[] = {{{0, 3}, {1, 4}}, {{2, 0}, {2, 0}}, {{0}, {1}}, {{0, 0}, {1, 1}}};
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    constexpr int kMin = std::numeric_limits<int32_t>::min();
+    // A hostile save's count at the limit wraps round rather than overflowing.
+    const Case cases[] = {
+        {{0, 3}, {1, 4}}, {{2, 0}, {2, 0}}, {{0}, {1}}, {{0, 0}, {1, 1}}, {{0, kMax}, {1, kMin}}};
     for (const Case& c : cases) {
         std::vector<std::pair<AnimalID, int>> met;
         for (size_t i = 0; i < c.before.size(); ++i)

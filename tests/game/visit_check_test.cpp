@@ -4,6 +4,7 @@
 #include "visit_fixture.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace ww::testing {
 namespace {
@@ -119,6 +120,21 @@ TEST_F(VisitTest, AFirstVisitPays400AndRecordsTheAnimalARepeatPays200AndLearnsTh
     AnimalController::CheckAnimalStatus();
     EXPECT_EQ(tanuki->TimesEncountered, 3);
     EXPECT_EQ(tanuki->KnownFoodIDEnums().size(), 2u);
+}
+
+TEST_F(VisitTest, AVisitToASaveAtTheLimitWrapsTheWalletAndTheEncounterCount) {
+    // A save edited to the limit: the sums wrap as 32-bit integers instead of overflowing.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    Saved()._wallet = kMax;
+    Saved().AnimalKnowledges->Add(
+        std::make_shared<AnimalKnowledge>(AnimalID::Tanuki, std::vector<FoodID>{FoodID::Cucumber}, kMax));
+    PlaceFood(FoodID::Cucumber, Minutes(20));
+    AnimalController::CheckAnimalStatus();
+    ASSERT_NE(AnimalController::CurrentAnimal, nullptr);
+    EXPECT_FALSE(AnimalController::IsNew);
+    EXPECT_EQ(SaveDataController::Wallet(), kMin + 199);
+    EXPECT_EQ((*Saved().AnimalKnowledges)[0]->TimesEncountered, kMin);
 }
 
 TEST_F(VisitTest, AVisitIsSavedWithTheFoodGone) {
