@@ -70,6 +70,16 @@ void LayOutCards(float W, int SW) {
     content.SetOffsetMin({0, c - ((n - 1) * S + (n - 1) * static_cast<float>(P) + static_cast<float>(P))});
 }
 
+// White for the list in front, grey (#D9D9D9) for the one behind.
+void LightTabs(bool normalInFront) {
+    constexpr view::Color kFront{1, 1, 1, 1};
+    constexpr view::Color kBehind{217 / 255.0f, 217 / 255.0f, 217 / 255.0f, 1};
+    if (TravelController::TravelNormalTab)
+        TravelController::TravelNormalTab->color = normalInFront ? kFront : kBehind;
+    if (TravelController::TravelBonusTab)
+        TravelController::TravelBonusTab->color = normalInFront ? kBehind : kFront;
+}
+
 void Journey(DestinationID to, DestinationID from) {
     if (!IsUnlocked(to)) return;
     const Destination* destination = Destination::FindDestinationByID(to);
@@ -95,6 +105,8 @@ void TravelController::InitTravel() {
     TravelButtons = AllTagged("Travel-Button");
     TravelNormal = &Required("Travel-Safe-Space/Travel-Normal").GetOrAdd<view::Layer>();
     TravelBonus = &Required("Travel-Safe-Space/Travel-Bonus").GetOrAdd<view::Layer>();
+    TravelNormalTab = &Required("Travel-Normal/Button").GetOrAdd<view::Image>();
+    TravelBonusTab = &Required("Travel-Bonus/Button").GetOrAdd<view::Image>();
     TravelBlockers.clear();
     TravelBlockerButtons.clear();
     for (const Destination& destination : Destination::ListOfDestinations) {
@@ -178,11 +190,13 @@ bool TravelController::IsTravelMenuOpen() {
 void TravelController::SwitchTravelToNormal() {
     if (TravelNormal) TravelNormal->order = kFrontListOrder;
     if (TravelBonus) TravelBonus->order = kBackListOrder;
+    LightTabs(true);
 }
 
 void TravelController::SwitchTravelToBonus() {
     if (TravelNormal) TravelNormal->order = kBackListOrder;
     if (TravelBonus) TravelBonus->order = kFrontListOrder;
+    LightTabs(false);
 }
 
 bool TravelController::IsPurchasable(DestinationID pDestinationID) {
@@ -204,6 +218,8 @@ void TravelController::Reset() {
     TravelBlockerButtons.clear();
     TravelNormal = nullptr;
     TravelBonus = nullptr;
+    TravelNormalTab = nullptr;
+    TravelBonusTab = nullptr;
 }
 
 } // namespace ww

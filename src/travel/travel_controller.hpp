@@ -4,6 +4,7 @@
 
 #include "catalogue/ids.hpp"
 #include "view/button.hpp"
+#include "view/image.hpp"
 #include "view/layer.hpp"
 #include "view/object.hpp"
 
@@ -45,6 +46,9 @@ public:
     static inline std::map<DestinationID, view::Button*> TravelBlockerButtons; // ".../BuyButton"
     static inline view::Layer* TravelNormal = nullptr; // "Travel-Safe-Space/Travel-Normal"
     static inline view::Layer* TravelBonus = nullptr;  // "Travel-Safe-Space/Travel-Bonus"
+    // The tabs, lit while their list is in front, as the shop's and the store's are.
+    static inline view::Image* TravelNormalTab = nullptr; // "Travel-Normal/Button"
+    static inline view::Image* TravelBonusTab = nullptr;  // "Travel-Bonus/Button"
 };
 
 } // namespace ww

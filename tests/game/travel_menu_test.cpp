@@ -10,6 +10,7 @@
 #include "travel/travel_controller.hpp"
 #include "view/audio_source.hpp"
 #include "view/button.hpp"
+#include "view/image.hpp"
 
 namespace ww::testing {
 namespace {
@@ -241,9 +242,14 @@ TEST_F(TravelMenu, AJourneyHomeReloadsTheSceneAndTheResetsJourneyUnloadsTheOneGi
 }
 
 TEST_F(TravelMenu, TheListsSwapPlacesAndTheFrontOneSurvivesClosing) {
+    const auto lit = [](const std::string& tab) {
+        return Object(tab + "/Button").Get<view::Image>()->color == view::Color{1, 1, 1, 1};
+    };
     TravelController::SwitchTravelToBonus();
     EXPECT_EQ(TravelController::TravelNormal->order, 1002);
     EXPECT_EQ(TravelController::TravelBonus->order, 1003);
+    EXPECT_TRUE(lit("Travel-Bonus"));
+    EXPECT_FALSE(lit("Travel-Normal"));
     Object("Travel").Show();
     TravelController::CloseTravelMenu();
     EXPECT_FALSE(TravelController::IsTravelMenuOpen());
@@ -252,6 +258,8 @@ TEST_F(TravelMenu, TheListsSwapPlacesAndTheFrontOneSurvivesClosing) {
     engine.registry().Call("TravelController.SwitchTravelToNormal", "");
     EXPECT_EQ(TravelController::TravelNormal->order, 1003);
     EXPECT_EQ(TravelController::TravelBonus->order, 1002);
+    EXPECT_TRUE(lit("Travel-Normal"));
+    EXPECT_FALSE(lit("Travel-Bonus"));
 }
 
 TEST_F(TravelMenu, AMenuWithoutACardForADestinationIsRefusedByName) {
