@@ -28,8 +28,46 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& textFont
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_FRect FrameRenderer::Flip(const view::Rect& r) const {
-    return {r.x, float(height_) - (r.y + r.height), r.width, r.height};
+SDL_FRect FrameRenderer::Flip(const view::Rect& r, int height) {
+    return {r.x, float(height) - (r.y + r.height), r.width, r.height};
+}
+
+ShadowShape FrameRenderer::ShadowOf(const view::FillRect& fill, const SDL_Rect& p) {
+    const int blur = std::clamp(int(std::lround(float(std::min(p.w, p.h)) * 0.06f)), 3, 12);
+    return {p.w,
+            p.h,
+            std::clamp(int(std::lround(fill.cornerRadius)), 0, std::min(p.w, p.h) / 2),
+            fill.pressed ? blur / 2 : blur,
+            int(std::lround(float(blur) * (fill.pressed ? 0.15f : 0.4f))),
+            int(Byte(0.28f * fill.color.a))};
+}
+
+SDL_Rect FrameRenderer::Reach(const view::DrawCommand& command, int height) {
+    const view::Rect* rect = nullptr;
+    bool pressed = false;
+    if (const auto* fill = std::get_if<view::FillRect>(&command)) {
+        rect = &fill->rect, pressed = fill->pressed;
+    } else if (const auto* image = std::get_if<view::DrawImage>(&command)) {
+        rect = &image->rect, pressed = image->pressed;
+    } else if (const auto* text = std::get_if<view::DrawText>(&command)) {
+        rect = &text->rect;
+    } else if (const auto* clip = std::get_if<view::PushClip>(&command)) {
+        rect = &clip->rect; // what it let through may have changed anywhere inside it
+    }
+    if (!rect) return {0, 0, 0, 0};
+    const SDL_FRect f = Flip(*rect, height);
+    SDL_Rect r{int(std::floor(f.x)), int(std::floor(f.y)), 0, 0};
+    r.w = int(std::ceil(f.x + f.w)) - r.x;
+    r.h = int(std::ceil(f.y + f.h)) - r.y;
+    if (pressed) r.h += int(kPressedDrop);
+    const auto* fill = std::get_if<view::FillRect>(&command);
+    if (fill && fill->shadow && fill->color.a > 0) {
+        const ShadowShape s = ShadowOf(*fill, Pixels(f));
+        r = {r.x - s.blur, r.y - s.blur, r.w + 2 * s.blur, r.h + 2 * s.blur + s.drop};
+    }
+    // A pixel more on each side for rounding: centred emoji, texts at fractional places.
+    constexpr int kSlack = 2;
+    return {r.x - kSlack, r.y - kSlack, r.w + 2 * kSlack, r.h + 2 * kSlack};
 }
 
 SDL_Rect FrameRenderer::Pixels(const SDL_FRect& r) {
@@ -76,24 +114,17 @@ void FrameRenderer::RoundedRect(const SDL_FRect& area, float radius, SDL_Color c
 }
 
 void FrameRenderer::Fill(const view::FillRect& fill) {
-    SDL_FRect r = Flip(fill.rect);
+    SDL_FRect r = Flip(fill.rect, height_);
     if (fill.shadow && fill.color.a > 0) {
         const SDL_Rect p = Pixels(r);
-        const int blur = std::clamp(int(std::lround(float(std::min(p.w, p.h)) * 0.06f)), 3, 12);
-        const ShadowShape shape{p.w,
-                                p.h,
-                                std::clamp(int(std::lround(fill.cornerRadius)), 0, std::min(p.w, p.h) / 2),
-                                fill.pressed ? blur / 2 : blur,
-                                int(std::lround(float(blur) * (fill.pressed ? 0.15f : 0.4f))),
-                                int(Byte(0.28f * fill.color.a))};
-        shapes_.DrawShadow(shape, p.x, p.y);
+        shapes_.DrawShadow(ShadowOf(fill, p), p.x, p.y);
     }
     if (fill.pressed) r.y += kPressedDrop;
     RoundedRect(r, fill.cornerRadius, ToSdl(fill.color, fill.pressed ? kPressedShade : 1));
 }
 
 void FrameRenderer::Picture(const view::DrawImage& image) {
-    SDL_FRect r = Flip(image.rect);
+    SDL_FRect r = Flip(image.rect, height_);
     const float shade = image.pressed ? kPressedShade : 1;
     if (image.pressed) r.y += kPressedDrop;
     const std::string_view sprite = image.sprite;
@@ -132,13 +163,14 @@ void FrameRenderer::Picture(const view::DrawImage& image) {
 
 void FrameRenderer::Clip(const view::Rect* push) {
     if (push) {
-        const SDL_FRect f = Flip(*push);
+        const SDL_FRect f = Flip(*push, height_);
         SDL_Rect r{int(std::floor(f.x)), int(std::floor(f.y)),
                    int(std::ceil(f.x + f.w)) - int(std::floor(f.x)),
                    int(std::ceil(f.y + f.h)) - int(std::floor(f.y))};
-        if (!clips_.empty()) {
+        const SDL_Rect* outer = !clips_.empty() ? &clips_.back() : within_ ? &*within_ : nullptr;
+        if (outer) {
             SDL_Rect both{};
-            if (!SDL_IntersectRect(&r, &clips_.back(), &both)) both = {r.x, r.y, 0, 0};
+            if (!SDL_IntersectRect(&r, outer, &both)) both = {r.x, r.y, 0, 0};
             r = both;
         }
         clips_.push_back(r);
@@ -146,7 +178,7 @@ void FrameRenderer::Clip(const view::Rect* push) {
         clips_.pop_back();
     }
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, within_ ? &*within_ : nullptr);
     } else if (clips_.back().w <= 0 || clips_.back().h <= 0) {
         // An empty clip shows nothing; SDL would read a zero-sized one as "no clip".
         const SDL_Rect outside{-2, -2, 1, 1};
@@ -156,17 +188,19 @@ void FrameRenderer::Clip(const view::Rect* push) {
     }
 }
 
-void FrameRenderer::Draw(const view::DrawList& list, int height) {
+void FrameRenderer::Draw(const view::DrawList& list, int height, const SDL_Rect* within) {
     height_ = height;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    within_.reset();
+    if (within) within_ = *within;
+    SDL_RenderSetClipRect(renderer_, within);
     for (const view::DrawCommand& command : list.commands) {
         if (const auto* fill = std::get_if<view::FillRect>(&command)) {
             Fill(*fill);
         } else if (const auto* image = std::get_if<view::DrawImage>(&command)) {
             Picture(*image);
         } else if (const auto* text = std::get_if<view::DrawText>(&command)) {
-            text_.Draw(*text, Flip(text->rect));
+            text_.Draw(*text, Flip(text->rect, height_));
         } else if (const auto* clip = std::get_if<view::PushClip>(&command)) {
             Clip(&clip->rect);
         } else {
@@ -174,6 +208,7 @@ void FrameRenderer::Draw(const view::DrawList& list, int height) {
         }
     }
     clips_.clear();
+    within_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/text_painter.hpp"
 #include "view/draw_list.hpp"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ public:
     FrameRenderer(SDL_Renderer* renderer, const std::string& textFont, const std::string& boldFont,
                   const std::string& emojiFont);
 
-    // Draws one list over what is there; `height` is the screen's, for flipping y.
-    void Draw(const view::DrawList& list, int height);
+    // Draws one list over what is there; `height` is the screen's, for flipping y. With `within`,
+    // only the pixels inside it are touched.
+    void Draw(const view::DrawList& list, int height, const SDL_Rect* within = nullptr);
+    // The window pixels a command can touch, shadow and pressed drop included; empty for none.
+    static SDL_Rect Reach(const view::DrawCommand& command, int height);
     // Once per drawn frame, after the last list.
     void EndFrame() {
         text_.EndFrame();
@@ -32,7 +36,8 @@ public:
     TextPainter& text() { return text_; }
 
 private:
-    SDL_FRect Flip(const view::Rect& r) const;
+    static SDL_FRect Flip(const view::Rect& r, int height);
+    static ShadowShape ShadowOf(const view::FillRect& fill, const SDL_Rect& panel);
     void Fill(const view::FillRect& fill);
     void Picture(const view::DrawImage& image);
     void RoundedRect(const SDL_FRect& r, float radius, SDL_Color color);
@@ -44,6 +49,7 @@ private:
     TextPainter text_;
     ShapeTextures shapes_;
     int height_ = 0;
+    std::optional<SDL_Rect> within_; // the outermost clip of this drawing
     std::vector<SDL_Rect> clips_;
     std::set<std::string> unknownShapes_;
 };

@@ -1,6 +1,6 @@
 #include "platform/desktop/game_window.hpp"
 
-#include "platform/desktop/same_picture.hpp"
+#include "platform/desktop/damaged_area.hpp"
 
 #include <SDL_image.h>
 
@@ -13,6 +13,10 @@ const SDL_Color kBackdrop{250, 236, 214, 255}; // warm paper behind everything
 GameWindow::GameWindow(const std::string& title, ScreenSize size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers are read as fingers, not twice
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a GPU (the software renderer), SDL would put the window's pixels on screen through
+    // Mesa's software GL: slower than the plain shared-memory image, and ~100 MB more. The
+    // environment's SDL_FRAMEBUFFER_ACCELERATION still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoWindow(std::string("cannot open a display (is DISPLAY set? try xvfb-run -a): ") +
                        SDL_GetError());
@@ -53,12 +57,20 @@ void GameWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
-void GameWindow::Paint(const view::DrawList& game, const view::DrawList* overlay) {
-    SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(renderer_.get());
+void GameWindow::Paint(const view::DrawList& game, const view::DrawList* overlay, const SDL_Rect* within) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    if (within) { // clearing ignores the clip: only the damaged part is filled
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, within);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        ++partly_;
+    } else {
+        SDL_RenderClear(r);
+    }
     const int height = PixelSize().height;
-    frames_->Draw(game, height);
-    if (overlay) frames_->Draw(*overlay, height);
+    frames_->Draw(game, height, within);
+    if (overlay) frames_->Draw(*overlay, height, within);
     frames_->EndFrame();
     ++drawn_;
 }
@@ -74,12 +86,24 @@ void GameWindow::Draw(const view::DrawList& game, const view::DrawList* overlay)
         havePicture_ = false;
     }
     if (!picture_) { // a renderer without target textures draws every frame
-        Paint(game, overlay);
+        Paint(game, overlay, nullptr);
         return;
     }
-    if (!havePicture_ || !SamePicture(game, lastGame_) || !SamePicture(over, lastOverlay_)) {
+    std::optional<SDL_Rect> damage;
+    if (havePicture_) {
+        damage = DamagedArea(game, lastGame_, size.height);
+        if (const auto more = damage ? DamagedArea(over, lastOverlay_, size.height) : std::nullopt) {
+            SDL_Rect both{};
+            SDL_UnionRect(&*damage, &*more, &both);
+            const SDL_Rect screen{0, 0, size.width, size.height};
+            if (!SDL_IntersectRect(&both, &screen, &*damage)) *damage = {0, 0, 0, 0};
+        } else {
+            damage.reset();
+        }
+    }
+    if (!damage || damage->w > 0) {
         SDL_SetRenderTarget(renderer_.get(), picture_.get());
-        Paint(game, overlay);
+        Paint(game, overlay, damage ? &*damage : nullptr);
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         lastGame_ = game;
         lastOverlay_ = over;

@@ -35,9 +35,11 @@ public:
     void SetTitle(const std::string& title);
 
     // Clears, draws the lists in order; Present() shows the result. Lists alike to the last ones
-    // show the last picture again without drawing.
+    // show the last picture again without drawing; lists that differ only in some commands draw
+    // anew only where those commands were and are.
     void Draw(const view::DrawList& game, const view::DrawList* overlay);
-    long drawnFrames() const { return drawn_; } // pictures drawn anew, not shown again
+    long drawnFrames() const { return drawn_; }  // pictures drawn anew, not shown again
+    long partlyDrawn() const { return partly_; } // of those, drawn only where they changed
     void Present();
     // What was last drawn (call before Present). False with `error` on failure.
     bool SavePng(const std::filesystem::path& file, std::string* error);
@@ -51,12 +53,13 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<FrameRenderer> frames_;
-    void Paint(const view::DrawList& game, const view::DrawList* overlay);
+    void Paint(const view::DrawList& game, const view::DrawList* overlay, const SDL_Rect* within);
     TexturePtr picture_; // the last picture, kept to be shown again
     ScreenSize pictureSize_;
     bool havePicture_ = false;
     view::DrawList lastGame_, lastOverlay_;
     long drawn_ = 0;
+    long partly_ = 0;
 };
 
 } // namespace ww::desktop

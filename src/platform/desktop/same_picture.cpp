@@ -25,18 +25,20 @@ bool Same(const view::PopClip&, const view::PopClip&) {
 
 } // namespace
 
+bool SameCommand(const view::DrawCommand& a, const view::DrawCommand& b) {
+    return std::visit(
+        [&](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            const T* y = std::get_if<T>(&b);
+            return y && Same(x, *y);
+        },
+        a);
+}
+
 bool SamePicture(const view::DrawList& a, const view::DrawList& b) {
     if (a.commands.size() != b.commands.size()) return false;
-    for (size_t i = 0; i < a.commands.size(); ++i) {
-        const bool same = std::visit(
-            [&](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                const T* y = std::get_if<T>(&b.commands[i]);
-                return y && Same(x, *y);
-            },
-            a.commands[i]);
-        if (!same) return false;
-    }
+    for (size_t i = 0; i < a.commands.size(); ++i)
+        if (!SameCommand(a.commands[i], b.commands[i])) return false;
     return true;
 }
 

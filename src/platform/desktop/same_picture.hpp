@@ -8,5 +8,7 @@
 namespace ww::desktop {
 
 bool SamePicture(const view::DrawList& a, const view::DrawList& b);
+// Whether two commands are of one kind with every field alike.
+bool SameCommand(const view::DrawCommand& a, const view::DrawCommand& b);
 
 } // namespace ww::desktop
