@@ -1,6 +1,7 @@
 #include "scrapbook/collection_update.hpp"
 
 #include "save/save_data_controller.hpp"
+#include "travel/travel_controller.hpp"
 #include "visits/incense_controller.hpp"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void CollectionRewards::ClaimReward(const Collection& collection) {
     switch (collection.CollectionRewardType()) {
     case CollectionRewardType::Area:
         SaveDataController::SaveData->AddDestination(collection.DestinationID());
+        TravelController::UpdateButtons();
         break;
     case CollectionRewardType::Incense:
         // Its result is not looked at: the collection counts as paid either way.

@@ -1,41 +1,28 @@
 // The scrapbook in the whole game on its own content: a visit puts its visitor's photograph in the
 // gallery and counts it on its collections' tiles at once.
 #include "catalogue/collection.hpp"
+#include "game/settings_booted_game.hpp"
 #include "save/save_data_controller.hpp"
+#include "scrapbook/collection_update.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
-#include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
-#include "view/engine.hpp"
-#include "view/test_services.hpp"
+#include "view/animator.hpp"
 #include "view/text.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/food_controller.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <gtest/gtest.h>
 
 namespace ww::testing {
 namespace {
 
-class ScrapbookInTheGame : public ::testing::Test {
+class ScrapbookInTheGame : public BootedGameTest {
 protected:
-    view::Engine engine;
-    view::TestServices services;
-
     void SetUp() override {
-        view::SetCurrent(&engine);
-        ResetGame();
-        services.Install(engine);
-        BootGame(engine, std::filesystem::path(WW_SOURCE_DIR) / "content");
-        engine.StartPending();
-        engine.Frame(1.0 / 60); // the first destination loads
+        BootedGameTest::SetUp();
+        Boot();
         TutorialController::StopTutorial();
-    }
-    void TearDown() override {
-        ResetGame();
-        engine.RemoveAllScenes();
-        view::SetCurrent(nullptr);
     }
 };
 
@@ -49,19 +36,45 @@ TEST_F(ScrapbookInTheGame, AVisitorsPhotographAndCountAppearAtTheVisit) {
     ASSERT_NE(visitor, nullptr);
 
     std::vector<std::string> met;
-    for (const auto& photo :
-         engine.FindIncludingHidden("Gallery/JapaneseForest/Scroll View/Viewport/Content")->Children())
+    for (const auto& photo : Get("Gallery/JapaneseForest/Scroll View/Viewport/Content").Children())
         if (photo->Name() != "Photo-DEFAULT") met.push_back(photo->Name());
     EXPECT_EQ(met, std::vector<std::string>{"Photo-" + ToString(visitor->ID())});
 
     for (const Collection* collection : Collection::GetCollectionsByAnimal(visitor->ID())) {
-        const view::Object* tile =
-            engine.FindIncludingHidden("Collections/Scroll View/Viewport/Content")->Child(collection->Name());
+        const view::Object* tile = Get("Collections/Scroll View/Viewport/Content").Child(collection->Name());
         ASSERT_NE(tile, nullptr) << collection->Name();
         EXPECT_EQ(tile->Child("Header/Text")->Get<view::Text>()->text,
                   "1/" + std::to_string(collection->AnimalIDs().size()));
     }
     EXPECT_FALSE(ScrapbookController::IsScrapbookOpen());
+}
+
+TEST_F(ScrapbookInTheGame, AnAreaRewardOpensItsCardInTheTravelMenuAtOnce) {
+    const Collection* reward = nullptr;
+    for (const Collection& c : Collection::CollectionsList)
+        if (c.CollectionRewardType() == CollectionRewardType::Area) reward = &c;
+    ASSERT_NE(reward, nullptr);
+    const std::string card = ToString(reward->DestinationID()) + "/BuyBlocker";
+    ASSERT_TRUE(Get(card).IsShownSelf());
+    for (AnimalID id : reward->AnimalIDs())
+        SaveDataController::SaveData->AnimalKnowledges->Add(
+            std::make_shared<AnimalKnowledge>(id, std::vector<FoodID>{}, 1));
+    CollectionRewards::UpdateCollections();
+    EXPECT_FALSE(Get(card).IsShownSelf());
+}
+
+TEST_F(ScrapbookInTheGame, TheMenusStickersSwayOnTheBeat) {
+    Click("scrapbook-icon");
+    Frames(1);
+    const view::Animator& sticker = *Get("Scrapbook-Menu/Sticker-Paw").Get<view::Animator>();
+    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::IsFirstFrame);
+    const bool before = MainController::IsFirstFrame;
+    for (int i = 0; i < 240 && MainController::IsFirstFrame == before; ++i)
+        Frames(1);
+    ASSERT_NE(MainController::IsFirstFrame, before) << "no beat";
+    Frames(1); // the sticker looks in its next frame
+    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::IsFirstFrame);
+    EXPECT_EQ(sticker.CurrentState(), MainController::IsFirstFrame ? "State1" : "State2");
 }
 
 } // namespace
