@@ -5,11 +5,11 @@
 #include "save/save_data_controller.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "settings/contact_button.hpp"
-#include "settings/settings_journey.hpp"
 #include "settings/settings_layout.hpp"
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
+#include "travel/travel_controller.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
 #include "view/toggle.hpp"
@@ -203,12 +203,11 @@ void SettingsController::TryToReset() {
                 return;
             }
 
-    const Destination* current = DestinationController::CurrentDestination();
-    const DestinationID from = current ? current->DestinationID() : DestinationID::JapaneseForest;
+    const DestinationID from = DestinationController::CurrentDestinationID();
     SaveDataController::ResetSave();
-    TravelAfterReset(DestinationID::JapaneseForest, from);
+    TravelController::Travel(DestinationID::JapaneseForest, from);
     FoodStoreController::UpdateFoodStore();
-    TravelButtonsAfterReset();
+    TravelController::UpdateButtons();
     JobController::UpdateJobBoard();
     SaveDataController::Wallet(SaveDataController::SaveData->Wallet());
     ScrapbookController::UpdateCollections();
