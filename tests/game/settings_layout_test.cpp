@@ -1,7 +1,9 @@
 // The settings screen's layout from the safe area: rows a safe-area eighth high stacked from 10
 // below the top, the three buttons under them, the scrolling content tall enough for both.
+#include "save/save_data_controller.hpp"
 #include "settings/settings_controller.hpp"
 #include "settings_booted_game.hpp"
+#include "shell/scene_lookup.hpp"
 
 namespace ww::testing {
 namespace {
@@ -45,6 +47,34 @@ TEST_F(SettingsLayout, RowsButtonsAndContentFollowTheSafeArea) {
     ExpectOffsets("PrivacyPolicy/PrivacyPolicyButton", {104, 0}, {-104, 0});
     const float headerBottom = Get("Settings-Wrapper/setting-header").offsetMin().y;
     ExpectOffsets("Settings-Wrapper/Scroll View", {0, -1200}, {0, headerBottom});
+}
+
+} // namespace
+} // namespace ww::testing
+
+namespace ww::testing {
+namespace {
+
+// A screen that has its contents but lacks one of them stops start-up with that object's path.
+TEST(SettingsScreenContent, AScreenMissingARowIsRefusedByName) {
+    view::Engine engine;
+    view::SetCurrent(&engine);
+    ResetGame();
+    auto scene = std::make_unique<view::Scene>("Main");
+    scene->AddRoot("Settings").AddChild("Settings-Content");
+    engine.AddScene(std::move(scene));
+    SaveDataController::SaveData = std::make_shared<SaveData>();
+    SaveDataController::SaveData->Settings = SettingsController::GetDefaultSettings();
+    try {
+        SettingsController::InitSettings();
+        ADD_FAILURE() << "a settings screen without its rows was accepted";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("Settings-Content/Visual-Header"), std::string::npos)
+            << e.what();
+    }
+    ResetGame();
+    engine.RemoveAllScenes();
+    view::SetCurrent(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings_booted_game.hpp"
+#include "shell/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/layer.hpp"
 #include "view/text.hpp"
@@ -129,6 +130,31 @@ TEST_F(Tutorial, PointersSitBesideTheirButtonsAndPanelsInsideTheSafeArea) {
     EXPECT_NEAR(text.offsetMax().x, 0, 0.01);
     EXPECT_NEAR(text.offsetMin().y, 0.0535 * bubble.height, 0.01);
     EXPECT_NEAR(text.offsetMax().y, -0.0535 * bubble.height, 0.01);
+}
+
+} // namespace
+} // namespace ww::testing
+
+namespace ww::testing {
+namespace {
+
+// A main scene with some of the tutorial's objects but not all stops start-up with the missing one.
+TEST(TutorialContent, AMissingPointerIsRefusedByName) {
+    view::Engine engine;
+    view::SetCurrent(&engine);
+    ResetGame();
+    auto scene = std::make_unique<view::Scene>("Main");
+    scene->AddRoot("Tutorial").AddChild("tutorial-1");
+    engine.AddScene(std::move(scene));
+    try {
+        TutorialController::InitTutorialData();
+        ADD_FAILURE() << "a tutorial without its hour-later display was accepted";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("hour-later"), std::string::npos) << e.what();
+    }
+    ResetGame();
+    engine.RemoveAllScenes();
+    view::SetCurrent(nullptr);
 }
 
 } // namespace
