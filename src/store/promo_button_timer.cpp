@@ -28,7 +28,8 @@ void PromoButtonTimer::Update() {
     const auto timer = PromoTimerRules::GetPromo(type);
     if (timer == nullptr) return;
     view::Text* label = Label();
-    if (PromoTimerRules::GetRemainingTime(*timer).ticks > 0) {
+    // The whole rule, not the 4 hours alone: a cool-down over at midnight frees its button then.
+    if (!PromoTimerRules::IsFinished(*timer, view::Current().services().clock->Now())) {
         if (label != nullptr) label->text = PromoTimerRules::GetRemainingTimeFormatted(type);
         return;
     }

@@ -157,5 +157,28 @@ TEST(PromoCountdown, TheLabelCountsDownAndFreesTheButtonWhenTheCoolDownRunsOut) 
     EXPECT_EQ(PromoTimerRules::GetRemainingTimeFormatted(PromoType::SweetIncense), "Watch Ad");
 }
 
+TEST(PromoCountdown, ACoolDownOverAtMidnightFreesItsButtonThenThoughHoursAreLeft) {
+    StoreGame game;
+    view::Object& label = game.Get("Store-Promos/Area/Exotic-Incense/Button/Text");
+    auto timer = game.engine.registry().CreateBehaviour("PromoButtonTimer");
+    static_cast<PromoButtonTimer&>(*timer).promoType = "ExoticIncense";
+    label.AddComponent(std::move(timer));
+    game.OpenStore();
+    game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 1, 23, 0, 0));
+    PromoController::PromoTimers().Add(
+        std::make_shared<PromoTimer>(game.services.clock.Now(), PromoType::ExoticIncense));
+    StoreController::UpdatePromos();
+
+    game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 1, 23, 59, 59));
+    game.Frames(1);
+    EXPECT_EQ(label.Get<view::Text>()->text, "03:00:01");
+    EXPECT_FALSE(game.Pressable("Exotic-Incense"));
+
+    game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 2, 0, 0, 0));
+    game.Frames(1);
+    EXPECT_EQ(label.Get<view::Text>()->text, "Watch Ad");
+    EXPECT_TRUE(game.Pressable("Exotic-Incense"));
+}
+
 } // namespace
 } // namespace ww::test
