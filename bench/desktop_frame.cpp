@@ -43,8 +43,8 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Argument 0: the screen as it stands, unchanged from frame to frame (its last picture is shown
-// again); 1: the wallet's number changes every frame, so every frame is drawn anew.
+// Argument 0: the screen as it stands (its last picture is shown again while nothing changes);
+// 1: the wallet's number changes every frame, so every frame is drawn anew where it changed.
 void BM_DesktopFrameShopOpen(benchmark::State& state) {
     std::unique_ptr<ww::desktop::DesktopApp> app;
     try {
@@ -82,6 +82,7 @@ void BM_DesktopFrameShopOpen(benchmark::State& state) {
     state.counters["median_ms"] = Median(frames);
     state.counters["max_rss_mb"] = MaxRssMb();
     state.counters["drawn"] = double(app->window().drawnFrames());
+    state.counters["partly"] = double(app->window().partlyDrawn()); // of those, only where changed
 }
 BENCHMARK(BM_DesktopFrameShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
