@@ -1,7 +1,9 @@
 // Drawing only where the lists changed, over the kept picture, must give exactly the pixels of
 // drawing the whole new picture.
 
+#include "platform/desktop/desktop_app.hpp"
 #include "platform/desktop/game_window.hpp"
+#include "view/text.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,6 +81,38 @@ TEST(PartialRedraw, AnUnchangedScreenIsNotDrawnAgain) {
     window.Draw(view::DrawList{}, nullptr);
     window.Draw(Screen(), nullptr);
     EXPECT_TRUE(again == Pixels(window));
+}
+
+// The game's own main screen, its wallet's number changing: the few pixels drawn must match.
+TEST(PartialRedraw, TheWalletChangingOnTheGamesScreen) {
+    LaunchOptions options;
+    const auto dir = std::filesystem::temp_directory_path() / "wildwend-partial-redraw";
+    std::filesystem::remove_all(dir);
+    options.dataDir = dir;
+    std::unique_ptr<DesktopApp> app;
+    try {
+        app = std::make_unique<DesktopApp>(options);
+    } catch (const NoWindow& e) {
+        GTEST_FAIL() << "no display (run under xvfb-run -a): " << e.what();
+    }
+    for (int i = 0; i < 10; ++i)
+        app->Frame(1.0 / 60);
+    view::Object* wallet = app->engine().Find("Money/Canvas/wallet");
+    ASSERT_NE(wallet, nullptr);
+    view::Text* text = wallet->Get<view::Text>();
+    ASSERT_NE(text, nullptr);
+    GameWindow& window = app->window();
+    window.Draw(app->engine().BuildDrawList(), nullptr);
+    text->text = "123456";
+    const view::DrawList changed = app->engine().BuildDrawList();
+    const long partly = window.partlyDrawn();
+    window.Draw(changed, nullptr);
+    ASSERT_EQ(window.partlyDrawn(), partly + 1);
+    const std::vector<Uint8> partial = Pixels(window);
+    window.Draw(view::DrawList{}, nullptr);
+    window.Draw(changed, nullptr);
+    EXPECT_FALSE(partial.empty());
+    EXPECT_TRUE(partial == Pixels(window));
 }
 
 } // namespace
