@@ -58,9 +58,10 @@ public:
         if (in_.size() > limits_.maxInputBytes)
             Fail(0, "the file is " + std::to_string(in_.size()) + " bytes, more than a save file can be");
         ReadHeader();
-        // Every id the game gives out stands for a record of several bytes, so its ids stay
-        // below a quarter of the file's size; larger ones are still found, only more slowly.
-        g_.index.Reserve(uint32_t(std::min<std::size_t>(in_.size() / 4 + 64, 1u << 18)));
+        // Every id the game gives out stands for a record of some sixty bytes, so its ids stay
+        // well below a sixteenth of the file's size; larger ones are still found, only more
+        // slowly. A larger table costs more to clear than it saves.
+        g_.index.Reserve(uint32_t(std::min<std::size_t>(in_.size() / 16 + 64, 1u << 16)));
         // About one value per seven bytes and one object per 25 in the game's files; beyond a
         // mebibyte the stores just grow.
         const std::size_t expected = std::min<std::size_t>(in_.size(), 1u << 20);

@@ -72,11 +72,12 @@ constexpr std::string_view ClassOf(const CollectionStatus*) {
 template <class T> constexpr std::string_view ClassName() {
     return ClassOf(static_cast<const T*>(nullptr));
 }
-template <class T> std::string MemberName(std::string_view field) {
+// The field's own name needs no copy; only backing fields are spelled out.
+template <class T> auto MemberName(std::string_view field) {
     if constexpr (std::is_same_v<T, Incense> || std::is_same_v<T, PromoTimer>)
         return BackingField(field);
     else
-        return std::string(field);
+        return field;
 }
 
 // Member declarations of each kind the game's classes use.
