@@ -41,6 +41,14 @@ public:
         return ww::ConvertToID<CollectionID>(pID);
     }
 
+    // The rewards: defined by the game (scrapbook/collection_update.cpp), because paying needs the
+    // wallet and the saved game.
+    // Pays every collection that has just become complete, in catalogue order, then saves (also
+    // when nothing was paid).
+    static void UpdateCollections();
+    // Pays one collection's reward and marks it completed; does not check that it is complete.
+    static void ClaimReward(const Collection& collection);
+
 private:
     CollectionID _ID;
     std::string _Name;

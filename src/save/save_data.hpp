@@ -154,6 +154,12 @@ public:
 
     // One record per catalogue collection, in catalogue order, not completed.
     static ListPtr<std::shared_ptr<CollectionStatus>> GetDefaultCollectionStatuses();
+
+    // The current saved game's record of the collection: the first with that identifier, created
+    // (not completed) and appended when there is none. Does not save. Defined by the game
+    // (scrapbook/collection_update.cpp), which holds the saved game.
+    static std::shared_ptr<CollectionStatus> GetCollectionStatus(ww::CollectionID collectionID);
+    static void SetCollectionStatus(ww::CollectionID collectionID, bool isCompleted);
 };
 
 // .NET's Job[]: any length in a file (4 in the game); a null slot is an empty slot.

@@ -183,7 +183,7 @@ void SaveDataController::Repair() {
     // Collections came later: make their records and pay the ones already complete.
     if (!s.CollectionStatuses) {
         s.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
-        CollectionRewards::UpdateCollections();
+        Collection::UpdateCollections();
     }
     DropEmptyEntries(s.CollectionStatuses, "CollectionStatuses");
 }

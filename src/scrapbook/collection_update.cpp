@@ -9,7 +9,7 @@
 
 namespace ww {
 
-std::vector<AnimalID> CollectionRewards::KnownAnimals() {
+std::vector<AnimalID> KnownAnimals() {
     std::vector<AnimalID> known;
     if (const auto& knowledges = SaveDataController::SaveData->AnimalKnowledges)
         for (const auto& k : *knowledges)
@@ -17,10 +17,10 @@ std::vector<AnimalID> CollectionRewards::KnownAnimals() {
     return known;
 }
 
-void CollectionRewards::UpdateCollections() {
+void Collection::UpdateCollections() {
     const std::vector<AnimalID> known = KnownAnimals();
     for (const Collection& collection : Collection::CollectionsList) {
-        if (GetCollectionStatus(collection.ID())->IsCompleted) continue;
+        if (CollectionStatus::GetCollectionStatus(collection.ID())->IsCompleted) continue;
         const auto& animals = collection.AnimalIDs();
         bool complete = std::all_of(animals.begin(), animals.end(), [&](AnimalID id) {
             return std::find(known.begin(), known.end(), id) != known.end();
@@ -30,7 +30,7 @@ void CollectionRewards::UpdateCollections() {
     SaveDataController::Save();
 }
 
-void CollectionRewards::ClaimReward(const Collection& collection) {
+void Collection::ClaimReward(const Collection& collection) {
     switch (collection.CollectionRewardType()) {
     case CollectionRewardType::Area:
         SaveDataController::SaveData->AddDestination(collection.DestinationID());
@@ -46,10 +46,10 @@ void CollectionRewards::ClaimReward(const Collection& collection) {
     default:
         break;
     }
-    SetCollectionStatus(collection.ID(), true);
+    CollectionStatus::SetCollectionStatus(collection.ID(), true);
 }
 
-std::shared_ptr<CollectionStatus> CollectionRewards::GetCollectionStatus(CollectionID collectionID) {
+std::shared_ptr<CollectionStatus> CollectionStatus::GetCollectionStatus(ww::CollectionID collectionID) {
     auto& statuses = SaveDataController::SaveData->CollectionStatuses;
     if (!statuses) statuses = std::make_shared<List<std::shared_ptr<CollectionStatus>>>();
     for (const auto& status : *statuses)
@@ -59,7 +59,7 @@ std::shared_ptr<CollectionStatus> CollectionRewards::GetCollectionStatus(Collect
     return created;
 }
 
-void CollectionRewards::SetCollectionStatus(CollectionID collectionID, bool isCompleted) {
+void CollectionStatus::SetCollectionStatus(ww::CollectionID collectionID, bool isCompleted) {
     GetCollectionStatus(collectionID)->IsCompleted = isCompleted;
 }
 

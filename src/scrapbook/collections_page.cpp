@@ -85,7 +85,7 @@ void ScrapbookController::InitCollections() {
 void ScrapbookController::UpdateCollections() {
     // Before start-up there is no page to draw.
     if (!Collections) return;
-    const std::vector<AnimalID> known = CollectionRewards::KnownAnimals();
+    const std::vector<AnimalID> known = KnownAnimals();
     const view::Object& content = TileContent();
 
     for (const Collection& collection : Collection::CollectionsList) {
@@ -109,7 +109,7 @@ void ScrapbookController::UpdateCollections() {
             AddStripPhoto(holder, animals[i], isMet, i);
         }
         SetText(*tile, "Header/Text", std::to_string(met) + "/" + std::to_string(animals.size()));
-        const bool paid = CollectionRewards::GetCollectionStatus(collection.ID())->IsCompleted;
+        const bool paid = CollectionStatus::GetCollectionStatus(collection.ID())->IsCompleted;
         SetText(*tile, "Reward/RewardText", RewardText(collection, paid));
     }
 }

@@ -88,7 +88,7 @@ void ScrapbookController::UpdateGalleryPhotos() {
         }
     }
 
-    const std::vector<AnimalID> known = CollectionRewards::KnownAnimals();
+    const std::vector<AnimalID> known = KnownAnimals();
     for (view::Object* section : AvailableGallerySections) {
         const DestinationID destination = ConvertToID<DestinationID>(std::string_view(section->Name()));
         if (destination == DestinationID::Null) continue;

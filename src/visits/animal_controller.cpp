@@ -73,7 +73,7 @@ void RecordVisit() {
     JobController::CheckJobs();
     JobController::PopulateJobs();
     JobController::UpdateJobBoard();
-    CollectionRewards::UpdateCollections();
+    Collection::UpdateCollections();
     ScrapbookController::UpdateCollections();
     NotificationController::ScheduleSystemNotification();
 }

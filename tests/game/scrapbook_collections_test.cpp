@@ -17,10 +17,10 @@ protected:
     view::Object& Tile(const std::string& name) {
         return *Get("Collections/Scroll View/Viewport/Content").Child(name);
     }
-    bool Paid(CollectionID id) { return CollectionRewards::GetCollectionStatus(id)->IsCompleted; }
+    bool Paid(CollectionID id) { return CollectionStatus::GetCollectionStatus(id)->IsCompleted; }
     // What a visit does after meeting animals: pay, then redraw the page.
     void Check() {
-        CollectionRewards::UpdateCollections();
+        Collection::UpdateCollections();
         ScrapbookController::UpdateCollections();
     }
 };

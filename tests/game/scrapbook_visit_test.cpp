@@ -59,7 +59,7 @@ TEST_F(ScrapbookInTheGame, AnAreaRewardOpensItsCardInTheTravelMenuAtOnce) {
     for (AnimalID id : reward->AnimalIDs())
         SaveDataController::SaveData->AnimalKnowledges->Add(
             std::make_shared<AnimalKnowledge>(id, std::vector<FoodID>{}, 1));
-    CollectionRewards::UpdateCollections();
+    Collection::UpdateCollections();
     EXPECT_FALSE(Get(card).IsShownSelf());
 }
 
