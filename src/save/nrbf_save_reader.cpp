@@ -127,7 +127,7 @@ private:
 
         template <class T>
         ListPtr<std::shared_ptr<T>> List(std::string_view name, std::string_view element,
-                                         T (SaveReader::*one)(const Record&)) const {
+                                         void (SaveReader::*one)(const Record&, T&)) const {
             const Value* v = Member(name);
             return v ? r_.RecordList<T>(*v, What(name), element, one) : nullptr;
         }
@@ -157,7 +157,7 @@ private:
         }
         void Read(std::string_view name, PromoType& out) const { out = PromoType(Enum(name, s::kPromoType)); }
         template <class T> void Read(std::string_view name, ListPtr<std::shared_ptr<T>>& out) const {
-            out = List<T>(name, s::ClassName<T>(), &SaveReader::ReadRecord<T>);
+            out = List<T>(name, s::ClassName<T>(), &SaveReader::ReadInto<T>);
         }
 
     private:
@@ -260,20 +260,22 @@ private:
     // Records are read once per object and shared between every place that refers to it.
     template <class T>
     std::shared_ptr<T> RecordOf(const Value& e, const Where& what, std::string_view cls,
-                                T (SaveReader::*one)(const Record&)) {
+                                void (SaveReader::*one)(const Record&, T&)) {
         if (e.kind == Value::Kind::Null) return nullptr;
         const Object& o = Deref(e, what);
         Expect(o, cls, e, what);
         if (auto it = records_.find(o.id); it != records_.end())
             return std::static_pointer_cast<T>(it->second);
-        auto record = std::make_shared<T>((this->*one)(Record(*this, o)));
+        // Read in place: the record's texts and lists are not moved again.
+        auto record = std::make_shared<T>();
+        (this->*one)(Record(*this, o), *record);
         records_.emplace(o.id, record);
         return record;
     }
 
     template <class T>
     ListPtr<std::shared_ptr<T>> RecordList(const Value& v, const Where& what, std::string_view element,
-                                           T (SaveReader::*one)(const Record&)) {
+                                           void (SaveReader::*one)(const Record&, T&)) {
         if (v.kind == Value::Kind::Null) return nullptr;
         ListParts p = Parts(v, what, element);
         if (auto it = lists_.find(p.list->id); it != lists_.end())
@@ -296,16 +298,19 @@ private:
         jobs->reserve(a.length);
         const Where entryWhat{Where::Kind::ArrayElement, {}, nullptr, a.id};
         a.ForEachEntry(a.length, [&](const Value& e) {
-            jobs->push_back(RecordOf<Job>(e, entryWhat, s::kJob, &SaveReader::ReadRecord<Job>));
+            jobs->push_back(RecordOf<Job>(e, entryWhat, s::kJob, &SaveReader::ReadInto<Job>));
         });
         return jobs;
     }
 
     // A saved record, field by field, each from the member of its name.
-    template <class T> T ReadRecord(const Record& r) {
-        T out;
+    template <class T> void ReadInto(const Record& r, T& out) {
         ForEachField(out,
                      [&r](std::string_view field, auto& value) { r.Read(s::MemberName<T>(field), value); });
+    }
+    template <class T> T ReadRecord(const Record& r) {
+        T out;
+        ReadInto(r, out);
         return out;
     }
 
