@@ -1,0 +1,21 @@
+#include "scenery/scenery_registration.hpp"
+
+#include "scenery/animal_disabler.hpp"
+#include "scenery/antarctica_snow.hpp"
+#include "scenery/background_leveler.hpp"
+#include "scenery/clouds.hpp"
+#include "scenery/fiji_waves.hpp"
+#include "scenery/swipe_catcher.hpp"
+
+namespace ww {
+
+void RegisterScenery(view::Registry& registry) {
+    registry.RegisterBehaviour<AntarcticaSnow>("AntarcticaSnow");
+    registry.RegisterBehaviour<Clouds>("Clouds");
+    registry.RegisterBehaviour<FijiWaves>("FijiWaves");
+    registry.RegisterBehaviour<BackgroundLeveler>("BackgroundLeveler");
+    registry.RegisterBehaviour<AnimalDisabler>("AnimalDisabler");
+    registry.RegisterBehaviour<SwipeCatcher>("SwipeCatcher");
+}
+
+} // namespace ww
