@@ -6,6 +6,7 @@
 #include "notices/new_photo_alert.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "scenery/scenery_registration.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "settings/settings_controller.hpp"
 #include "shell/main_controller.hpp"
@@ -73,6 +74,7 @@ void RegisterGame(view::Registry& registry) {
     RegisterTutorial(registry);
     RegisterScrapbook(registry);
     RegisterJobs(registry);
+    RegisterScenery(registry);
 
     // Tags the game looks objects up by.
     for (const char* tag :
