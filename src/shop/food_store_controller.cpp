@@ -4,6 +4,7 @@
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "shop/shop_rows.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/aspect_keeper.hpp"
@@ -31,13 +32,6 @@ enum Tab { Foods = 0, Decorations = 1, Incenses = 2 };
 
 view::Object& Required(const std::string& path) {
     return RequireObject(path, kWho);
-}
-
-// The row's child at `path`; a row without it is a fault of the shop screen.
-view::Object& RowPart(const view::Object& row, const std::string& path) {
-    if (view::Object* part = row.Child(path)) return *part;
-    throw MissingObjectError(std::string(kWho) + ": the food row \"" + row.Name() + "\" has no \"" + path +
-                             "\"");
 }
 
 // The height a row is drawn with. A row that keeps its shape takes its height from its width in the
@@ -121,11 +115,8 @@ void SetUpFoodRow(view::Object& row, size_t index) {
     row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
     TakeDrawnHeight(row);
 
-    view::Object& image = RowPart(row, "Image");
-    view::Object& text = RowPart(row, "Text");
+    PlaceRowText(row);
     view::Object& buy = RowPart(row, "Buy-Button");
-    text.SetOffsetMin({image.rect().width + 10, 0});
-    text.SetOffsetMax({buy.rect().x - 10, image.rect().height});
 
     // Looked up at click time, so the button always buys the food the catalogue holds then.
     const std::string name = row.Name();
@@ -172,7 +163,8 @@ void FoodStoreController::InitFoodStore() {
     for (size_t i = 0; i < FoodItems.size(); ++i)
         SetUpFoodRow(*FoodItems[i], i);
 
-    // The decoration rows and the incense tab are set up by a later piece.
+    SetUpDecorationRows();
+    SetUpIncenseTab();
     UpdateIncensesInStore();
     FoodStore->Hide();
 }
@@ -202,6 +194,7 @@ void FoodStoreController::UpdateFoodStore() {
         row->Show();
         b += 1;
     }
+    ShowDecorationRows();
     UpdateIncensesInStore();
     FoodStore->Hide();
     if (DestinationController::DecorationStatus != nullptr)
@@ -291,20 +284,6 @@ bool FoodStoreController::IsFoodStoreOnDecorations() {
 }
 bool FoodStoreController::IsFoodStoreOnIncenses() {
     return IsInFront(FoodStoreIncensePanel);
-}
-
-void FoodStoreController::UpdateIncensesInStore() {}
-
-void FoodStoreController::UpdateDecorationButton(const DecorationStatus&) {
-    // Every refresh of the decoration's button closes the shop.
-    if (FoodStore != nullptr) FoodStore->Hide();
-}
-
-void FoodStoreController::UpdateDecorationButton() {
-    if (DestinationController::DecorationStatus != nullptr)
-        UpdateDecorationButton(*DestinationController::DecorationStatus);
-    else if (FoodStore != nullptr)
-        FoodStore->Hide();
 }
 
 void FoodStoreController::Reset() {

@@ -64,11 +64,20 @@ public:
     static bool IsFoodStoreOnDecorations();
     static bool IsFoodStoreOnIncenses();
 
-    // The incense and decoration rows are filled by a later piece; these keep their callers whole.
-    static void UpdateIncensesInStore();
+    // Buys the current destination's decoration and places it at once.
+    static void BuyDecoration(DecorationID pDecorationID);
+    // The decoration's button for its state: its price and buying, or "Hide"/"Place" and switching.
+    // Closes the shop.
     static void UpdateDecorationButton(const DecorationStatus& pDecorationStatus);
     // The same for the current destination's decoration record, if it has one.
     static void UpdateDecorationButton();
+    // "In Use" and not pressable for a kind burning here, else the price.
+    static void UpdateIncensesInStore();
+
+    // Parts of set-up and refresh: the decoration rows and incense tab, and which decoration is sold.
+    static void SetUpDecorationRows();
+    static void SetUpIncenseTab();
+    static void ShowDecorationRows();
 
     static void Reset();
 };

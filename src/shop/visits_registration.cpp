@@ -1,7 +1,10 @@
 #include "shop/visits_registration.hpp"
 
+#include "catalogue/decoration.hpp"
 #include "shop/food_store_controller.hpp"
 #include "view/engine.hpp"
+#include "visits/incense_controller.hpp"
+#include "visits/incense_indicators.hpp"
 
 #include <string>
 
@@ -14,6 +17,20 @@ void RegisterVisits(view::Registry& registry) {
             FoodStoreController::BuyFood(*record);
         else
             view::DebugLog("FoodStoreController.BuyFood: \"" + food + "\" names no food of the catalogue");
+    });
+    registry.RegisterBehaviour<ExoticIncenseUpdater>("ExoticIncenseUpdater");
+    registry.RegisterBehaviour<SweetIncenseUpdater>("SweetIncenseUpdater");
+    // The argument names the decoration, e.g. "ShintoShrine".
+    registry.AddOperation("FoodStoreController.BuyDecoration", [](const std::string& decoration) {
+        FoodStoreController::BuyDecoration(Decoration::ConvertToID(decoration));
+    });
+    // The argument names the kind, "Exotic" or "Sweet".
+    registry.AddOperation("IncenseController.BuyIncense", [](const std::string& kind) {
+        const IncenseType type = ConvertToID<IncenseType>(std::string_view(kind));
+        if (type == IncenseType::Null)
+            view::DebugLog("IncenseController.BuyIncense: \"" + kind + "\" names no kind of incense");
+        else
+            IncenseController::BuyIncense(type);
     });
     const auto noArgument = [&registry](const std::string& name, void (*op)()) {
         registry.AddOperation(name, [op](const std::string&) { op(); });

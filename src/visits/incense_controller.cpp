@@ -1,11 +1,15 @@
 #include "visits/incense_controller.hpp"
 
+#include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
 #include "store/store_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
+
+#include <cstdio>
 
 namespace ww {
 
@@ -20,6 +24,18 @@ bool RemoveIfExpired(IncenseType type) {
     if (first == nullptr || !IncenseController::IsExpired(*first)) return false;
     IncenseController::Incenses().Remove(first);
     return true;
+}
+
+view::Object* IndicatorOf(IncenseType type) {
+    return type == IncenseType::Exotic ? IncenseController::ExoticIncenseIndicator
+                                       : IncenseController::SweetIncenseIndicator;
+}
+
+// After an incense was added: the shop's and the store's buttons, and the indicator of its kind.
+void ShowAdded(IncenseType type) {
+    FoodStoreController::UpdateIncensesInStore();
+    StoreController::UpdatePromos();
+    if (view::Object* indicator = IndicatorOf(type)) indicator->SetShown(IncenseController::HasIncense(type));
 }
 
 } // namespace
@@ -77,10 +93,7 @@ bool IncenseController::AddGlobalIncense(IncenseType type) {
         const DestinationID destination = ConvertToID<DestinationID>(std::string_view(name));
         if (!HasIncense(type, destination)) Incenses().Add(std::make_shared<Incense>(destination, now, type));
     }
-    FoodStoreController::UpdateIncensesInStore();
-    StoreController::UpdatePromos();
-    view::Object* indicator = type == IncenseType::Exotic ? ExoticIncenseIndicator : SweetIncenseIndicator;
-    if (indicator != nullptr) indicator->SetShown(HasIncense(type));
+    ShowAdded(type);
     return true;
 }
 
@@ -88,11 +101,42 @@ bool IncenseController::AddIncense(IncenseType type) {
     if (HasIncense(type)) return false;
     Incenses().Add(std::make_shared<Incense>(DestinationController::CurrentDestinationID(),
                                              view::Current().services().clock->Now(), type));
-    FoodStoreController::UpdateIncensesInStore();
-    StoreController::UpdatePromos();
-    view::Object* indicator = type == IncenseType::Exotic ? ExoticIncenseIndicator : SweetIncenseIndicator;
-    if (indicator != nullptr) indicator->Show();
+    ShowAdded(type);
     return true;
+}
+
+std::string IncenseController::GetRemainingTimeFormatted(const Incense& incense) {
+    const view::TimeSpan burnt = view::Current().services().clock->Now() - incense.PlacementTime;
+    int64_t seconds =
+        (view::TimeSpan::FromMinutes(Duration).ticks - burnt.ticks) / view::TimeSpan::kTicksPerSecond;
+    // Burnt out but not yet removed reads as the end, not as a negative time.
+    if (seconds < 0) seconds = 0;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60 % 60),
+                  static_cast<int>(seconds % 60));
+    return text;
+}
+
+void IncenseController::BuyIncense(IncenseType type) {
+    // The coin check comes first, so a player short of coins hears about coins in any case.
+    if (SaveDataController::Wallet() < Price) {
+        NotificationController::SendNotification("Not enough coins!",
+                                                 "You don't have enough critter coins to buy this item. Get "
+                                                 "more coins by finding new animals or completing tasks!");
+        return;
+    }
+    if (HasIncense(type)) {
+        NotificationController::SendNotification("You already have this!",
+                                                 "You already have this type of incense for this area!");
+        return;
+    }
+    if (!AddIncense(type)) {
+        NotificationController::SendNotification("Oh no!", "Something went wrong! Try again later.");
+        return;
+    }
+    // The wallet's save keeps the new record too.
+    SaveDataController::AddToWallet(-int64_t{Price});
+    MainController::PlaySFX("Kaching");
 }
 
 void IncenseController::InitIncenses() {

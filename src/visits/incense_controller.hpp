@@ -7,6 +7,7 @@
 #include "save/save_data.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ww {
@@ -19,6 +20,9 @@ class IncenseController {
 public:
     // Minutes an incense burns; the same for every record and not saved with it.
     static constexpr int Duration = 45;
+
+    // Coins the shop asks for one incense.
+    static constexpr int Price = 1500;
 
     static inline view::Object* ExoticIncenseIndicator = nullptr;
     static inline view::Object* SweetIncenseIndicator = nullptr;
@@ -40,6 +44,12 @@ public:
     static bool HasIncense(IncenseType type, DestinationID destination);
     static std::shared_ptr<Incense> GetIncense(IncenseType type);
     static std::shared_ptr<Incense> GetIncense(IncenseType type, DestinationID destination);
+
+    // Time left to burn as "mm:ss", fractions of a second dropped; hours are not shown.
+    static std::string GetRemainingTimeFormatted(const Incense& incense);
+
+    // The shop's incense button: charges Price for one of that kind here, or says why not.
+    static void BuyIncense(IncenseType type);
 
     // A promotion's incense: one of that kind, lit now, for the current destination unless one
     // burns there already; then the shop's and the store's buttons and the indicator follow.

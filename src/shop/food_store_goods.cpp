@@ -1,0 +1,174 @@
+// The shop's Decorations and Incense tabs: the one decoration of this destination, bought once and
+// then placed or hidden, and the two incense kinds.
+
+#include "catalogue/decoration.hpp"
+#include "notices/notification_controller.hpp"
+#include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
+#include "shell/scene_lookup.hpp"
+#include "shop/food_store_controller.hpp"
+#include "shop/shop_rows.hpp"
+#include "view/button.hpp"
+#include "view/engine.hpp"
+#include "view/text.hpp"
+#include "visits/destination_controller.hpp"
+#include "visits/incense_controller.hpp"
+
+#include <string>
+
+namespace ww {
+
+namespace {
+
+constexpr const char* kWho = "FoodStoreController";
+constexpr const char* kIncenses = "FoodStore-Incense/Container/Incenses/";
+
+const Decoration* DecorationOfRow(const view::Object& row) {
+    return Decoration::FindDecorationByID(Decoration::ConvertToID(row.Name()));
+}
+
+void CloseShop() {
+    if (FoodStoreController::FoodStore != nullptr) FoodStoreController::FoodStore->Hide();
+}
+
+// An incense row's button and label; a tab without them cannot sell that kind, which the log says.
+void FindIncenseButton(const std::string& row, view::Button*& button, view::Text*& label) {
+    view::Object* buttonObject = view::Find(kIncenses + row + "/Buy-Button");
+    view::Object* labelObject = view::Find(kIncenses + row + "/Buy-Button/Text");
+    if (buttonObject == nullptr || labelObject == nullptr) {
+        view::DebugLog(std::string(kWho) + ": the incense tab has no \"" + kIncenses + row + "/Buy-Button\"");
+        return;
+    }
+    button = &buttonObject->GetOrAdd<view::Button>();
+    label = &labelObject->GetOrAdd<view::Text>();
+}
+
+void SetUpIncenseButton(view::Button* button, view::Text* label, IncenseType type) {
+    if (button == nullptr || label == nullptr) return;
+    button->interactable = !IncenseController::HasIncense(type);
+    label->text = button->interactable ? std::to_string(IncenseController::Price) : "In Use";
+}
+
+// The entry's upper-right offset, and its lower-left y for the entry below it.
+float StackEntry(const std::string& entry, float top) {
+    view::Object* object = view::Find(kIncenses + entry);
+    if (object == nullptr) {
+        view::DebugLog(std::string(kWho) + ": the incense tab has no \"" + kIncenses + entry + "\"");
+        return top;
+    }
+    object->SetOffsetMax({-10, top});
+    return object->offsetMin().y;
+}
+
+} // namespace
+
+void FoodStoreController::SetUpDecorationRows() {
+    const DestinationID here = DestinationController::CurrentDestinationID();
+    for (view::Object* row : DecorationItems) {
+        // At most one is shown, so every row lies at the top of the list.
+        row->SetOffsetMax({-10, 0});
+        PlaceRowText(*row);
+        const Decoration* decoration = DecorationOfRow(*row);
+        if (decoration == nullptr) {
+            view::DebugLog(std::string(kWho) + ": the decoration row \"" + row->Name() +
+                           "\" names no decoration of the catalogue");
+            row->Hide();
+            continue;
+        }
+        const DecorationID id = decoration->ID();
+        RowPart(*row, "Buy-Button").GetOrAdd<view::Button>().AddListener([id] { BuyDecoration(id); });
+        RowPart(*row, "Buy-Button/Text").GetOrAdd<view::Text>().text = std::to_string(decoration->Price());
+        row->SetShown(decoration->DestinationID() == here);
+    }
+}
+
+void FoodStoreController::ShowDecorationRows() {
+    const DestinationID here = DestinationController::CurrentDestinationID();
+    for (view::Object* row : DecorationItems) {
+        const Decoration* decoration = DecorationOfRow(*row);
+        row->SetShown(decoration != nullptr && decoration->DestinationID() == here);
+    }
+}
+
+void FoodStoreController::SetUpIncenseTab() {
+    FindIncenseButton("ExoticIncense", ExoticIncenseButton, ExoticIncenseButtonText);
+    FindIncenseButton("SweetIncense", SweetIncenseButton, SweetIncenseButtonText);
+    if (ExoticIncenseButton != nullptr)
+        ExoticIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Exotic); });
+    if (SweetIncenseButton != nullptr)
+        SweetIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Sweet); });
+    for (view::Object* row : IncenseItems)
+        PlaceRowText(*row);
+    // From the top: exotic incense, its description, sweet incense, its description.
+    float top = 0;
+    for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})
+        top = StackEntry(entry, top);
+}
+
+void FoodStoreController::UpdateIncensesInStore() {
+    SetUpIncenseButton(ExoticIncenseButton, ExoticIncenseButtonText, IncenseType::Exotic);
+    SetUpIncenseButton(SweetIncenseButton, SweetIncenseButtonText, IncenseType::Sweet);
+}
+
+void FoodStoreController::BuyDecoration(DecorationID pDecorationID) {
+    const Decoration* decoration = Decoration::FindDecorationByID(pDecorationID);
+    const auto& status = DestinationController::DecorationStatus;
+    // Only this destination's decoration, and only once: anything else would charge for nothing.
+    if (decoration == nullptr || status == nullptr || status->DecorationIDEnum() != pDecorationID ||
+        status->IsBought) {
+        view::DebugLog(std::string(kWho) + ": \"" + ToString(pDecorationID) +
+                       "\" is not a decoration for sale here; nothing bought");
+        return;
+    }
+    if (SaveDataController::Wallet() < decoration->Price()) {
+        NotificationController::SendNotification(
+            "Not Enough Coins!",
+            "You don't have enough coins to buy this decoration. You can "
+            "get coins by completing tasks or finding new animals.",
+            "Okay...");
+        return;
+    }
+    SaveDataController::AddToWallet(-int64_t{decoration->Price()});
+    status->IsBought = true;
+    status->IsPlaced = true;
+    SaveDataController::Save();
+    DestinationController::UpdateBackground();
+    UpdateDecorationButton(*status);
+    CloseShop();
+    MainController::PlaySFX("Kaching");
+}
+
+void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecorationStatus) {
+    const std::string row = pDecorationStatus.DecorationID.value_or("");
+    // Hidden objects are not found by path.
+    view::Object* buttonObject = view::Find(row + "/Buy-Button");
+    if (buttonObject == nullptr && FoodStore != nullptr) {
+        FoodStore->Show();
+        buttonObject = view::Find(row + "/Buy-Button");
+    }
+    if (buttonObject == nullptr) {
+        view::DebugLog(std::string(kWho) + ": the shop has no button \"" + row + "/Buy-Button\"");
+        CloseShop();
+        return;
+    }
+    auto& button = buttonObject->GetOrAdd<view::Button>();
+    button.RemoveAllListeners();
+    if (pDecorationStatus.IsBought) {
+        if (view::Object* label = view::Find(row + "/Buy-Button/Text"))
+            label->GetOrAdd<view::Text>().text = pDecorationStatus.IsPlaced ? "Hide" : "Place";
+        button.AddListener(DestinationController::SwitchDecoration);
+    } else {
+        const DecorationID id = pDecorationStatus.DecorationIDEnum();
+        button.AddListener([id] { BuyDecoration(id); });
+    }
+    CloseShop();
+}
+
+void FoodStoreController::UpdateDecorationButton() {
+    if (DestinationController::DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::DecorationStatus);
+    else
+        CloseShop();
+}
+
+} // namespace ww
