@@ -1,0 +1,158 @@
+// The shop's Decorations and Incense tabs in the whole game: the destination's one decoration,
+// bought once, then hidden and placed again; the incense buttons following what burns here.
+
+#include "save/save_data_controller.hpp"
+#include "settings_booted_game.hpp"
+#include "shop/food_store_controller.hpp"
+#include "travel/travel_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/text.hpp"
+#include "visits/destination_controller.hpp"
+#include "visits/incense_controller.hpp"
+
+namespace ww::testing {
+namespace {
+
+constexpr const char* kShrineButton = "ShintoShrine/Buy-Button";
+constexpr int kShrinePrice = 2000;
+constexpr const char* kIncenses = "FoodStore-Incense/Container/Incenses/";
+
+class ShopDecorations : public BootedGameTest {
+protected:
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        Boot();
+        TutorialController::StopTutorial();
+        Frames(1);
+    }
+    void OpenShop() { FoodStoreController::FoodStore->Show(); }
+    std::string Label(const std::string& row) {
+        return Get(row + "/Buy-Button/Text").Get<view::Text>()->text;
+    }
+    bool ShownSelf(std::string_view path) { return Get(path).IsShownSelf(); }
+    const DecorationStatus& Shrine() { return *DestinationController::DecorationStatus; }
+    // What the save file holds, read back as the next start reads it.
+    const DecorationStatus& SavedShrine() {
+        SaveDataController::Load();
+        for (const auto& status : *SaveDataController::SaveData->DecorationsPlaced)
+            if (status->DecorationIDEnum() == DecorationID::ShintoShrine) return *status;
+        throw std::runtime_error("no saved shrine");
+    }
+    std::string Header() { return Get("notification-header-text").Get<view::Text>()->text; }
+};
+
+TEST_F(ShopDecorations, OnlyThisDestinationsDecorationIsOfferedAtItsPrice) {
+    OpenShop();
+    EXPECT_TRUE(ShownSelf("ShintoShrine"));
+    for (const char* other : {"FairyRings", "ArcticPortal", "SOSSymbol"})
+        EXPECT_FALSE(ShownSelf(other)) << other;
+    EXPECT_EQ(Label("ShintoShrine"), "2000");
+}
+
+TEST_F(ShopDecorations, ExactlyThePriceBuysAndPlacesItAndClosesTheShop) {
+    SaveDataController::Wallet(kShrinePrice);
+    OpenShop();
+
+    Click(kShrineButton);
+
+    EXPECT_EQ(SaveDataController::Wallet(), 0);
+    EXPECT_TRUE(Shrine().IsBought);
+    EXPECT_TRUE(Shrine().IsPlaced);
+    EXPECT_TRUE(ShownSelf("Deco-Background-Image"));
+    EXPECT_FALSE(ShownSelf("Background-Image"));
+    EXPECT_FALSE(FoodStoreController::IsFoodStoreOpen());
+    EXPECT_EQ(Label("ShintoShrine"), "Hide");
+    EXPECT_TRUE(SavedShrine().IsBought);
+}
+
+TEST_F(ShopDecorations, HideAndPlaceAgainAreFreeSavedAndCloseTheShop) {
+    SaveDataController::Wallet(kShrinePrice + 300);
+    OpenShop();
+    Click(kShrineButton);
+
+    for (const bool placed : {false, true}) {
+        OpenShop();
+        Click(kShrineButton);
+        EXPECT_EQ(SaveDataController::Wallet(), 300);
+        EXPECT_FALSE(FoodStoreController::IsFoodStoreOpen());
+        EXPECT_EQ(Label("ShintoShrine"), placed ? "Hide" : "Place");
+        EXPECT_EQ(ShownSelf("Deco-Background-Image"), placed);
+        EXPECT_EQ(ShownSelf("Background-Image"), !placed);
+        EXPECT_EQ(SavedShrine().IsPlaced, placed);
+        // Reading the file back replaced the records; the controller's copy is found again.
+        Restart();
+        TutorialController::StopTutorial();
+        EXPECT_EQ(Label("ShintoShrine"), placed ? "Hide" : "Place") << "after a restart";
+    }
+}
+
+TEST_F(ShopDecorations, TooFewCoinsChangeNothingAndKeepTheShopOpen) {
+    SaveDataController::Wallet(kShrinePrice - 1);
+    OpenShop();
+
+    Click(kShrineButton);
+
+    EXPECT_EQ(Header(), "Not Enough Coins!");
+    EXPECT_EQ(Get("notification-ok-button-text").Get<view::Text>()->text, "Okay...");
+    EXPECT_EQ(SaveDataController::Wallet(), kShrinePrice - 1);
+    EXPECT_FALSE(Shrine().IsBought);
+    EXPECT_FALSE(SavedShrine().IsBought);
+    EXPECT_TRUE(FoodStoreController::IsFoodStoreOpen());
+    EXPECT_EQ(Label("ShintoShrine"), "2000");
+}
+
+TEST_F(ShopDecorations, AnotherDestinationsDecorationCannotBeBoughtHere) {
+    SaveDataController::Wallet(10000);
+    FoodStoreController::BuyDecoration(DecorationID::FairyRings);
+    EXPECT_EQ(SaveDataController::Wallet(), 10000);
+    EXPECT_FALSE(Shrine().IsBought);
+}
+
+TEST_F(ShopDecorations, AfterTravellingOnlyTheNewDestinationsRowShowsWithItsOwnState) {
+    SaveDataController::Wallet(kShrinePrice);
+    OpenShop();
+    Click(kShrineButton);
+    SaveDataController::SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
+
+    TravelController::Travel(DestinationID::NamibianSafari);
+    Seconds(5);
+    ASSERT_EQ(DestinationController::CurrentDestinationID(), DestinationID::NamibianSafari);
+
+    OpenShop();
+    EXPECT_FALSE(ShownSelf("ShintoShrine"));
+    EXPECT_TRUE(ShownSelf("FairyRings"));
+    EXPECT_EQ(Label("FairyRings"), "2500");
+    EXPECT_EQ(Label("ShintoShrine"), "Hide") << "the shrine stays bought and placed at home";
+}
+
+TEST_F(ShopDecorations, IncenseButtonsFollowOnlyWhatBurnsHere) {
+    SaveDataController::SaveData->Incenses->Add(
+        std::make_shared<Incense>(DestinationID::NamibianSafari, services.clock.Now(), IncenseType::Sweet));
+    ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Exotic));
+    OpenShop();
+
+    EXPECT_EQ(Label(std::string(kIncenses) + "ExoticIncense"), "In Use");
+    EXPECT_FALSE(FoodStoreController::ExoticIncenseButton->interactable);
+    EXPECT_EQ(Label(std::string(kIncenses) + "SweetIncense"), "1500");
+    EXPECT_TRUE(FoodStoreController::SweetIncenseButton->interactable);
+}
+
+TEST_F(ShopDecorations, TheSweetButtonBuysSweetIncenseAndTheButtonGoesOutOfUseWhenItBurnsOut) {
+    SaveDataController::Wallet(1600);
+    OpenShop();
+
+    Click(std::string(kIncenses) + "SweetIncense/Buy-Button");
+
+    EXPECT_EQ(SaveDataController::Wallet(), 100);
+    EXPECT_TRUE(IncenseController::HasIncense(IncenseType::Sweet));
+    EXPECT_EQ(Label(std::string(kIncenses) + "SweetIncense"), "In Use");
+
+    services.clock.Advance(view::TimeSpan::FromMinutes(45));
+    Frames(1);
+    EXPECT_FALSE(IncenseController::HasIncense(IncenseType::Sweet));
+    EXPECT_EQ(Label(std::string(kIncenses) + "SweetIncense"), "1500");
+    EXPECT_TRUE(FoodStoreController::SweetIncenseButton->interactable);
+}
+
+} // namespace
+} // namespace ww::testing
