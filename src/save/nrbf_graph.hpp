@@ -129,14 +129,14 @@ struct Graph {
     // The containers below draw on the arena: assigning would mix arenas.
     Graph& operator=(Graph&&) = delete;
 
-    // Objects and the index come from here: one allocation per few dozen objects, not per object.
+    // The index's other ids come from here: one allocation per few dozen, not per id.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena =
         std::make_unique<std::pmr::monotonic_buffer_resource>(kArenaBlock);
     int32_t rootId = 0;
     int32_t headerId = 0;
     std::map<int32_t, std::string> libraries;
     std::deque<ClassInfo> classes;
-    std::pmr::deque<Object> objects{arena.get()}; // a deque: growing never copies what was read
+    std::vector<Object> objects; // sized from the file before reading, so it seldom grows
     ObjectIndex index{arena.get()};
     std::vector<Value> values; // every object's values, end to end
 

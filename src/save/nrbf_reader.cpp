@@ -11,9 +11,14 @@ namespace {
 
 bool ValidUtf8(std::string_view s) {
     static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    // Names and identifiers are plain ASCII: all bytes at once.
+    unsigned char high = 0;
+    for (const char c : s)
+        high |= static_cast<unsigned char>(c);
+    if (high < 0x80) return true;
     std::size_t i = 0;
     while (i < s.size()) {
-        // Names and identifiers are plain ASCII: eight bytes at a time.
+        // ASCII runs between other characters: eight bytes at a time.
         uint64_t eight = 0;
         if (s.size() - i >= 8 && (std::memcpy(&eight, s.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
             i += 8;
@@ -67,6 +72,7 @@ public:
         const std::size_t expected = std::min<std::size_t>(in_.size(), 1u << 20);
         g_.values.reserve(expected / 6);
         ranges_.reserve(expected / 24);
+        g_.objects.reserve(expected / 24);
         scratch_.reserve(64);
         while (true) {
             const std::size_t at = pos_;
@@ -149,12 +155,17 @@ private:
     std::string_view Text(const char* what) {
         const std::size_t at = pos_;
         uint32_t length = 0;
-        for (int shift = 0;; shift += 7) {
-            const uint8_t b = U8(what);
-            if (shift == 28 && (b & 0xF8) != 0)
-                Fail(at, std::string("the length of ") + what + " is out of range");
-            length |= uint32_t(b & 0x7F) << shift;
-            if (!(b & 0x80)) break;
+        // Nearly every text is shorter than 128 bytes: its length is one byte.
+        if (pos_ < in_.size() && in_[pos_] < 0x80) {
+            length = in_[pos_++];
+        } else {
+            for (int shift = 0;; shift += 7) {
+                const uint8_t b = U8(what);
+                if (shift == 28 && (b & 0xF8) != 0)
+                    Fail(at, std::string("the length of ") + what + " is out of range");
+                length |= uint32_t(b & 0x7F) << shift;
+                if (!(b & 0x80)) break;
+            }
         }
         if (length > Remaining())
             Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes but only " +

@@ -67,13 +67,14 @@ struct Where {
 
 class SaveReader {
 public:
-    SaveReader(const Graph& g, std::size_t inputSize) : g_(g), textBudget_(kTextGrowth * inputSize + 65536) {}
+    SaveReader(const Graph& g, std::size_t inputSize)
+        : g_(g), textBudget_(kTextGrowth * inputSize + 65536), tables_(g.classes.size(), &arena_) {}
 
     SaveData Run() {
         const Object& root = *g_.Find(g_.rootId);
         if (root.kind != Object::Kind::Class || g_.ClassOf(root).name != s::kSaveData)
             throw FormatError(root.offset, "the root object is " + KindName(root, g_) + ", not a SaveData");
-        return ReadRecord<SaveData>(Record(*this, root));
+        return ReadRecord<SaveData>(Record(*this, root, &kReadingOf<SaveData>));
     }
 
 private:
@@ -86,84 +87,116 @@ private:
         return *g_.Find(v.Id());
     }
 
+    // A member asked for by a reading: which of its fields, and the member's name. The same
+    // reading asks for the same fields in the same order, so a class record can keep where
+    // each field's member is.
+    struct Field {
+        std::size_t ordinal;
+        std::string_view name;
+    };
+
+    // Per class record, where each field of the reading that last used it stands among its
+    // members: looked up by name once per class record, not once per object.
+    static constexpr std::size_t kTableFields = 16; // more than any saved record has
+    static constexpr int kNotLooked = -2;
+    struct FieldTable {
+        const void* reading = nullptr;
+        std::array<int, kTableFields> members{};
+    };
+
+    int MemberIndex(uint32_t cls, const void* reading, const Field& f) {
+        if (f.ordinal >= kTableFields) return g_.classes[cls].FindMember(f.name);
+        FieldTable& t = tables_[cls];
+        if (t.reading != reading) {
+            t.reading = reading;
+            t.members.fill(kNotLooked);
+        }
+        int& i = t.members[f.ordinal];
+        if (i == kNotLooked) i = g_.classes[cls].FindMember(f.name);
+        return i;
+    }
+
+    // Tags telling readings apart: their addresses are all that counts.
+    template <class T> static constexpr char kReadingOf = 0;
+    static constexpr char kListReading = 0;
+    static constexpr char kEnumReading = 0;
+
     // One class instance of the file, read member by member.
     class Record {
     public:
-        Record(SaveReader& r, const Object& o) : r_(r), o_(o), cls_(r.g_.ClassOf(o)) {}
+        Record(SaveReader& r, const Object& o, const void* reading)
+            : r_(r), o_(o), cls_(r.g_.ClassOf(o)), reading_(reading) {}
 
-        const Value* Member(std::string_view name) const {
-            const int i = cls_.FindMember(name);
+        const Value* Member(const Field& f) const {
+            const int i = r_.MemberIndex(o_.classIndex, reading_, f);
             return i < 0 ? nullptr : &o_.values[std::size_t(i)];
         }
-        Where What(std::string_view name) const { return {Where::Kind::Member, name, &cls_, 0}; }
+        Where What(const Field& f) const { return {Where::Kind::Member, f.name, &cls_, 0}; }
 
-        uint64_t Primitive(std::string_view name, PrimitiveType type) const {
-            const Value* v = Member(name);
+        uint64_t Primitive(const Field& f, PrimitiveType type) const {
+            const Value* v = Member(f);
             if (!v) return 0;
             if (v->kind != Value::Kind::Primitive || v->primitive != type)
-                Fail(v->offset, What(name).Text() + " is not " + PrimitiveTypeName(uint8_t(type)));
+                Fail(v->offset, What(f).Text() + " is not " + PrimitiveTypeName(uint8_t(type)));
             return v->bits;
         }
-        int32_t Int32(std::string_view name) const {
-            return int32_t(uint32_t(Primitive(name, PrimitiveType::Int32)));
-        }
-        bool Boolean(std::string_view name) const { return Primitive(name, PrimitiveType::Boolean) != 0; }
-        DateTime Date(std::string_view name) const {
-            const DateTime d = DateTime::FromBinary(Primitive(name, PrimitiveType::DateTime));
+        int32_t Int32(const Field& f) const { return int32_t(uint32_t(Primitive(f, PrimitiveType::Int32))); }
+        bool Boolean(const Field& f) const { return Primitive(f, PrimitiveType::Boolean) != 0; }
+        DateTime Date(const Field& f) const {
+            const DateTime d = DateTime::FromBinary(Primitive(f, PrimitiveType::DateTime));
             if (d.ticks > kMaxTicks)
-                Fail(Member(name)->offset, What(name).Text() + " is a date after the year 9999");
+                Fail(Member(f)->offset, What(f).Text() + " is a date after the year 9999");
             return d;
         }
 
-        NetString Text(std::string_view name) const {
-            const Value* v = Member(name);
-            return v ? r_.TextOf(*v, What(name)) : std::nullopt;
+        NetString Text(const Field& f) const {
+            const Value* v = Member(f);
+            return v ? r_.TextOf(*v, What(f)) : std::nullopt;
         }
 
-        ListPtr<std::string> Strings(std::string_view name) const {
-            const Value* v = Member(name);
-            return v ? r_.StringList(*v, What(name)) : nullptr;
+        ListPtr<std::string> Strings(const Field& f) const {
+            const Value* v = Member(f);
+            return v ? r_.StringList(*v, What(f)) : nullptr;
         }
 
         template <class T>
-        ListPtr<std::shared_ptr<T>> List(std::string_view name, std::string_view element,
+        ListPtr<std::shared_ptr<T>> List(const Field& f, std::string_view element,
                                          void (SaveReader::*one)(const Record&, T&)) const {
-            const Value* v = Member(name);
-            return v ? r_.RecordList<T>(*v, What(name), element, one) : nullptr;
+            const Value* v = Member(f);
+            return v ? r_.RecordList<T>(*v, What(f), element, one) : nullptr;
         }
 
-        std::shared_ptr<JobArray> Jobs(std::string_view name) const {
-            const Value* v = Member(name);
-            return v ? r_.JobsOf(*v, What(name)) : nullptr;
+        std::shared_ptr<JobArray> Jobs(const Field& f) const {
+            const Value* v = Member(f);
+            return v ? r_.JobsOf(*v, What(f)) : nullptr;
         }
 
-        int32_t Enum(std::string_view name, std::string_view cls) const {
-            const Value* v = Member(name);
+        int32_t Enum(const Field& f, std::string_view cls) const {
+            const Value* v = Member(f);
             if (!v || v->kind == Value::Kind::Null) return 0;
-            const Object& e = r_.Deref(*v, What(name));
-            r_.Expect(e, cls, *v, What(name));
-            return Record(r_, e).Int32("value__");
+            const Object& e = r_.Deref(*v, What(f));
+            r_.Expect(e, cls, *v, What(f));
+            return Record(r_, e, &kEnumReading).Int32({0, "value__"});
         }
 
         // One field of a saved record, read by the kind of the field.
-        void Read(std::string_view name, int32_t& out) const { out = Int32(name); }
-        void Read(std::string_view name, bool& out) const { out = Boolean(name); }
-        void Read(std::string_view name, DateTime& out) const { out = Date(name); }
-        void Read(std::string_view name, NetString& out) const { out = Text(name); }
-        void Read(std::string_view name, ListPtr<std::string>& out) const { out = Strings(name); }
-        void Read(std::string_view name, std::shared_ptr<JobArray>& out) const { out = Jobs(name); }
-        void Read(std::string_view name, IncenseType& out) const {
-            out = IncenseType(Enum(name, s::kIncenseType));
-        }
-        void Read(std::string_view name, PromoType& out) const { out = PromoType(Enum(name, s::kPromoType)); }
-        template <class T> void Read(std::string_view name, ListPtr<std::shared_ptr<T>>& out) const {
-            out = List<T>(name, s::ClassName<T>(), &SaveReader::ReadInto<T>);
+        void Read(const Field& f, int32_t& out) const { out = Int32(f); }
+        void Read(const Field& f, bool& out) const { out = Boolean(f); }
+        void Read(const Field& f, DateTime& out) const { out = Date(f); }
+        void Read(const Field& f, NetString& out) const { out = Text(f); }
+        void Read(const Field& f, ListPtr<std::string>& out) const { out = Strings(f); }
+        void Read(const Field& f, std::shared_ptr<JobArray>& out) const { out = Jobs(f); }
+        void Read(const Field& f, IncenseType& out) const { out = IncenseType(Enum(f, s::kIncenseType)); }
+        void Read(const Field& f, PromoType& out) const { out = PromoType(Enum(f, s::kPromoType)); }
+        template <class T> void Read(const Field& f, ListPtr<std::shared_ptr<T>>& out) const {
+            out = List<T>(f, s::ClassName<T>(), &SaveReader::ReadInto<T>);
         }
 
     private:
         SaveReader& r_;
         const Object& o_;
         const ClassInfo& cls_;
+        const void* reading_;
     };
 
     void Expect(const Object& o, std::string_view cls, const Value& v, const Where& what) const {
@@ -214,11 +247,11 @@ private:
             Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where a list of " +
                                std::string(element) + " belongs");
         p.list = &o;
-        Record list(*this, o);
+        Record list(*this, o, &kListReading);
         const auto listWhat = [&o] { return "list " + std::to_string(o.id); };
-        const int32_t size = list.Int32("_size");
-        p.version = list.Int32("_version");
-        const Value* items = list.Member("_items");
+        const int32_t size = list.Int32({0, "_size"});
+        p.version = list.Int32({1, "_version"});
+        const Value* items = list.Member({2, "_items"});
         if (size < 0) Fail(o.offset, listWhat() + " has a negative size " + std::to_string(size));
         if (!items || items->kind == Value::Kind::Null) {
             if (size > 0)
@@ -268,7 +301,7 @@ private:
             return std::static_pointer_cast<T>(it->second);
         // Read in place: the record's texts and lists are not moved again.
         auto record = std::make_shared<T>();
-        (this->*one)(Record(*this, o), *record);
+        (this->*one)(Record(*this, o, &kReadingOf<T>), *record);
         records_.emplace(o.id, record);
         return record;
     }
@@ -305,8 +338,10 @@ private:
 
     // A saved record, field by field, each from the member of its name.
     template <class T> void ReadInto(const Record& r, T& out) {
-        ForEachField(out,
-                     [&r](std::string_view field, auto& value) { r.Read(s::MemberName<T>(field), value); });
+        std::size_t ordinal = 0;
+        ForEachField(out, [&r, &ordinal](std::string_view field, auto& value) {
+            r.Read({ordinal++, s::MemberName<T>(field)}, value);
+        });
     }
     template <class T> T ReadRecord(const Record& r) {
         T out;
@@ -322,6 +357,7 @@ private:
     std::pmr::unordered_map<int32_t, std::shared_ptr<void>> records_{&arena_};
     std::pmr::unordered_map<int32_t, std::shared_ptr<void>> lists_{&arena_};
     std::pmr::unordered_map<int32_t, ListPtr<std::string>> stringLists_{&arena_};
+    std::pmr::vector<FieldTable> tables_; // by class index
 };
 
 } // namespace
