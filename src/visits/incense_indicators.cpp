@@ -9,23 +9,24 @@
 
 namespace ww {
 
-void IncenseIndicator::FindText(const view::Object& indicator) {
+view::Text* FindIncenseCountdown(const view::Object& indicator) {
     const std::string path = "Incenses-Display/Incense-SafeSpace/" + indicator.Name() + "/Text";
     view::Object* holder = view::Current().FindIncludingHidden(path);
-    text_ = holder != nullptr ? holder->Get<view::Text>() : nullptr;
-    if (text_ == nullptr) view::DebugLog("IncenseIndicator: no countdown text at \"" + path + "\"");
+    view::Text* text = holder != nullptr ? holder->Get<view::Text>() : nullptr;
+    if (text == nullptr) view::DebugLog("IncenseUpdater: no countdown text at \"" + path + "\"");
+    return text;
 }
 
-void IncenseIndicator::Tick(view::Object& indicator) {
+void TickIncenseIndicator(IncenseType type, view::Object& indicator, view::Text* countdown) {
     if (!MainController::IsSaveDataLoaded) return;
-    const auto incense = IncenseController::GetIncense(type_);
+    const auto incense = IncenseController::GetIncense(type);
     if (incense == nullptr) return;
     if (IncenseController::IsExpired(*incense)) {
         IncenseController::CheckIncenses();
         indicator.Hide();
         return;
     }
-    if (text_ != nullptr) text_->text = IncenseController::GetRemainingTimeFormatted(*incense);
+    if (countdown != nullptr) countdown->text = IncenseController::GetRemainingTimeFormatted(*incense);
 }
 
 } // namespace ww

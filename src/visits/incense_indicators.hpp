@@ -11,34 +11,21 @@ namespace view {
 class Text;
 }
 
-class IncenseIndicator {
+// The indicator's countdown text, found by the indicator's own name; nullptr (logged) if missing.
+view::Text* FindIncenseCountdown(const view::Object& indicator);
+// One frame of the indicator of `type`.
+void TickIncenseIndicator(IncenseType type, view::Object& indicator, view::Text* countdown);
+
+template <IncenseType Type> class IncenseUpdater : public view::BehaviourT<IncenseUpdater<Type>> {
 public:
-    explicit IncenseIndicator(IncenseType type) : type_(type) {}
-    // Finds its countdown text by the indicator's own name.
-    void FindText(const view::Object& indicator);
-    void Tick(view::Object& indicator);
+    void Start() override { countdown_ = FindIncenseCountdown(*this->object()); }
+    void Update() override { TickIncenseIndicator(Type, *this->object(), countdown_); }
 
 private:
-    IncenseType type_;
-    view::Text* text_ = nullptr;
+    view::Text* countdown_ = nullptr;
 };
 
-class ExoticIncenseUpdater : public view::BehaviourT<ExoticIncenseUpdater> {
-public:
-    void Start() override { indicator_.FindText(*object()); }
-    void Update() override { indicator_.Tick(*object()); }
-
-private:
-    IncenseIndicator indicator_{IncenseType::Exotic};
-};
-
-class SweetIncenseUpdater : public view::BehaviourT<SweetIncenseUpdater> {
-public:
-    void Start() override { indicator_.FindText(*object()); }
-    void Update() override { indicator_.Tick(*object()); }
-
-private:
-    IncenseIndicator indicator_{IncenseType::Sweet};
-};
+using ExoticIncenseUpdater = IncenseUpdater<IncenseType::Exotic>;
+using SweetIncenseUpdater = IncenseUpdater<IncenseType::Sweet>;
 
 } // namespace ww

@@ -1,12 +1,9 @@
 // The indicators near the wallet in the whole game: the countdown of the incense burning here,
 // hidden in the frame it burns out, and following the player between destinations.
 
+#include "incense_booted_game.hpp"
 #include "save/save_data_controller.hpp"
-#include "settings_booted_game.hpp"
-#include "travel/travel_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "view/text.hpp"
-#include "visits/destination_controller.hpp"
 #include "visits/incense_controller.hpp"
 
 namespace ww::testing {
@@ -17,22 +14,10 @@ using view::TimeSpan;
 constexpr const char* kExotic = "Incenses-Display/Incense-SafeSpace/ExoticIncense";
 constexpr const char* kSweet = "Incenses-Display/Incense-SafeSpace/SweetIncense";
 
-class IncenseIndicators : public BootedGameTest {
+class IncenseIndicators : public PlayingGameTest {
 protected:
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        Boot();
-        TutorialController::StopTutorial();
-        Frames(1);
-    }
     std::string Countdown(const std::string& indicator) {
         return Get(indicator + "/Text").Get<view::Text>()->text;
-    }
-    bool ShownSelf(std::string_view path) { return Get(path).IsShownSelf(); }
-    void TravelTo(DestinationID destination) {
-        TravelController::Travel(destination);
-        Seconds(5);
-        ASSERT_EQ(DestinationController::CurrentDestinationID(), destination);
     }
 };
 

@@ -1,10 +1,9 @@
 // The shop's Decorations and Incense tabs in the whole game: the destination's one decoration,
 // bought once, then hidden and placed again; the incense buttons following what burns here.
 
+#include "incense_booted_game.hpp"
 #include "save/save_data_controller.hpp"
-#include "settings_booted_game.hpp"
 #include "shop/food_store_controller.hpp"
-#include "travel/travel_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/text.hpp"
 #include "visits/destination_controller.hpp"
@@ -17,19 +16,12 @@ constexpr const char* kShrineButton = "ShintoShrine/Buy-Button";
 constexpr int kShrinePrice = 2000;
 constexpr const char* kIncenses = "FoodStore-Incense/Container/Incenses/";
 
-class ShopDecorations : public BootedGameTest {
+class ShopDecorations : public PlayingGameTest {
 protected:
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        Boot();
-        TutorialController::StopTutorial();
-        Frames(1);
-    }
     void OpenShop() { FoodStoreController::FoodStore->Show(); }
     std::string Label(const std::string& row) {
         return Get(row + "/Buy-Button/Text").Get<view::Text>()->text;
     }
-    bool ShownSelf(std::string_view path) { return Get(path).IsShownSelf(); }
     const DecorationStatus& Shrine() { return *DestinationController::DecorationStatus; }
     // What the save file holds, read back as the next start reads it.
     const DecorationStatus& SavedShrine() {
@@ -114,9 +106,7 @@ TEST_F(ShopDecorations, AfterTravellingOnlyTheNewDestinationsRowShowsWithItsOwnS
     Click(kShrineButton);
     SaveDataController::SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
 
-    TravelController::Travel(DestinationID::NamibianSafari);
-    Seconds(5);
-    ASSERT_EQ(DestinationController::CurrentDestinationID(), DestinationID::NamibianSafari);
+    TravelTo(DestinationID::NamibianSafari);
 
     OpenShop();
     EXPECT_FALSE(ShownSelf("ShintoShrine"));
