@@ -2,6 +2,8 @@
 
 #include "view/engine.hpp"
 
+#include <random>
+
 namespace ww {
 
 view::Vector2 ScreenSize() {
@@ -10,7 +12,16 @@ view::Vector2 ScreenSize() {
 }
 
 float RandomBetween(float a, float b) {
-    return a + view::Current().services().random->Value() * (b - a);
+    view::Random* shared = view::Current().services().random;
+    float unit = 0;
+    if (shared) {
+        unit = shared->Value();
+    } else {
+        // An engine set up without a generator (a content check) still gets moving scenery.
+        static std::minstd_rand own;
+        unit = std::uniform_real_distribution<float>(0, 1)(own);
+    }
+    return a + unit * (b - a);
 }
 
 float FrameSeconds() {
