@@ -93,11 +93,31 @@ TEST_F(ShopDecorations, TooFewCoinsChangeNothingAndKeepTheShopOpen) {
     EXPECT_EQ(Label("ShintoShrine"), "2000");
 }
 
-TEST_F(ShopDecorations, AnotherDestinationsDecorationCannotBeBoughtHere) {
+TEST_F(ShopDecorations, NothingIsChargedForADecorationNotForSaleHere) {
     SaveDataController::Wallet(10000);
     FoodStoreController::BuyDecoration(DecorationID::FairyRings);
-    EXPECT_EQ(SaveDataController::Wallet(), 10000);
+    EXPECT_EQ(SaveDataController::Wallet(), 10000) << "another destination's";
     EXPECT_FALSE(Shrine().IsBought);
+
+    FoodStoreController::BuyDecoration(DecorationID::ShintoShrine);
+    DestinationController::SwitchDecoration();
+    FoodStoreController::BuyDecoration(DecorationID::ShintoShrine);
+    EXPECT_EQ(SaveDataController::Wallet(), 10000 - kShrinePrice) << "bought once only";
+    EXPECT_FALSE(Shrine().IsPlaced) << "a second purchase does not place it again";
+}
+
+TEST_F(ShopDecorations, TheIncenseListStandsFromTheTopEachEntryBelowTheLast) {
+    const auto entry = [this](const char* name) -> view::Object& {
+        return Get(std::string(kIncenses) + name);
+    };
+    EXPECT_EQ(entry("ExoticIncense").offsetMax(), (view::Vector2{-10, 0}));
+    EXPECT_EQ(entry("ExoticDescription").offsetMax(),
+              (view::Vector2{-10, entry("ExoticIncense").offsetMin().y}));
+    EXPECT_EQ(entry("SweetIncense").offsetMax(),
+              (view::Vector2{-10, entry("ExoticDescription").offsetMin().y}));
+    EXPECT_EQ(entry("SweetDescription").offsetMax(),
+              (view::Vector2{-10, entry("SweetIncense").offsetMin().y}));
+    EXPECT_LT(entry("SweetIncense").offsetMax().y, entry("ExoticIncense").offsetMax().y);
 }
 
 TEST_F(ShopDecorations, AfterTravellingOnlyTheNewDestinationsRowShowsWithItsOwnState) {
