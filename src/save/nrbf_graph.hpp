@@ -54,6 +54,7 @@ struct Object {
     enum class Kind : uint8_t { Class, String, StringArray, ClassArray };
 
     Kind kind = Kind::Class;
+    bool declaresClass = false; // Class: its record declares the class, which later ones may name
     int32_t id = 0;
     uint32_t offset = 0;     // where its record begins
     uint32_t classIndex = 0; // Class: index into Graph::classes

@@ -373,9 +373,9 @@ private:
             ClassInfo c = ReadClassInfo(type == RecordType::ClassWithMembersAndTypes, o.id);
             o.classIndex = uint32_t(g_.classes.size());
             g_.classes.push_back(std::move(c));
+            o.declaresClass = true;
             const uint32_t slot = AddObject(std::move(o));
             const int32_t id = g_.objects[slot].id;
-            metadata_.emplace(id, g_.objects[slot].classIndex);
             ReadMembers(slot, g_.classes[g_.objects[slot].classIndex], depth);
             return id;
         }
@@ -383,11 +383,11 @@ private:
             o.id = I32("a ClassWithId record");
             const std::size_t metaAt = pos_;
             const int32_t meta = I32("a ClassWithId record");
-            const auto it = metadata_.find(meta);
-            if (it == metadata_.end())
+            const Object* declaring = g_.Find(meta);
+            if (!declaring || !declaring->declaresClass)
                 Fail(metaAt, "ClassWithId refers to class " + std::to_string(meta) +
                                  ", which is not declared before it");
-            o.classIndex = it->second;
+            o.classIndex = declaring->classIndex;
             const uint32_t slot = AddObject(std::move(o));
             ReadMembers(slot, g_.classes[g_.objects[slot].classIndex], depth);
             return g_.objects[slot].id;
@@ -455,7 +455,6 @@ private:
     uint64_t slotsUsed_ = 0;
     std::size_t pos_ = 0;
     Graph g_;
-    std::unordered_map<int32_t, uint32_t> metadata_; // class record id -> class
     std::vector<Value> scratch_;
     std::vector<std::pair<std::size_t, std::size_t>> ranges_; // per object: its values in the store
 };
