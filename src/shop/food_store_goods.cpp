@@ -31,16 +31,10 @@ void CloseShop() {
     if (FoodStoreController::FoodStore != nullptr) FoodStoreController::FoodStore->Hide();
 }
 
-// An incense row's button and label; a tab without them cannot sell that kind, which the log says.
+// An incense row's button and label; a tab with rows must have both.
 void FindIncenseButton(const std::string& row, view::Button*& button, view::Text*& label) {
-    view::Object* buttonObject = view::Find(kIncenses + row + "/Buy-Button");
-    view::Object* labelObject = view::Find(kIncenses + row + "/Buy-Button/Text");
-    if (buttonObject == nullptr || labelObject == nullptr) {
-        view::DebugLog(std::string(kWho) + ": the incense tab has no \"" + kIncenses + row + "/Buy-Button\"");
-        return;
-    }
-    button = &buttonObject->GetOrAdd<view::Button>();
-    label = &labelObject->GetOrAdd<view::Text>();
+    button = &RequireObject(kIncenses + row + "/Buy-Button", kWho).GetOrAdd<view::Button>();
+    label = &RequireObject(kIncenses + row + "/Buy-Button/Text", kWho).GetOrAdd<view::Text>();
 }
 
 void SetUpIncenseButton(view::Button* button, view::Text* label, IncenseType type) {
@@ -51,13 +45,9 @@ void SetUpIncenseButton(view::Button* button, view::Text* label, IncenseType typ
 
 // The entry's upper-right offset, and its lower-left y for the entry below it.
 float StackEntry(const std::string& entry, float top) {
-    view::Object* object = view::Find(kIncenses + entry);
-    if (object == nullptr) {
-        view::DebugLog(std::string(kWho) + ": the incense tab has no \"" + kIncenses + entry + "\"");
-        return top;
-    }
-    object->SetOffsetMax({-10, top});
-    return object->offsetMin().y;
+    view::Object& object = RequireObject(kIncenses + entry, kWho);
+    object.SetOffsetMax({-10, top});
+    return object.offsetMin().y;
 }
 
 } // namespace
@@ -91,6 +81,8 @@ void FoodStoreController::ShowDecorationRows() {
 }
 
 void FoodStoreController::SetUpIncenseTab() {
+    // A shop screen without incense rows, as the small test scenes are, sells no incense.
+    if (IncenseItems.empty()) return;
     FindIncenseButton("ExoticIncense", ExoticIncenseButton, ExoticIncenseButtonText);
     FindIncenseButton("SweetIncense", SweetIncenseButton, SweetIncenseButtonText);
     if (ExoticIncenseButton != nullptr)

@@ -3,6 +3,7 @@
 
 #include "incense_booted_game.hpp"
 #include "save/save_data_controller.hpp"
+#include "shell/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/text.hpp"
@@ -162,6 +163,16 @@ TEST_F(ShopDecorations, TheSweetButtonBuysSweetIncenseAndTheButtonGoesOutOfUseWh
     EXPECT_FALSE(IncenseController::HasIncense(IncenseType::Sweet));
     EXPECT_EQ(Label(std::string(kIncenses) + "SweetIncense"), "1500");
     EXPECT_TRUE(FoodStoreController::SweetIncenseButton->interactable);
+}
+
+TEST_F(ShopDecorations, AnIncenseTabWithoutABuyButtonIsRefusedByPath) {
+    Get(std::string(kIncenses) + "SweetIncense/Buy-Button").SetName("Button");
+    try {
+        FoodStoreController::InitFoodStore();
+        FAIL() << "a missing incense button went unnoticed";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("SweetIncense/Buy-Button"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
