@@ -8,10 +8,12 @@
 #include "view/engine.hpp"
 #include "view/test_services.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ww {
 namespace {
@@ -43,9 +45,9 @@ protected:
 
 TEST_F(SceneryScenes, AntarcticaSnowflakesFallStaggeredAcrossTheScreen) {
     Load("Antarctica");
-    const auto flakes =
-        engine.FindAllByName("Snowflake-1").size() + engine.FindAllByName("Snowflake-4").size();
-    ASSERT_EQ(flakes, 4u) << "two of each, with and without the decoration";
+    // The scenery with the decoration has its own flakes, which fall too.
+    ASSERT_EQ(engine.FindAllByName("Snowflake-4").size(), 2u);
+    EXPECT_NE(engine.FindAllByName("Snowflake-4").back()->Get<AntarcticaSnow>(), nullptr);
     std::set<float> startTimes;
     std::vector<AntarcticaSnow*> shown;
     for (const char* name : {"Snowflake-1", "Snowflake-2", "Snowflake-3", "Snowflake-4"}) {
