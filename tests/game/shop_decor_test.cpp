@@ -136,6 +136,17 @@ TEST_F(ShopDecorations, AfterTravellingOnlyTheNewDestinationsRowShowsWithItsOwnS
     EXPECT_EQ(Label("ShintoShrine"), "Hide") << "the shrine stays bought and placed at home";
 }
 
+TEST_F(ShopDecorations, ADestinationWithoutADecorationOffersNone) {
+    SaveDataController::SaveData->UnlockedDestinationIDs->Add("CretaceousPark");
+    TravelTo(DestinationID::CretaceousPark);
+
+    EXPECT_EQ(DestinationController::DecorationStatus, nullptr);
+    OpenShop();
+    for (const char* row : {"ShintoShrine", "FairyRings", "ArcticPortal", "SOSSymbol"})
+        EXPECT_FALSE(ShownSelf(row)) << row;
+    EXPECT_EQ(Label("ShintoShrine"), "2000");
+}
+
 TEST_F(ShopDecorations, IncenseButtonsFollowOnlyWhatBurnsHere) {
     SaveDataController::SaveData->Incenses->Add(
         std::make_shared<Incense>(DestinationID::NamibianSafari, services.clock.Now(), IncenseType::Sweet));
