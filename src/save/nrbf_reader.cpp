@@ -11,11 +11,17 @@ namespace {
 
 bool ValidUtf8(std::string_view s) {
     static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    // Names and identifiers are plain ASCII: all bytes at once.
-    unsigned char high = 0;
-    for (const char c : s)
-        high |= static_cast<unsigned char>(c);
-    if (high < 0x80) return true;
+    // Names and identifiers are plain ASCII: all bytes at once, eight by eight.
+    uint64_t high = 0;
+    std::size_t at = 0;
+    for (; s.size() - at >= 8; at += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, s.data() + at, 8);
+        high |= eight;
+    }
+    for (; at < s.size(); ++at)
+        high |= static_cast<unsigned char>(s[at]);
+    if ((high & 0x8080808080808080u) == 0) return true;
     std::size_t i = 0;
     while (i < s.size()) {
         // ASCII runs between other characters: eight bytes at a time.

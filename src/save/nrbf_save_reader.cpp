@@ -205,8 +205,9 @@ private:
                                std::string(cls) + " belongs");
     }
 
-    NetString TextOf(const Value& v, const Where& what) {
-        if (v.kind == Value::Kind::Null) return std::nullopt;
+    // The text a value refers to, none for a null; its copy is charged to the text budget.
+    const std::string_view* TextIn(const Value& v, const Where& what) {
+        if (v.kind == Value::Kind::Null) return nullptr;
         const Object& o = Deref(v, what);
         if (o.kind != Object::Kind::String)
             Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where text belongs");
@@ -217,7 +218,12 @@ private:
             Fail(v.offset, "the file's texts, shared between places, come to more than " +
                                std::to_string(kTextGrowth) + " times its size");
         textBudget_ -= cost;
-        return std::string(o.text);
+        return &o.text;
+    }
+
+    NetString TextOf(const Value& v, const Where& what) {
+        const std::string_view* text = TextIn(v, what);
+        return text ? NetString(std::in_place, *text) : std::nullopt;
     }
 
     // The list object behind a member: checked to be a list of `element`, its storage array
@@ -281,9 +287,9 @@ private:
         items.reserve(p.size);
         const Where entryWhat{Where::Kind::ListElement, {}, nullptr, p.list->id};
         p.ForEachEntry([&](const Value& e) {
-            NetString t = TextOf(e, entryWhat);
+            const std::string_view* t = TextIn(e, entryWhat);
             if (!t) Fail(e.offset, "list " + std::to_string(p.list->id) + " holds a null where text belongs");
-            items.push_back(std::move(*t));
+            items.emplace_back(*t);
         });
         auto list = std::make_shared<ww::List<std::string>>(std::move(items), p.capacity, p.version);
         stringLists_.emplace(p.list->id, list);
