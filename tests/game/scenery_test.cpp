@@ -7,6 +7,7 @@
 #include "scenery/clouds.hpp"
 #include "scenery/fiji_waves.hpp"
 #include "settings/settings_controller.hpp"
+#include "shell/scene_lookup.hpp"
 #include "view/engine.hpp"
 #include "view/test_services.hpp"
 
@@ -205,6 +206,27 @@ TEST_F(SceneryTest, ShorelineMovesTheObjectItNamesWithItsOwnPeriod) {
     Frames(1, 4.0);
     EXPECT_NEAR(water.offsetMin().y, waves.goingOutLimit, 0.05f);
     EXPECT_EQ(waves.object()->offsetMin(), (view::Vector2{-50, -50})); // its own placement untouched
+}
+
+TEST_F(SceneryTest, APlacementPathThatNamesNothingStopsTheStartNamingIt) {
+    auto scene = std::make_unique<view::Scene>("FijiBeaches");
+    view::Object& sea = scene->AddRoot("Sea");
+    sea.Add<FijiWaves>().rt = "Water";
+    sea.AddChild("Sand").Add<BackgroundLeveler>().rt = "Picture";
+    engine.AddScene(std::move(scene));
+    try {
+        engine.StartPending();
+        FAIL() << "started without its shoreline";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("FijiWaves on Sea"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"Water\""), std::string::npos) << e.what();
+    }
+    try {
+        engine.StartPending(); // the shoreline has been reported; the leveler is next
+        FAIL() << "started without its picture";
+    } catch (const MissingObjectError& e) {
+        EXPECT_NE(std::string(e.what()).find("BackgroundLeveler on Sea/Sand"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(SceneryTest, BackgroundIsScaledToTheScreenHeightCutTowardZero) {
