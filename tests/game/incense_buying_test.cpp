@@ -91,6 +91,20 @@ TEST_F(IncenseBuying, ACollectionRewardLightsOnlyWhereThatKindIsNotBurning) {
     EXPECT_TRUE(IncenseController::SweetIncenseIndicator->IsShownSelf());
 }
 
+TEST_F(IncenseBuying, TheAuthoredActionBuysTheNamedKindAndRefusesAnUnknownOneByName) {
+    SaveDataController::Wallet(1500);
+
+    engine.registry().Call("IncenseController.BuyIncense", "Smoky");
+    EXPECT_EQ(SaveDataController::Wallet(), 1500);
+    EXPECT_EQ(Records(), 0);
+    ASSERT_FALSE(services.log.lines.empty());
+    EXPECT_NE(services.log.lines.back().find("\"Smoky\""), std::string::npos) << services.log.lines.back();
+
+    engine.registry().Call("IncenseController.BuyIncense", "Exotic");
+    EXPECT_TRUE(IncenseController::HasIncense(IncenseType::Exotic));
+    EXPECT_EQ(SaveDataController::Wallet(), 0);
+}
+
 struct Countdown {
     const char* name;
     int64_t burntTicks; // since lighting; negative when lit "in the future"
