@@ -2,7 +2,7 @@
 
 namespace ww::nrbf {
 
-int ClassInfo::FindMember(std::string_view member) const {
+int ClassRecord::FindMember(std::string_view member) const {
     for (std::size_t i = 0; i < members.size(); ++i)
         if (members[i].name == member) return static_cast<int>(i);
     return -1;

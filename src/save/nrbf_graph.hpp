@@ -32,6 +32,21 @@ struct ClassInfo {
     std::string name;
     std::optional<int32_t> libraryId; // none for system classes
     std::vector<MemberInfo> members;
+};
+
+// A member as a file declares it; its name points into the file's bytes.
+struct MemberRecord {
+    std::string_view name;
+    BinaryType type = BinaryType::Primitive;
+    PrimitiveType primitive = PrimitiveType::None; // Primitive and PrimitiveArray
+};
+
+// A class as a file declares it. Only what reading needs is kept: member class names and
+// libraries are checked and then left in the file.
+struct ClassRecord {
+    std::string name;
+    std::optional<int32_t> libraryId; // none for system classes
+    std::vector<MemberRecord> members;
 
     // Index of the member of that name, or -1.
     int FindMember(std::string_view member) const;
@@ -136,7 +151,7 @@ struct Graph {
     int32_t rootId = 0;
     int32_t headerId = 0;
     std::map<int32_t, std::string> libraries;
-    std::deque<ClassInfo> classes;
+    std::deque<ClassRecord> classes;
     std::vector<Object> objects; // sized from the file before reading, so it seldom grows
     ObjectIndex index{arena.get()};
     std::vector<Value> values; // every object's values, end to end
@@ -145,7 +160,7 @@ struct Graph {
         const auto slot = index.Find(id);
         return slot ? &objects[*slot] : nullptr;
     }
-    const ClassInfo& ClassOf(const Object& object) const { return classes[object.classIndex]; }
+    const ClassRecord& ClassOf(const Object& object) const { return classes[object.classIndex]; }
 };
 
 } // namespace ww::nrbf

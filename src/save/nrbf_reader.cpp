@@ -232,23 +232,23 @@ private:
         return uint32_t(n);
     }
 
-    ClassInfo ReadClassInfo(bool withLibrary, int32_t& id) {
+    ClassRecord ReadClassRecord(bool withLibrary, int32_t& id) {
         id = I32("a class record");
-        ClassInfo c;
+        ClassRecord c;
         c.name = std::string(Text("a class name"));
         // Each member takes at least a name length byte and a type byte.
         const uint32_t count = Count("the member count", 2);
         c.members.resize(count);
-        for (MemberInfo& m : c.members)
-            m.name = std::string(Text("a member name"));
-        for (MemberInfo& m : c.members) {
+        for (MemberRecord& m : c.members)
+            m.name = Text("a member name");
+        for (MemberRecord& m : c.members) {
             const std::size_t at = pos_;
             const uint8_t t = U8("the member types");
             if (t > uint8_t(BinaryType::PrimitiveArray))
-                Fail(at, "member '" + m.name + "' has unknown type kind " + std::to_string(t));
+                Fail(at, "member '" + std::string(m.name) + "' has unknown type kind " + std::to_string(t));
             m.type = BinaryType(t);
         }
-        for (MemberInfo& m : c.members) {
+        for (MemberRecord& m : c.members) {
             const std::size_t at = pos_;
             switch (m.type) {
             case BinaryType::Primitive:
@@ -256,16 +256,16 @@ private:
                 const uint8_t p = U8("a member's primitive type");
                 if (PrimitiveSize(PrimitiveType(p)) == 0 && p != uint8_t(PrimitiveType::Char) &&
                     p != uint8_t(PrimitiveType::Decimal) && p != uint8_t(PrimitiveType::String))
-                    Fail(at, "member '" + m.name + "' has " + PrimitiveTypeName(p));
+                    Fail(at, "member '" + std::string(m.name) + "' has " + PrimitiveTypeName(p));
                 m.primitive = PrimitiveType(p);
                 break;
             }
             case BinaryType::SystemClass:
-                m.className = std::string(Text("a member's class name"));
+                Text("a member's class name");
                 break;
             case BinaryType::Class:
-                m.className = std::string(Text("a member's class name"));
-                m.libraryId = I32("a member's library id");
+                Text("a member's class name");
+                I32("a member's library id");
                 break;
             default:
                 break;
@@ -282,11 +282,11 @@ private:
         return c;
     }
 
-    Value ReadPrimitive(const MemberInfo& m) {
+    Value ReadPrimitive(const MemberRecord& m) {
         const std::size_t at = pos_;
         const int size = PrimitiveSize(m.primitive);
         if (size == 0)
-            Fail(at, "member '" + m.name + "' of " + PrimitiveTypeName(uint8_t(m.primitive)) +
+            Fail(at, "member '" + std::string(m.name) + "' of " + PrimitiveTypeName(uint8_t(m.primitive)) +
                          " cannot be read from a save file");
         return Value{Le(size, "a member value"), uint32_t(at), Value::Kind::Primitive, m.primitive};
     }
@@ -347,9 +347,9 @@ private:
         scratch_.resize(mark);
     }
 
-    void ReadMembers(uint32_t slot, const ClassInfo& c, int depth) {
+    void ReadMembers(uint32_t slot, const ClassRecord& c, int depth) {
         const std::size_t mark = scratch_.size();
-        for (const MemberInfo& m : c.members) {
+        for (const MemberRecord& m : c.members) {
             const Value v =
                 m.type == BinaryType::Primitive ? ReadPrimitive(m) : ReadValueRecord(depth + 1, false, 0);
             scratch_.push_back(v);
@@ -376,7 +376,7 @@ private:
         switch (type) {
         case RecordType::ClassWithMembersAndTypes:
         case RecordType::SystemClassWithMembersAndTypes: {
-            ClassInfo c = ReadClassInfo(type == RecordType::ClassWithMembersAndTypes, o.id);
+            ClassRecord c = ReadClassRecord(type == RecordType::ClassWithMembersAndTypes, o.id);
             o.classIndex = uint32_t(g_.classes.size());
             g_.classes.push_back(std::move(c));
             o.declaresClass = true;

@@ -47,7 +47,7 @@ struct Where {
     enum class Kind { Member, ListElement, ArrayElement, Storage };
     Kind kind = Kind::Member;
     std::string_view member; // Member
-    const ClassInfo* cls = nullptr;
+    const ClassRecord* cls = nullptr;
     int32_t id = 0; // the list or array
 
     std::string Text() const {
@@ -195,7 +195,7 @@ private:
     private:
         SaveReader& r_;
         const Object& o_;
-        const ClassInfo& cls_;
+        const ClassRecord& cls_;
         const void* reading_;
     };
 
