@@ -14,8 +14,14 @@ void SwipeCatcher::Update() {
     const view::InputState& input = view::Current().input();
     if (input.touches.empty()) return;
     touch = input.touches.front();
-    if (touch.phase == view::TouchPhase::Began) startPos = touch.position;
+    if (touch.phase == view::TouchPhase::Began) {
+        startPos = touch.position;
+        startFinger_ = touch.fingerId;
+    }
     if (touch.phase != view::TouchPhase::Ended) return;
+    const bool sameFinger = startFinger_ == touch.fingerId;
+    startFinger_.reset();
+    if (!sameFinger) return;
     const float dx = touch.position.x - startPos.x;
     const float dy = touch.position.y - startPos.y;
     if (std::abs(dx) <= std::abs(dy)) return;

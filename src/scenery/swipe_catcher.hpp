@@ -5,6 +5,8 @@
 #include "view/behaviour.hpp"
 #include "view/input.hpp"
 
+#include <optional>
+
 namespace ww {
 
 class SwipeCatcher : public view::BehaviourT<SwipeCatcher> {
@@ -13,6 +15,11 @@ public:
     view::Touch touch;      // the first touch as last read
 
     void Update() override;
+
+private:
+    // The finger whose start is in startPos; none once its touch has ended. A touch that becomes
+    // the first one only after another lifted began elsewhere, so its end is no swipe.
+    std::optional<int> startFinger_;
 };
 
 } // namespace ww

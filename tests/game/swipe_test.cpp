@@ -140,6 +140,13 @@ TEST_F(SwipeTest, OnlyTheFirstFingerIsWatched) {
     // The first finger's own swipe counts from where it began, not where the second one did.
     Touches({{0, TouchPhase::Ended, {still.x - 200, still.y}}});
     EXPECT_TRUE(FoodStoreController::IsFoodStoreOnDecorations());
+
+    // A finger that is first only once another has lifted began unseen: its end is no swipe, not
+    // even measured from where the other began.
+    Touches({{0, TouchPhase::Began, from}, {1, TouchPhase::Began, from}});
+    Touches({{0, TouchPhase::Ended, from}, {1, TouchPhase::Moved, from}});
+    Touches({{1, TouchPhase::Ended, {from.x - 200, from.y}}});
+    EXPECT_TRUE(FoodStoreController::IsFoodStoreOnDecorations());
 }
 
 } // namespace
