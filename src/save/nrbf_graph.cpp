@@ -13,13 +13,7 @@ std::optional<uint32_t> ObjectIndex::FindOther(int32_t id) const {
     return it == others_.end() ? std::nullopt : std::optional<uint32_t>(it->second);
 }
 
-std::optional<uint32_t> ObjectIndex::Insert(int32_t id, uint32_t slot) {
-    if (Direct(id)) {
-        uint32_t& entry = direct_[At(id)];
-        if (entry) return entry - 1;
-        entry = slot + 1;
-        return std::nullopt;
-    }
+std::optional<uint32_t> ObjectIndex::InsertOther(int32_t id, uint32_t slot) {
     const auto [it, fresh] = others_.emplace(id, slot);
     return fresh ? std::nullopt : std::optional<uint32_t>(it->second);
 }

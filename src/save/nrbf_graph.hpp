@@ -114,7 +114,13 @@ public:
         direct_.assign(2 * std::size_t(bound) + 1, 0);
     }
     // Records `id` at `slot`; returns the slot of an earlier object with that id instead, if any.
-    std::optional<uint32_t> Insert(int32_t id, uint32_t slot);
+    std::optional<uint32_t> Insert(int32_t id, uint32_t slot) {
+        if (!Direct(id)) return InsertOther(id, slot);
+        uint32_t& entry = direct_[At(id)];
+        if (entry) return entry - 1;
+        entry = slot + 1;
+        return std::nullopt;
+    }
     std::optional<uint32_t> Find(int32_t id) const {
         if (Direct(id)) {
             const uint32_t entry = direct_[At(id)];
@@ -125,6 +131,7 @@ public:
 
 private:
     std::optional<uint32_t> FindOther(int32_t id) const;
+    std::optional<uint32_t> InsertOther(int32_t id, uint32_t slot);
     bool Direct(int32_t id) const { return id >= -bound_ && id <= bound_; }
     std::size_t At(int32_t id) const { return std::size_t(int64_t(id) + bound_); }
 
