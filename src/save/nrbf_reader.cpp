@@ -339,7 +339,7 @@ private:
         }
     }
 
-    // An object's values are gathered on a stack, above those of the objects it is nested in,
+    // An array's values are gathered on a stack, above those of the objects it is nested in,
     // then moved to the graph's store in one piece.
     void KeepValues(uint32_t slot, std::size_t mark) {
         ranges_[slot] = {g_.values.size(), scratch_.size() - mark};
@@ -347,14 +347,18 @@ private:
         scratch_.resize(mark);
     }
 
+    // A class has one value per member, so its place in the store is known before its
+    // members are read; objects nested in them go after it.
     void ReadMembers(uint32_t slot, const ClassRecord& c, int depth) {
-        const std::size_t mark = scratch_.size();
-        for (const MemberRecord& m : c.members) {
+        const std::size_t first = g_.values.size();
+        g_.values.resize(first + c.members.size());
+        ranges_[slot] = {first, c.members.size()};
+        for (std::size_t i = 0; i < c.members.size(); ++i) {
+            const MemberRecord& m = c.members[i];
             const Value v =
                 m.type == BinaryType::Primitive ? ReadPrimitive(m) : ReadValueRecord(depth + 1, false, 0);
-            scratch_.push_back(v);
+            g_.values[first + i] = v;
         }
-        KeepValues(slot, mark);
     }
 
     void ReadEntries(uint32_t slot, uint32_t length, int depth) {
