@@ -8,9 +8,9 @@ int ClassRecord::FindMember(std::string_view member) const {
     return -1;
 }
 
-std::optional<uint32_t> ObjectIndex::FindOther(int32_t id) const {
+uint32_t ObjectIndex::FindOther(int32_t id) const {
     const auto it = others_.find(id);
-    return it == others_.end() ? std::nullopt : std::optional<uint32_t>(it->second);
+    return it == others_.end() ? kNone : it->second;
 }
 
 std::optional<uint32_t> ObjectIndex::InsertOther(int32_t id, uint32_t slot) {

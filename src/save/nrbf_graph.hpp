@@ -121,16 +121,12 @@ public:
         entry = slot + 1;
         return std::nullopt;
     }
-    std::optional<uint32_t> Find(int32_t id) const {
-        if (Direct(id)) {
-            const uint32_t entry = direct_[At(id)];
-            return entry ? std::optional<uint32_t>(entry - 1) : std::nullopt;
-        }
-        return FindOther(id);
-    }
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // The slot of `id`, or kNone.
+    uint32_t Find(int32_t id) const { return Direct(id) ? direct_[At(id)] - 1 : FindOther(id); }
 
 private:
-    std::optional<uint32_t> FindOther(int32_t id) const;
+    uint32_t FindOther(int32_t id) const;
     std::optional<uint32_t> InsertOther(int32_t id, uint32_t slot);
     bool Direct(int32_t id) const { return id >= -bound_ && id <= bound_; }
     std::size_t At(int32_t id) const { return std::size_t(int64_t(id) + bound_); }
@@ -164,8 +160,8 @@ struct Graph {
     std::vector<Value> values; // every object's values, end to end
 
     const Object* Find(int32_t id) const {
-        const auto slot = index.Find(id);
-        return slot ? &objects[*slot] : nullptr;
+        const uint32_t slot = index.Find(id);
+        return slot == ObjectIndex::kNone ? nullptr : &objects[slot];
     }
     const ClassRecord& ClassOf(const Object& object) const { return classes[object.classIndex]; }
 };
