@@ -13,9 +13,9 @@ uint32_t ObjectIndex::FindOther(int32_t id) const {
     return it == others_.end() ? kNone : it->second;
 }
 
-std::optional<uint32_t> ObjectIndex::InsertOther(int32_t id, uint32_t slot) {
+uint32_t ObjectIndex::InsertOther(int32_t id, uint32_t slot) {
     const auto [it, fresh] = others_.emplace(id, slot);
-    return fresh ? std::nullopt : std::optional<uint32_t>(it->second);
+    return fresh ? kNone : it->second;
 }
 
 } // namespace ww::nrbf

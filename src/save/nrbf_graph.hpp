@@ -113,21 +113,21 @@ public:
         bound_ = int64_t(bound);
         direct_.assign(2 * std::size_t(bound) + 1, 0);
     }
-    // Records `id` at `slot`; returns the slot of an earlier object with that id instead, if any.
-    std::optional<uint32_t> Insert(int32_t id, uint32_t slot) {
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // Records `id` at `slot`; returns the slot of an earlier object with that id, or kNone.
+    uint32_t Insert(int32_t id, uint32_t slot) {
         if (!Direct(id)) return InsertOther(id, slot);
         uint32_t& entry = direct_[At(id)];
         if (entry) return entry - 1;
         entry = slot + 1;
-        return std::nullopt;
+        return kNone;
     }
-    static constexpr uint32_t kNone = UINT32_MAX;
     // The slot of `id`, or kNone.
     uint32_t Find(int32_t id) const { return Direct(id) ? direct_[At(id)] - 1 : FindOther(id); }
 
 private:
     uint32_t FindOther(int32_t id) const;
-    std::optional<uint32_t> InsertOther(int32_t id, uint32_t slot);
+    uint32_t InsertOther(int32_t id, uint32_t slot);
     bool Direct(int32_t id) const { return id >= -bound_ && id <= bound_; }
     std::size_t At(int32_t id) const { return std::size_t(int64_t(id) + bound_); }
 

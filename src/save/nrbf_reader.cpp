@@ -209,10 +209,10 @@ private:
         if (g_.objects.size() >= limits_.maxObjects)
             Fail(object.offset, "more than " + std::to_string(limits_.maxObjects) + " objects");
         const auto slot = uint32_t(g_.objects.size());
-        if (const auto earlier = g_.index.Insert(object.id, slot))
+        if (const uint32_t earlier = g_.index.Insert(object.id, slot); earlier != ObjectIndex::kNone)
             Fail(object.offset, "object id " + std::to_string(object.id) +
                                     " is used twice (first at offset " +
-                                    std::to_string(g_.objects[*earlier].offset) + ")");
+                                    std::to_string(g_.objects[earlier].offset) + ")");
         g_.objects.push_back(std::move(object));
         ranges_.emplace_back(0, 0);
         return slot;
