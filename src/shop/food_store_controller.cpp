@@ -4,6 +4,7 @@
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "shell/tabbed_popup.hpp"
 #include "shop/shop_rows.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -46,10 +47,7 @@ float DrawnHeight(const view::Object& row) {
     return r.height;
 }
 
-view::Color Grey(int v) {
-    const float f = static_cast<float>(v) / 255.0f;
-    return {f, f, f, 1.0f};
-}
+constexpr TabOrders kTabOrders{FoodStoreController::kFrontTabOrder, FoodStoreController::kBackTabOrder};
 
 void BringToFront(Tab tab) {
     const std::array<view::Layer*, 3> panels{FoodStoreController::FoodStoreFoodsPanel,
@@ -58,17 +56,13 @@ void BringToFront(Tab tab) {
     const std::array<view::Image*, 3> buttons{FoodStoreController::FoodStoreFoodsButtonColor,
                                               FoodStoreController::FoodStoreDecorationsButtonColor,
                                               FoodStoreController::FoodStoreIncenseButtonColor};
-    for (int i = 0; i < 3; ++i) {
-        const bool front = i == tab;
-        if (panels[i] != nullptr)
-            panels[i]->order =
-                front ? FoodStoreController::kFrontTabOrder : FoodStoreController::kBackTabOrder;
-        if (buttons[i] != nullptr) buttons[i]->color = Grey(front ? 255 : 217);
-    }
+    BringPanelToFront({panels[0], panels[1], panels[2]}, panels[tab], kTabOrders);
+    for (int i = 0; i < 3; ++i)
+        LightTab(buttons[i], i == tab);
 }
 
 bool IsInFront(const view::Layer* panel) {
-    return panel != nullptr && panel->order == FoodStoreController::kFrontTabOrder;
+    return IsPanelInFront(panel, kTabOrders);
 }
 
 // The food a row sells, named by the row; nullptr for a row that names no food.

@@ -2,6 +2,7 @@
 
 #include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "shell/tabbed_popup.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "view/engine.hpp"
@@ -79,16 +80,16 @@ void LayOutPromos() {
     }
 }
 
+constexpr TabOrders kSectionOrders{StoreController::kFrontSectionOrder, StoreController::kBackSectionOrder};
+
 void BringToFront(const view::Layer* front) {
-    for (view::Layer* section : {StoreController::StorePromosSection, StoreController::StoreCoinsSection,
-                                 StoreController::StoreAreasSection})
-        if (section != nullptr)
-            section->order =
-                section == front ? StoreController::kFrontSectionOrder : StoreController::kBackSectionOrder;
+    BringPanelToFront({StoreController::StorePromosSection, StoreController::StoreCoinsSection,
+                       StoreController::StoreAreasSection},
+                      front, kSectionOrders);
 }
 
 bool IsInFront(const view::Layer* section) {
-    return section != nullptr && section->order == StoreController::kFrontSectionOrder;
+    return IsPanelInFront(section, kSectionOrders);
 }
 
 void SetPressable(view::Button* button, bool pressable) {

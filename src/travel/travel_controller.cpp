@@ -5,6 +5,7 @@
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "shell/tabbed_popup.hpp"
 #include "travel/loading_location.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
@@ -70,14 +71,14 @@ void LayOutCards(float W, int SW) {
     content.SetOffsetMin({0, c - ((n - 1) * S + (n - 1) * static_cast<float>(P) + static_cast<float>(P))});
 }
 
-// White for the list in front, grey (#D9D9D9) for the one behind.
-void LightTabs(bool normalInFront) {
-    constexpr view::Color kFront{1, 1, 1, 1};
-    constexpr view::Color kBehind{217 / 255.0f, 217 / 255.0f, 217 / 255.0f, 1};
-    if (TravelController::TravelNormalTab)
-        TravelController::TravelNormalTab->color = normalInFront ? kFront : kBehind;
-    if (TravelController::TravelBonusTab)
-        TravelController::TravelBonusTab->color = normalInFront ? kBehind : kFront;
+constexpr TabOrders kListOrders{TravelController::kFrontListOrder, TravelController::kBackListOrder};
+
+// The list in front and its tab lit; the other behind and grey.
+void BringToFront(bool normal) {
+    BringPanelToFront({TravelController::TravelNormal, TravelController::TravelBonus},
+                      normal ? TravelController::TravelNormal : TravelController::TravelBonus, kListOrders);
+    LightTab(TravelController::TravelNormalTab, normal);
+    LightTab(TravelController::TravelBonusTab, !normal);
 }
 
 void Journey(DestinationID to, DestinationID from) {
@@ -188,15 +189,11 @@ bool TravelController::IsTravelMenuOpen() {
 }
 
 void TravelController::SwitchTravelToNormal() {
-    if (TravelNormal) TravelNormal->order = kFrontListOrder;
-    if (TravelBonus) TravelBonus->order = kBackListOrder;
-    LightTabs(true);
+    BringToFront(true);
 }
 
 void TravelController::SwitchTravelToBonus() {
-    if (TravelNormal) TravelNormal->order = kBackListOrder;
-    if (TravelBonus) TravelBonus->order = kFrontListOrder;
-    LightTabs(false);
+    BringToFront(false);
 }
 
 bool TravelController::IsPurchasable(DestinationID pDestinationID) {
