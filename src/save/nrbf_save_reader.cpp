@@ -102,6 +102,10 @@ private:
     struct FieldTable {
         const void* reading = nullptr;
         std::array<int, kTableFields> members{};
+        // The game's class names (static texts) this class record was last found to be, and to
+        // be a list of: each compared once per class record rather than once per object.
+        std::string_view named;
+        std::string_view listOf;
     };
 
     int MemberIndex(uint32_t cls, const void* reading, const Field& f) {
@@ -199,10 +203,26 @@ private:
         const void* reading_;
     };
 
-    void Expect(const Object& o, std::string_view cls, const Value& v, const Where& what) const {
+    // The very same static text, not merely equal.
+    static bool Same(std::string_view a, std::string_view b) {
+        return a.data() == b.data() && a.size() == b.size();
+    }
+
+    void Expect(const Object& o, std::string_view cls, const Value& v, const Where& what) {
+        if (o.kind == Object::Kind::Class && Same(tables_[o.classIndex].named, cls)) return;
         if (o.kind != Object::Kind::Class || g_.ClassOf(o).name != cls)
             Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where an object of class " +
                                std::string(cls) + " belongs");
+        tables_[o.classIndex].named = cls;
+    }
+
+    bool IsListOf(const Object& o, std::string_view element) {
+        if (o.kind != Object::Kind::Class) return false;
+        FieldTable& t = tables_[o.classIndex];
+        if (Same(t.listOf, element)) return true;
+        if (!IsListOf(g_.ClassOf(o).name, element)) return false;
+        t.listOf = element;
+        return true;
     }
 
     // The text a value refers to, none for a null; its copy is charged to the text budget.
@@ -249,7 +269,7 @@ private:
     ListParts Parts(const Value& v, const Where& what, std::string_view element) {
         ListParts p;
         const Object& o = Deref(v, what);
-        if (o.kind != Object::Kind::Class || !IsListOf(g_.ClassOf(o).name, element))
+        if (!IsListOf(o, element))
             Fail(v.offset, what.Text() + " holds " + KindName(o, g_) + " where a list of " +
                                std::string(element) + " belongs");
         p.list = &o;
