@@ -68,7 +68,13 @@ struct Where {
 class SaveReader {
 public:
     SaveReader(const Graph& g, std::size_t inputSize)
-        : g_(g), textBudget_(kTextGrowth * inputSize + 65536), tables_(g.classes.size(), &arena_) {}
+        : g_(g), textBudget_(kTextGrowth * inputSize + 65536), tables_(g.classes.size(), &arena_) {
+        // In the game's files about one object in six is a shared record, one in eight a
+        // list: sized so, the tables seldom grow while reading.
+        records_.reserve(g.objects.size() / 6);
+        lists_.reserve(g.objects.size() / 32);
+        stringLists_.reserve(g.objects.size() / 8);
+    }
 
     SaveData Run() {
         const Object& root = *g_.Find(g_.rootId);
