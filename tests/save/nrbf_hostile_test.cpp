@@ -229,6 +229,15 @@ std::vector<Case> Cases() {
              return Hostile{st.End(), at};
          },
          "ClassWithId refers to class 9, which is not declared before it"},
+        {"ClassWithId naming an object that declares no class",
+         [] {
+             Stream st;
+             st.w.String(5, "SaveData");
+             const std::size_t at = st.Mark() + 5;
+             st.w.ClassWithId(6, 5);
+             return Hostile{st.End(), at};
+         },
+         "ClassWithId refers to class 5, which is not declared before it"},
         {"class of an undeclared library",
          [] {
              RecordWriter w;
