@@ -11,7 +11,8 @@ namespace ww::web {
 class SyncedFileStore : public view::FolderFileStore {
 public:
     using FolderFileStore::FolderFileStore;
-    bool Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error = nullptr) override;
+    bool Write(const std::string& name, const std::vector<uint8_t>& bytes,
+               std::string* error = nullptr) override;
     bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) override;
     bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) override;
     bool Remove(const std::string& name) override;

@@ -54,7 +54,7 @@ WebApp::~WebApp() {
 
 void WebApp::Boot() {
     engine_ = std::make_unique<view::Engine>();
-    engine_->services() = {&clock_,    &random_,        &files_, &log_,        &adverts_,
+    engine_->services() = {&clock_,     &random_,        &files_, &log_,       &adverts_,
                            &purchases_, &notifications_, &web_,   audio_.get()};
     view::SetCurrent(engine_.get());
     booted_ = false;

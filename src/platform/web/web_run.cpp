@@ -1,5 +1,4 @@
 #include "platform/web/web.hpp"
-
 #include "platform/web/web_app.hpp"
 #include "view/content_loader.hpp"
 
