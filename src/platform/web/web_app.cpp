@@ -6,9 +6,11 @@
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "view/text.hpp"
 
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -42,8 +44,9 @@ void OpenInTab::Open(const std::string& url) {
     ww_open_tab(url.c_str());
 }
 
-WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir)
-    : contentDir_(std::move(contentDir)), random_(std::random_device{}()), files_(std::move(dataDir)) {
+WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed)
+    : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
+      files_(std::move(dataDir)) {
     audio_ = std::make_unique<WebAudio>(LoadSounds(contentDir_, log_), &log_);
     Boot();
 }
@@ -147,6 +150,21 @@ void WebApp::Frame(double dt) {
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
     renderer_.Draw(game, overlay_, screen.width, screen.height);
+}
+
+std::string WebApp::Describe(const std::string& path) {
+    engine_->BuildDrawList(); // rectangles as they are drawn
+    const view::Object* o = engine_->Find(path);
+    if (!o) return "null";
+    const view::Rect r = o->WorldRect();
+    nlohmann::json j;
+    j["shown"] = o->IsShownInHierarchy();
+    if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
+    j["x"] = area_.x + r.x;
+    j["y"] = float(pageHeight_) - (area_.y + r.y + r.height);
+    j["w"] = r.width;
+    j["h"] = r.height;
+    return j.dump();
 }
 
 bool WebApp::Import(const std::vector<uint8_t>& bytes, std::string* error) {

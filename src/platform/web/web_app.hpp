@@ -43,7 +43,7 @@ class WebApp {
 public:
     // The save folder is already read from the browser's storage. Throws view::ContentError or
     // desktop::SoundError for broken content.
-    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir);
+    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed);
     ~WebApp();
 
     // The page's size in pixels and its safe-area insets: the screen is placed and laid out anew.
@@ -56,6 +56,10 @@ public:
     // A save file chosen by the player: it replaces the save and the game starts again from it
     // only when it reads; otherwise nothing changes and `error` says why.
     bool Import(const std::vector<uint8_t>& bytes, std::string* error);
+
+    // An object of the game as the page sees it, for tests and tools: {"shown":…,"text":…,"x":…,
+    // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no shown object has the path.
+    std::string Describe(const std::string& path);
 
     view::Engine& engine() { return *engine_; }
     const CanvasRenderer& renderer() const { return renderer_; }

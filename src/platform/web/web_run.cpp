@@ -19,9 +19,9 @@ std::string lastError;
 
 } // namespace
 
-int Run() {
+int Run(std::optional<uint64_t> seed) {
     try {
-        app = std::make_unique<WebApp>(kContent, kData);
+        app = std::make_unique<WebApp>(kContent, kData, seed);
         return 0;
     } catch (const view::ContentError& e) {
         lastError = e.what();
@@ -83,6 +83,12 @@ EMSCRIPTEN_KEEPALIVE int ww_import(const uint8_t* bytes, int size) {
 
 EMSCRIPTEN_KEEPALIVE const char* ww_error() {
     return ww::web::lastError.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ww_describe(const char* path) {
+    static std::string description;
+    description = app ? app->Describe(path) : "null";
+    return description.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int ww_frames_drawn() {

@@ -240,6 +240,17 @@
     notices,
     store: { sync() { Module.wwStore.sync(); } },
     openTab(url) { window.open(url, '_blank', 'noopener'); },
+    // An object of the game by path, its rectangle in CSS pixels of the page; null when not shown.
+    describe(path) {
+      if (!started) return null;
+      const at = Module._malloc(path.length * 4 + 1);
+      Module.stringToUTF8(path, at, path.length * 4 + 1);
+      const o = JSON.parse(Module.UTF8ToString(Module._ww_describe(at)));
+      Module._free(at);
+      if (o) for (const k of ['x', 'y', 'w', 'h']) o[k] /= dpr;
+      return o;
+    },
+    framesDrawn() { return started ? Module._ww_frames_drawn() : 0; },
   };
 
   // ---- The game's size: the page above the menu, with its safe-area insets ----
@@ -354,7 +365,10 @@
   });
 
   // ---- The module ----
+  // ?seed=N fixes the game's random numbers (play-testing, tests).
+  const seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
+    arguments: seed !== null ? ['--seed', seed] : [],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     postRun: [() => {
