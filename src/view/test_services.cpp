@@ -93,7 +93,14 @@ bool FakeAdverts::Answer(AdResult result) {
 
 void FakePurchases::Initialize(const std::vector<std::string>& productIds) {
     products = productIds;
-    initialized = true;
+    initialized = !setupFailure;
+    if (setupFailure && setupFailed_) setupFailed_(*setupFailure);
+}
+
+void FakePurchases::FailSetup(const std::string& reason) {
+    setupFailure = reason;
+    initialized = false;
+    if (setupFailed_) setupFailed_(reason);
 }
 
 void FakePurchases::Buy(const std::string& productId, std::function<void(const std::string&)> delivered,
@@ -105,11 +112,15 @@ void FakePurchases::Buy(const std::string& productId, std::function<void(const s
 }
 
 bool FakePurchases::Deliver() {
+    return Deliver(pendingProduct_);
+}
+
+bool FakePurchases::Deliver(const std::string& productId) {
     if (!delivered_) return false;
     auto delivered = std::move(delivered_);
     delivered_ = nullptr;
     failed_ = nullptr;
-    const std::string product = pendingProduct_; // the handler may start the next purchase
+    const std::string product = productId; // the handler may start the next purchase
     delivered(product);
     return true;
 }

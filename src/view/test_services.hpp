@@ -81,17 +81,27 @@ public:
     std::vector<std::string> products;
     bool initialized = false;
     std::vector<std::string> bought;
+    // While set, every set-up fails with this reason instead of succeeding.
+    std::optional<std::string> setupFailure;
     void Initialize(const std::vector<std::string>& productIds) override;
     bool IsInitialized() const override { return initialized; }
+    void SetSetupFailedHandler(std::function<void(const std::string&)> failed) override {
+        setupFailed_ = std::move(failed);
+    }
+    // The set-up fails now, and every later one too, with `reason`.
+    void FailSetup(const std::string& reason);
     void Buy(const std::string& productId, std::function<void(const std::string&)> delivered,
              std::function<void(const std::string&, PurchaseFailure)> failed) override;
     bool Pending() const { return static_cast<bool>(delivered_); }
     const std::string& PendingProduct() const { return pendingProduct_; }
-    bool Deliver();                     // false if nothing is pending
+    bool Deliver(); // false if nothing is pending
+    // The store delivers `productId` to the waiting purchase, whatever was asked for.
+    bool Deliver(const std::string& productId);
     bool Fail(PurchaseFailure failure); // false if nothing is pending
 
 private:
     std::string pendingProduct_;
+    std::function<void(const std::string&)> setupFailed_;
     std::function<void(const std::string&)> delivered_;
     std::function<void(const std::string&, PurchaseFailure)> failed_;
 };
