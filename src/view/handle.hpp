@@ -47,6 +47,8 @@ public:
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
+    // Reads as the pointer it resolves to, so code that takes a pointer takes a handle.
+    operator T*() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     // Whether the handle was ever given a target (alive or not).
     bool IsSet() const { return id_.generation != 0; }
@@ -54,7 +56,6 @@ public:
     Id id() const { return id_; }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
-    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
 private:
     static const Identified* Base(const T* target) { return target; }
