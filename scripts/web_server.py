@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Serves the browser build's site on localhost: scripts/web_server.py SITE [--port N]
+"""Serves the browser build's site on localhost: scripts/web_server.py SITE [--port N] [--log]
 
 Picks a free port unless one is given and prints the address on its first line. Files go out
 gzip-compressed to browsers that accept it, as a real host would send them, and are checked
-again on every load (no-cache), so a new build is seen at once."""
+again on every load (no-cache, answered "not modified" when unchanged), so a new build is seen at
+once. --log prints each answer's path and the bytes sent, for measuring what a visit downloads."""
 import argparse
+import email.utils
 import gzip
 import http.server
 import os
@@ -25,6 +27,7 @@ COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest"}
 
 class Site(http.server.BaseHTTPRequestHandler):
     root = "."
+    log = False
     packed = {}  # path -> (mtime, gzip bytes)
 
     def log_message(self, fmt, *args):  # quiet: the game's page is the interesting part
@@ -45,13 +48,25 @@ class Site(http.server.BaseHTTPRequestHandler):
             self.send_error(404)
             return
         ext = os.path.splitext(file)[1]
+        mtime = os.path.getmtime(file)
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                if int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(304)
+                    self.send_header("Cache-Control", "no-cache")
+                    self.end_headers()
+                    self.note(path, 0)
+                    return
+            except (TypeError, ValueError):
+                pass
         with open(file, "rb") as f:
             data = f.read()
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Last-Modified", email.utils.formatdate(mtime, usegmt=True))
         if ext in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
-            mtime = os.path.getmtime(file)
             kept = self.packed.get(file)
             if not kept or kept[0] != mtime:
                 kept = (mtime, gzip.compress(data, 9))
@@ -62,17 +77,24 @@ class Site(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if body:
             self.wfile.write(data)
+        self.note(path, len(data) if body else 0)
+
+    def note(self, path, sent):
+        if self.log:
+            print(f"{path} {sent}", file=sys.stderr, flush=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description="Serve the browser build on localhost")
     parser.add_argument("site", help="the site folder, e.g. build/web/site")
     parser.add_argument("--port", type=int, default=0, help="port (default: a free one)")
+    parser.add_argument("--log", action="store_true", help="print each answer's path and bytes sent")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         print(f"web_server: no index.html in {args.site}; build the web preset first", file=sys.stderr)
         return 2
     Site.root = args.site
+    Site.log = args.log
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Site)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:

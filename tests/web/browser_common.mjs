@@ -18,11 +18,19 @@ export function findChromium() {
   return null;
 }
 
-// Resolves to { url, stop() } once the server prints its address.
-export function serve(site) {
+// Resolves to { url, stop() } once the server prints its address. With `sent`, each answer's path
+// and bytes are handed to it.
+export function serve(site, sent) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(sourceDir, 'scripts/web_server.py'), site],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('python3', [path.join(sourceDir, 'scripts/web_server.py'), site, ...(sent ? ['--log'] : [])],
+      { stdio: ['ignore', 'pipe', sent ? 'pipe' : 'inherit'] });
+    if (sent) {
+      createInterface({ input: server.stderr }).on('line', (line) => {
+        const answer = /^(\S+) (\d+)$/.exec(line);
+        if (answer) sent(answer[1], Number(answer[2]));
+        else console.error(line);
+      });
+    }
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`the site server ended (${code})`)));
     createInterface({ input: server.stdout }).once('line', (url) => resolve({ url, stop: () => server.kill() }));

@@ -61,6 +61,8 @@ public:
     // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no shown object has the path.
     std::string Describe(const std::string& path);
 
+    void RedrawWhole() { renderer_.Forget(); }
+
     view::Engine& engine() { return *engine_; }
     const CanvasRenderer& renderer() const { return renderer_; }
 

@@ -91,6 +91,11 @@ EMSCRIPTEN_KEEPALIVE const char* ww_describe(const char* path) {
     return description.c_str();
 }
 
+// The next frame is drawn whole (measuring a frame drawn anew).
+EMSCRIPTEN_KEEPALIVE void ww_redraw_whole() {
+    if (app) app->RedrawWhole();
+}
+
 EMSCRIPTEN_KEEPALIVE int ww_frames_drawn() {
     return app ? int(app->renderer().framesWhole() + app->renderer().framesPartly()) : 0;
 }
