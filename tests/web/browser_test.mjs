@@ -1,7 +1,7 @@
 // The browser build played in chromium at a phone's size (390x844, touch, device scale 3): a first
 // run through the tutorial's first visit, the progress kept across a reload and across a reload
 // with the network off, the save exported and imported, and a picture of the screen.
-//   node browser_test.mjs SITE [SCREENSHOT.png]
+//   node browser_test.mjs SITE [SCREENSHOT.png]   (the screen with the first visitor, at 390x844)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -72,6 +72,29 @@ try {
   assert.ok(!(await shown('Level-Foods/Leaves')), 'the leaves are eaten');
   await saved();
 
+  // The new-animal alert is closed with a tap, and the job-finished bubble goes by itself.
+  await tap('New-Photo-Alert');
+  await until('the alert to close', async () => !(await shown('New-Photo-Alert')));
+  await until('the job bubble to go', async () => !(await shown('Job-Finish-Noti')), 15000);
+  await page.waitForTimeout(300);
+  // The picture: drawn, and the wallet's number drawn in the wallet's place.
+  await page.screenshot({ path: shot, scale: 'css' });
+  const w = await describe('Money/Canvas/wallet');
+  const inside = await page.evaluate(({ x, y, w, h }) => {
+    const c = document.getElementById('game');
+    const g = c.getContext('2d');
+    const scale = c.width / c.getBoundingClientRect().width;
+    const all = g.getImageData(0, 0, c.width, c.height).data;
+    const part = g.getImageData(Math.round(x * scale), Math.round(y * scale), Math.round(w * scale), Math.round(h * scale)).data;
+    const colours = (d) => { const s = new Set(); for (let i = 0; i < d.length; i += 16) s.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]); return s.size; };
+    // The number is dark on the light wallet: count its dark pixels.
+    let dark = 0;
+    for (let i = 0; i < part.length; i += 4) if (part[i] + part[i + 1] + part[i + 2] < 200) dark++;
+    return { colours: colours(all), dark, size: part.length / 4 };
+  }, w);
+  assert.ok(inside.colours > 50, `the screen is drawn (${inside.colours} colours)`);
+  assert.ok(inside.dark > inside.size * 0.02, `the wallet's number is drawn in the wallet (${inside.dark} dark pixels)`);
+
   // Offline: the service worker serves everything, and the progress is there.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
@@ -119,24 +142,6 @@ try {
   await load(() => page.reload());
   await expectWallet(1030);
 
-  // The picture: drawn, and the wallet's number drawn in the wallet's place.
-  await page.waitForTimeout(300);
-  await page.screenshot({ path: shot });
-  const w = await describe('Money/Canvas/wallet');
-  const inside = await page.evaluate(({ x, y, w, h }) => {
-    const c = document.getElementById('game');
-    const g = c.getContext('2d');
-    const scale = c.width / c.getBoundingClientRect().width;
-    const all = g.getImageData(0, 0, c.width, c.height).data;
-    const part = g.getImageData(Math.round(x * scale), Math.round(y * scale), Math.round(w * scale), Math.round(h * scale)).data;
-    const colours = (d) => { const s = new Set(); for (let i = 0; i < d.length; i += 16) s.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]); return s.size; };
-    // The number is dark on the light wallet: count its dark pixels.
-    let dark = 0;
-    for (let i = 0; i < part.length; i += 4) if (part[i] + part[i + 1] + part[i + 2] < 200) dark++;
-    return { colours: colours(all), dark, size: part.length / 4 };
-  }, w);
-  assert.ok(inside.colours > 50, `the screen is drawn (${inside.colours} colours)`);
-  assert.ok(inside.dark > inside.size * 0.02, `the wallet's number is drawn in the wallet (${inside.dark} dark pixels)`);
   assert.deepEqual(failures, []);
   console.log(`browser test passed; the screen is in ${shot}`);
 } finally {
