@@ -96,8 +96,13 @@ EMSCRIPTEN_KEEPALIVE void ww_redraw_whole() {
     if (app) app->RedrawWhole();
 }
 
-EMSCRIPTEN_KEEPALIVE int ww_frames_drawn() {
-    return app ? int(app->renderer().framesWhole() + app->renderer().framesPartly()) : 0;
+// Frames drawn whole, and drawn only where their lists changed.
+EMSCRIPTEN_KEEPALIVE int ww_frames_whole() {
+    return app ? int(app->renderer().framesWhole()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ww_frames_partly() {
+    return app ? int(app->renderer().framesPartly()) : 0;
 }
 
 } // extern "C"

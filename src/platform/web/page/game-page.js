@@ -315,7 +315,7 @@
       if (o) for (const k of ['x', 'y', 'w', 'h']) o[k] /= dpr;
       return o;
     },
-    framesDrawn() { return started ? Module._ww_frames_drawn() : 0; },
+    framesDrawn() { return started ? { whole: Module._ww_frames_whole(), partly: Module._ww_frames_partly() } : null; },
   };
 
   // ---- The game's size: the page above the menu, with its safe-area insets ----
