@@ -82,6 +82,8 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
         {"Job-Reward",
          "JobController: the screen has no object \"Job-Notice-1/Job-Reward (tag Job-Notice)\""},
         {"Job Board", "JobController: the screen has no object \"Job Board\""},
+        {"Store-Coins", "the store: the screen has no object \"Store-Safe-Space/Store-Coins\""},
+        {"Waiting-For-Purchase", "PurchaseController: the screen has no object \"Waiting-For-Purchase\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
