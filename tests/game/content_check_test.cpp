@@ -83,6 +83,10 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
          "JobController: the screen has no object \"Job-Notice-1/Job-Reward (tag Job-Notice)\""},
         {"Job Board", "JobController: the screen has no object \"Job Board\""},
         {"Store-Coins", "the store: the screen has no object \"Store-Safe-Space/Store-Coins\""},
+        {"Food-Store-Popup", "FoodStoreController: the screen has no object \"Food-Store-Popup\""},
+        // The first food row's button.
+        {"Buy-Button",
+         "FoodStoreController: the screen has no object \"Berries/Buy-Button (tag Food-Store-Food)\""},
         {"Waiting-For-Purchase", "PurchaseController: the screen has no object \"Waiting-For-Purchase\""},
     };
     for (const auto& c : cases) {
