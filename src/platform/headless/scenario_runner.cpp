@@ -1,5 +1,6 @@
 #include "platform/headless/scenario_runner.hpp"
 
+#include "platform/headless/decimal_number.hpp"
 #include "platform/headless/local_time.hpp"
 #include "platform/headless/tree_dump.hpp"
 #include "shell/game_boot.hpp"
@@ -139,7 +140,7 @@ void ScenarioRunner::Execute(const ScriptLine& line) {
             throw CommandFailed("takes 1 to " + std::to_string(kMostFrames) + " frames");
         RunFrames(*n);
     } else if (c == "wait") {
-        const auto seconds = words.size() == 1 ? Number<double>(words[0]) : std::nullopt;
+        const auto seconds = words.size() == 1 ? ParseDecimal(words[0]) : std::nullopt;
         if (!seconds || !(*seconds >= 0) || *seconds / kFrameSeconds > kMostFrames)
             throw CommandFailed("takes seconds up to " + std::to_string(int(kMostFrames * kFrameSeconds)) +
                                 ", e.g. wait 2.5; move the clock for longer");
