@@ -29,6 +29,9 @@ public:
     // Pays and queues for the popup every job AnimalController::CurrentAnimal completes here, and
     // empties their slots. The wallet change (and so the save) happens even when nothing is paid.
     static void CheckJobs();
+    // Brings up the job-finished bubble for the jobs waiting to be shown; held back while the
+    // tutorial runs, whose pointers it would cover, and brought up when it ends.
+    static void ShowFinishedJobs();
     // CheckJobs, PopulateJobs, UpdateJobBoard.
     static void UpdateJobs();
     // Writes each slot's text and reward onto its notice.

@@ -106,6 +106,7 @@ void FoodStoreController::UpdateIncensesInStore() {
 }
 
 void FoodStoreController::BuyDecoration(DecorationID pDecorationID) {
+    const SaveDataController::OneSave once;
     const Decoration* decoration = Decoration::FindDecorationByID(pDecorationID);
     const auto& status = DestinationController::DecorationStatus;
     // Only this destination's decoration, and only once: anything else would charge for nothing.
@@ -153,7 +154,11 @@ void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecora
             label->GetOrAdd<view::Text>().text = pDecorationStatus.IsPlaced ? "Hide" : "Place";
         button.AddListener(DestinationController::SwitchDecoration);
     } else {
+        // For sale again after a save reset: the label must not keep "Hide" or "Place".
         const DecorationID id = pDecorationStatus.DecorationIDEnum();
+        if (const Decoration* decoration = Decoration::FindDecorationByID(id))
+            if (view::Object* label = view::Find(row + "/Buy-Button/Text"))
+                label->GetOrAdd<view::Text>().text = std::to_string(decoration->Price());
         button.AddListener([id] { BuyDecoration(id); });
     }
     CloseShop();

@@ -134,6 +134,7 @@ void PurchaseController::RestorePurchases() {
 }
 
 PurchaseController::ProcessingResult PurchaseController::ProcessPurchase(const std::string& productID) {
+    const SaveDataController::OneSave once;
     if (const Product* product = FindProduct(productID)) {
         SaveDataController::AddToWallet(product->coins);
         SaveDataController::Save();

@@ -6,7 +6,7 @@
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "view/engine.hpp"
-#include "visits/food_controller.hpp"
+#include "visits/animal_controller.hpp"
 #include "visits/incense_controller.hpp"
 
 #include <array>
@@ -141,7 +141,7 @@ void StoreController::UpdatePromos() {
     if (SaveDataController::SaveData == nullptr) return; // nothing loaded yet: nothing to judge
     PromoTimerRules::CheckPromos();
     SetPressable(PromoInstantAnimalButton, !PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal) &&
-                                               FoodController::CurrentFood != nullptr);
+                                               AnimalController::CanAnimalCome());
     SetPressable(PromoExoticIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::ExoticIncense) &&
                                                !IncenseController::HasIncense(IncenseType::Exotic));
     SetPressable(PromoSweetIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::SweetIncense) &&

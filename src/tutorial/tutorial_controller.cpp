@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_controller.hpp"
 
+#include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
@@ -142,6 +143,8 @@ void TutorialController::StopTutorial() {
         object->Hide();
     for (view::Object* object : {TutorialBG, TutorialMask, TutorialPanel})
         SetShown(object, false);
+    // The first visit's jobs waited for the pointers to be done with.
+    JobController::ShowFinishedJobs();
 }
 
 void TutorialController::Reset() {
