@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_layout.hpp"
 
 #include "view/aspect_keeper.hpp"
+#include "view/drawn_size.hpp"
 #include "view/screen_placement.hpp"
 
 namespace ww {
@@ -13,13 +14,14 @@ void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRig
 }
 
 // A pointer's words inside its bubble: the given shares of the bubble's width and height, moved
-// by `position`.
+// by `position`, measured by the size the bubble is drawn with (a side pointer takes its shape
+// only in the layout pass). The words' authored anchors hold them to that share of the bubble.
 void PlaceText(view::Object& bubble, float widthShare, float heightShare, bool mirrorX,
                view::Vector2 position) {
     view::Object* text = bubble.Child("Text");
     if (!text) return;
-    const view::Rect parent = bubble.rect();
-    const float w = parent.width, h = parent.height;
+    const view::Vector2 drawn = view::DrawnSize(bubble);
+    const float w = drawn.x, h = drawn.y;
     const float x = (w - widthShare * w) / 2, y = (h - heightShare * h) / 2;
     Place(*text, {x, y}, {mirrorX ? -x : x, -y});
     text->SetAnchoredPosition({position.x * w, position.y * h});
