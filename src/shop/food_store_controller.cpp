@@ -191,6 +191,7 @@ void FoodStoreController::UpdateFoodStore() {
 }
 
 void FoodStoreController::BuyFood(const Food& pFood) {
+    const SaveDataController::OneSave once; // charged, refunded and placed: one save
     // The new food's full price is needed even when a refund will follow.
     if (SaveDataController::Wallet() < pFood.Price()) {
         NotificationController::SendNotification("Not enough coins!",

@@ -103,6 +103,7 @@ void FoodStoreController::UpdateIncensesInStore() {
 }
 
 void FoodStoreController::BuyDecoration(DecorationID pDecorationID) {
+    const SaveDataController::OneSave once;
     const Decoration* decoration = Decoration::FindDecorationByID(pDecorationID);
     const auto& status = DestinationController::DecorationStatus;
     // Only this destination's decoration, and only once: anything else would charge for nothing.

@@ -56,6 +56,7 @@ void PromoController::StartPromo(ww::PromoType promoType) {
 }
 
 void PromoController::OnAdReturn(view::AdResult result) {
+    const SaveDataController::OneSave once;
     if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Hide();
     switch (result) {
     case view::AdResult::Failed:
