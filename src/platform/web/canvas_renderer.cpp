@@ -70,9 +70,9 @@ void CanvasRenderer::Picture(const view::DrawImage& image) {
 void CanvasRenderer::Text(const view::DrawText& text) {
     const view::Rect& r = text.rect;
     if (r.width <= 0 || r.height <= 0) return;
-    const desktop::TextBlock block = desktop::LayOutText(text, r.width, r.height, *this);
+    const view::TextBlock block = view::LayOutText(text, r.width, r.height, *this);
     const float top = Top(r);
-    for (const desktop::PlacedWord& w : block.words)
+    for (const view::PlacedWord& w : block.words)
         ww_canvas_word(w.text.c_str(), r.x + w.x, top + w.y, block.size, w.bold, w.color.r, w.color.g,
                        w.color.b, w.color.a);
 }

@@ -6,6 +6,7 @@
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "view/backdrop.hpp"
 #include "view/text.hpp"
 
 #include <fstream>
@@ -68,10 +69,7 @@ void WebApp::Boot() {
 }
 
 void WebApp::Relayout() {
-    view::Screen& screen = engine_->screen();
-    screen.width = std::max(1, int(area_.width));
-    screen.height = std::max(1, int(area_.height));
-    screen.safeArea = safeArea_;
+    engine_->screen() = placement_.screen;
     // The start-up layout is in pixels of the screen it saw: run it again for the new size.
     if (booted_ && MainController::IsSaveDataLoaded) {
         MainController::SetupSafeSpaces();
@@ -82,18 +80,19 @@ void WebApp::Relayout() {
 }
 
 void WebApp::Resize(int width, int height, PageInsets insets) {
-    pageHeight_ = height;
-    // The whole page is the screen; the safe area is what the page's insets leave.
-    area_ = {0, 0, float(width), float(height)};
-    safeArea_ = {insets.left, insets.bottom, float(width) - insets.left - insets.right,
-                 float(height) - insets.top - insets.bottom};
-    ww_canvas_place(area_.x, float(height) - (area_.y + area_.height), area_.width, area_.height);
+    pageWidth_ = std::max(1, width);
+    pageHeight_ = std::max(1, height);
+    // The canvas covers the page; the game's portrait screen lies in it, the backdrop around.
+    const view::Rect safe{insets.left, insets.bottom, float(pageWidth_) - insets.left - insets.right,
+                          float(pageHeight_) - insets.top - insets.bottom};
+    placement_ = view::PlaceScreen(pageWidth_, pageHeight_, safe);
+    ww_canvas_place(0, 0, float(pageWidth_), float(pageHeight_));
     Relayout();
     renderer_.Forget();
 }
 
 view::Vector2 WebApp::ToScreen(float pageX, float pageY) const {
-    return {pageX - area_.x, float(pageHeight_) - pageY - area_.y};
+    return view::WindowToScreen(placement_, {pageX, float(pageHeight_) - pageY});
 }
 
 void WebApp::Pointer(int kind, float x, float y, int id) {
@@ -149,7 +148,10 @@ void WebApp::Frame(double dt) {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
-    renderer_.Draw(game, overlay_, screen.width, screen.height);
+    renderer_.Draw(
+        view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, game, true, pageGame_),
+        view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, overlay_, false, pageOverlay_),
+        pageWidth_, pageHeight_);
 }
 
 std::string WebApp::Describe(const std::string& path) {
@@ -160,8 +162,8 @@ std::string WebApp::Describe(const std::string& path) {
     nlohmann::json j;
     j["shown"] = o->IsShownInHierarchy();
     if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
-    j["x"] = area_.x + r.x;
-    j["y"] = float(pageHeight_) - (area_.y + r.y + r.height);
+    j["x"] = placement_.area.x + r.x;
+    j["y"] = float(pageHeight_) - (placement_.area.y + r.y + r.height);
     j["w"] = r.width;
     j["h"] = r.height;
     return j.dump();

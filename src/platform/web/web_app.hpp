@@ -11,6 +11,7 @@
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_notifications.hpp"
 #include "view/engine.hpp"
+#include "view/screen_placement.hpp"
 #include "view/test_services.hpp"
 
 #include <filesystem>
@@ -85,10 +86,10 @@ private:
     CanvasRenderer renderer_;
     view::DrawList overlay_;
     desktop::TouchTracker touches_;
-    view::Rect safeArea_{0, 0, 1, 1};
-    view::Rect area_; // the screen on the page, page pixels with the origin at the lower-left
-    int pageHeight_ = 0;
-    int fingerId_ = -1; // the first finger, the only one followed
+    view::ScreenPlacement placement_; // the game's screen on the page (page pixels, origin lower-left)
+    int pageWidth_ = 1, pageHeight_ = 1;
+    view::DrawList pageGame_, pageOverlay_; // the lists moved into place on the page
+    int fingerId_ = -1;                     // the first finger, the only one followed
     bool backHeld_ = false;
     bool backBefore_ = false;
     bool booted_ = false;

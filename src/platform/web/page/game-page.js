@@ -11,7 +11,7 @@
   const message = document.getElementById('message');
   const TEXT_FONT = '"DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
   const EMOJI_FONT = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
-  const BACKDROP = '#2c3a30';
+  const BACKDROP = '#faecd6'; // warm paper behind everything, as on the desktop
 
   function colour(r, g, b, a) {
     const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
