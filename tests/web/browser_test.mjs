@@ -57,6 +57,11 @@ try {
   assert.equal((await describe('notification-header-text')).text, 'Welcome!');
   await tap('notification-ok-button');
   await until('the welcome to close', async () => !(await shown('Notification-Wrapper')));
+  // The first touch starts the sound: the forest's tune plays, heard.
+  await until('the tune to play', async () => {
+    const s = await page.evaluate(() => wwPage.sound.state());
+    return s.context === 'running' && s.volumes.some((v) => v > 0);
+  });
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   await tap('Leaves/Buy-Button');
@@ -132,6 +137,40 @@ try {
   await page.evaluate(() => document.getElementById('message').hidden = true);
   await expectWallet(1030);
   assert.ok(!(await shown('Level-Foods/Leaves')), 'the imported game has no food lying');
+
+  // The stand-ins and the back key: a free-coins advert is the page's demonstration advert, which
+  // Escape skips (nothing paid); the browser's back gesture closes the shop, and the page stays.
+  await tap('store-icon');
+  await until('the store to open', () => shown('Store'));
+  await tap('Store-Promos/Area/Free-Coins/Button');
+  await until('the advert to show', () => shown('Advertisement-Canvas'));
+  await page.keyboard.press('Escape');
+  await until('the advert to be skipped', async () => !(await shown('Advertisement-Canvas')));
+  await expectWallet(1030);
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  const address = page.url();
+  await page.goBack();
+  await until('the back gesture to close the shop', async () => !(await shown('Food-Store')));
+  assert.equal(page.url(), address, 'the back gesture stays on the page');
+  assert.equal(await page.evaluate(() => document.body.dataset.frames), 'first', 'the game runs on');
+
+  // The contact link opens in a new tab (the maker's host answered here: the network is closed).
+  await context.route(/\/contact\//, (route) => route.fulfill({ contentType: 'text/plain', body: 'contact' }));
+  await tap('options-icon');
+  await until('the settings to open', () => shown('Settings'));
+  const [tab] = await Promise.all([context.waitForEvent('page'), tap('Support-Button')]);
+  await tab.waitForURL(/contact/, { waitUntil: 'commit' }).catch(() => {});
+  assert.match(tab.url(), /\/contact\/\?topic=wildwend$/);
+  await tab.close();
+  // The settings mute the tune, and unmute it.
+  const tune = () => page.evaluate(() => wwPage.sound.state().volumes);
+  await tap('mute-music');
+  await until('the tune to be muted', async () => (await tune()).every((v) => v === 0));
+  await tap('mute-music');
+  await until('the tune to be heard again', async () => (await tune()).some((v) => v > 0));
+  await page.keyboard.press('Escape');
+  await until('the settings to close', async () => !(await shown('Settings')));
 
   // A damaged file is refused and changes nothing.
   const damaged = exported.replace(/wldw\.wnd$/, 'damaged.wnd');

@@ -126,15 +126,17 @@ void WebApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
     view::InputState input;
     const std::optional<view::Touch> touch = touches_.Sample();
-    const bool backPressed = backHeld_ && !backBefore_;
-    backBefore_ = backHeld_;
+    const bool backDown = backHeld_ || backPressed_;
+    backPressed_ = false;
+    const bool backPressed = backDown && !backBefore_;
+    backBefore_ = backDown;
     if (adverts_.showing() || purchases_.showing()) {
         // A stand-in is in front: the game underneath gets neither touches nor the back key.
         if (touch && !adverts_.Touch(*touch, screen)) purchases_.Touch(*touch, screen);
         if (backPressed) adverts_.showing() ? adverts_.Back() : purchases_.Back();
     } else {
         if (touch) input.touches.push_back(*touch);
-        input.backKey = backHeld_;
+        input.backKey = backDown;
     }
     if (!engine_->paused()) {
         engine_->Frame(dt, input);

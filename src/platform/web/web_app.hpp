@@ -51,7 +51,11 @@ public:
     void Resize(int width, int height, PageInsets insets);
     // A pointer event in page pixels (origin top-left): 0 down, 1 move, 2 up, 3 cancelled.
     void Pointer(int kind, float x, float y, int id);
-    void BackKey(bool down) { backHeld_ = down; }
+    // A press reaches at least one frame, however quickly the key is let go.
+    void BackKey(bool down) {
+        backHeld_ = down;
+        if (down) backPressed_ = true;
+    }
     void SetHidden(bool hidden);
     void Frame(double dt);
     // A save file chosen by the player: it replaces the save and the game starts again from it
@@ -91,6 +95,7 @@ private:
     view::DrawList pageGame_, pageOverlay_; // the lists moved into place on the page
     int fingerId_ = -1;                     // the first finger, the only one followed
     bool backHeld_ = false;
+    bool backPressed_ = false; // pressed since the last frame
     bool backBefore_ = false;
     bool booted_ = false;
 };

@@ -260,6 +260,11 @@
       if (voice && voice.ended) voices.delete(id);
       return !!voice && !voice.ended;
     },
+    // For tests and tools: the audio context's state and the voices playing, with their volumes.
+    state() {
+      const playing = [...voices.values()].filter((v) => !v.ended);
+      return { context: audio ? audio.state : 'none', volumes: playing.map((v) => v.gain.gain.value) };
+    },
     pause(p) {
       soundPaused = !!p;
       if (!audio) return;
@@ -352,9 +357,8 @@
   canvas.addEventListener('pointercancel', pointer(3));
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  let backPulse = false;
   window.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape' && started) { Module._ww_back(1); e.preventDefault(); }
+    if (e.key === 'Escape' && started && !e.repeat) { Module._ww_back(1); e.preventDefault(); }
   });
   window.addEventListener('keyup', (e) => {
     if (e.key === 'Escape' && started) Module._ww_back(0);
@@ -363,7 +367,7 @@
   history.replaceState({ wildwend: 'base' }, '');
   history.pushState({ wildwend: 'game' }, '');
   window.addEventListener('popstate', () => {
-    backPulse = true;
+    if (started) { Module._ww_back(1); Module._ww_back(0); } // one press, seen by the next frame
     history.pushState({ wildwend: 'game' }, '');
   });
   function hidden() { if (started) Module._ww_hidden(document.hidden ? 1 : 0); }
@@ -381,9 +385,7 @@
   function frame(t) {
     const dt = last === null ? 1 / 60 : Math.min(0.1, Math.max(0, (t - last) / 1000));
     last = t;
-    if (backPulse) Module._ww_back(1);
     Module._ww_frame(dt);
-    if (backPulse) { Module._ww_back(0); backPulse = false; }
     if (!Module._ww_running()) { stopped(); return; }
     if (++frames === 1) {
       window.wwFirstFrame = performance.now();
