@@ -181,6 +181,38 @@ try {
   await load(() => page.reload());
   await expectWallet(1030);
 
+  // A save damaged in the browser's storage is handled as on the desktop: kept aside under its own
+  // name, the game recovered from the backup of the session's start, and the player told.
+  await saved();
+  const keys = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = files.get('/data/wldw.wnd');
+      get.onsuccess = () => {
+        const entry = get.result;
+        entry.contents = new Uint8Array(entry.contents.subarray(0, 40));
+        files.put(entry, '/data/wldw.wnd').onsuccess = () => {
+          const all = files.getAllKeys();
+          all.onsuccess = () => resolve(all.result);
+        };
+      };
+    };
+  }));
+  assert.ok(keys.includes('/data/wldw.wnd.bak'), 'the session keeps a backup: ' + keys.join(', '));
+  await load(() => page.reload());
+  await expectWallet(1030);
+  assert.ok(await shown('Notification-Wrapper'), 'the player is told');
+  await saved();
+  const after = await page.evaluate(() => new Promise((resolve) => {
+    indexedDB.open('/data').onsuccess = (e) => {
+      const all = e.target.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      all.onsuccess = () => resolve(all.result);
+    };
+  }));
+  assert.ok(after.some((k) => /^\/data\/wldw\.wnd\.unreadable-/.test(k)), 'the damaged file is kept: ' + after.join(', '));
+
   assert.deepEqual(failures, []);
   console.log(`browser test passed; the screen is in ${shot}`);
 } finally {
