@@ -20,18 +20,6 @@ std::string WindowTitle(double timeScale) {
     return "Wildwend (time x " + scale.str() + ")";
 }
 
-std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
-    const std::filesystem::path file = contentDir / "sounds.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log.Write("no " + file.string() + ": the game is silent");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSounds(text.str(), file.string());
-}
-
 DesktopApp::DesktopApp(const LaunchOptions& options)
     : options_(options),
       dataFolder_(DataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),

@@ -1,5 +1,6 @@
 #include "platform/web/web_app.hpp"
 
+#include "platform/desktop/sound_file.hpp"
 #include "platform/desktop/web_opener.hpp"
 #include "platform/web/page_calls.hpp"
 #include "save/nrbf.hpp"
@@ -9,29 +10,11 @@
 #include "view/backdrop.hpp"
 #include "view/text.hpp"
 
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 namespace ww::web {
-
-namespace {
-
-std::vector<desktop::SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
-    const std::filesystem::path file = contentDir / "sounds.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log.Write("no " + file.string() + ": the game is silent");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return desktop::ParseSounds(text.str(), file.string());
-}
-
-} // namespace
 
 void ConsoleLog::Write(const std::string& line) {
     std::cout << line << std::endl;
@@ -48,7 +31,7 @@ void OpenInTab::Open(const std::string& url) {
 WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed)
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
       files_(std::move(dataDir)) {
-    audio_ = std::make_unique<WebAudio>(LoadSounds(contentDir_, log_), &log_);
+    audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
     Boot();
 }
 
