@@ -58,6 +58,8 @@ public:
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const Handle& a, T* b) { return a.Get() == b; }
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
 private:
     static const Identified* Base(const T* target) { return target; }

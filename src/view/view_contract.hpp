@@ -74,6 +74,19 @@ public:
         return *this;
     }
 
+    // An object at `path` that must itself carry T, named `kind` in messages (the code does not add it).
+    template <class T>
+    ViewContract& AddCarried(Handle<T>* slot, std::string path, std::string kind, std::string under = {}) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindForContract(scope, path, under);
+            Note(scope, o, path, under, Need::Required, missing);
+            T* carried = o ? o->Get<T>() : nullptr;
+            if (o && !carried) missing.push_back(path + " (with its " + kind + ")");
+            if (keep) *slot = carried;
+        });
+        return *this;
+    }
+
     // The first object of that name in scene order, hidden ones included, held as T.
     template <class T> ViewContract& AddNamed(Handle<T>* slot, std::string name, Need need = Need::Required) {
         entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
