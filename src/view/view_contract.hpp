@@ -97,6 +97,16 @@ public:
         return *this;
     }
 
+    // The next of a list of objects, appended in table order (the caller empties the list first).
+    template <class T> ViewContract& AddListed(std::vector<Handle<T>>* list, std::string path) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindForContract(scope, path, {});
+            Note(scope, o, path, {}, Need::Required, missing);
+            if (keep && o) list->push_back(detail::HandleFor<T>(*o));
+        });
+        return *this;
+    }
+
     // One of a family of objects, kept under `key` (left out when optional and absent).
     template <class K, class T>
     ViewContract& AddKeyed(std::map<K, Handle<T>>* family, K key, std::string path,
