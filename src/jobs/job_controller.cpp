@@ -13,9 +13,16 @@ JobArray& JobController::Jobs() {
     return *SaveDataController::SaveData->Jobs;
 }
 
+view::ViewContract JobController::Contract() {
+    view::ViewContract contract("JobController");
+    contract.AddNamed(&JobBoard, "Job Board")
+        .Add(&InnerPanel, "Job-Board-Canvas/Inner-Canvas")
+        .AddTagged(&JobGOs, "Job-Notice", {"Job-Text", "Job-Reward"})
+        .AddNamed(&AuthoredFinish, "Job-Finish-Noti", view::Need::Optional);
+    return contract;
+}
+
 void JobController::LayOutBoard() {
-    JobGOs = AllTagged("Job-Notice");
-    InnerPanel = view::Current().FindIncludingHidden("Job-Board-Canvas/Inner-Canvas");
     if (InnerPanel == nullptr || InnerPanel->Parent() == nullptr) {
         view::DebugLog(
             "JobController: no Job-Board-Canvas/Inner-Canvas; the board keeps its authored layout");
@@ -27,6 +34,7 @@ void JobController::LayOutBoard() {
 
     // The notices overlap by 20 pixels, each hanging from the previous one's bottom.
     for (size_t i = 0; i < JobGOs.size(); ++i) {
+        if (!JobGOs[i]) continue;
         view::Object& notice = *JobGOs[i];
         const float d = notice.rect().height;
         notice.SetOffsetMin({0, notice.offsetMin().y});
@@ -45,10 +53,9 @@ void JobController::LayOutBoard() {
 }
 
 void JobController::InitJobs() {
-    JobBoard = FirstNamed("Job Board");
-    if (JobBoard == nullptr) view::DebugLog("JobController: the screen has no \"Job Board\"");
+    Contract().Bind();
     // The popup registers itself whenever it is shown; one authored hidden is found here instead.
-    if (JobFinish == nullptr) JobFinish = FirstNamed("Job-Finish-Noti");
+    if (JobFinish == nullptr) JobFinish = AuthoredFinish;
     LayOutBoard();
     rnd = view::Current().services().random;
     PopulateJobs();
@@ -64,7 +71,7 @@ void JobController::UpdateJobBoard() {
         const std::string name = "Job-Notice-" + std::to_string(i + 1);
         view::Object* notice = nullptr;
         for (view::Object* candidate : JobGOs)
-            if (candidate->Name() == name) {
+            if (candidate != nullptr && candidate->Name() == name) {
                 notice = candidate;
                 break;
             }
@@ -89,9 +96,10 @@ bool JobController::IsJobBoardOpen() {
 void JobController::Reset() {
     rnd = nullptr;
     JobGOs.clear();
-    JobBoard = nullptr;
-    InnerPanel = nullptr;
-    JobFinish = nullptr;
+    JobBoard = {};
+    InnerPanel = {};
+    JobFinish = {};
+    AuthoredFinish = {};
     JobFinishPopup::Reset();
 }
 

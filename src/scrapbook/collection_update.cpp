@@ -19,6 +19,7 @@ std::vector<AnimalID> KnownAnimals() {
 }
 
 void Collection::UpdateCollections() {
+    const SaveDataController::OneSave once;
     const std::vector<AnimalID> known = KnownAnimals();
     for (const Collection& collection : Collection::CollectionsList) {
         if (CollectionStatus::GetCollectionStatus(collection.ID())->IsCompleted) continue;

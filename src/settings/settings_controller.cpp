@@ -191,6 +191,7 @@ void SettingsController::UpdateSettings() {
 }
 
 void SettingsController::TryToReset() {
+    const SaveDataController::OneSave once;
     if (!IsTryingToReset) {
         NotificationController::SendNotification(kResetHeader, kResetBody, kResetButton);
         IsTryingToReset = true;

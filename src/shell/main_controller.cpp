@@ -47,6 +47,9 @@ const Destination& StartingDestination() {
 
 void MainController::StartUp() {
     view::Engine& engine = view::Current();
+    // A new or repaired game is saved once start-up has finished; content refused part-way
+    // leaves the files as they were.
+    const SaveDataController::OneSave once;
     Instance = this;
 
     engine.backgroundLoadingPriority = 0;
@@ -126,6 +129,7 @@ void MainController::StartUp() {
 }
 
 void MainController::InitializeNewDestination(const view::Scene& scene) {
+    const SaveDataController::OneSave once;
     const Destination* destination = Destination::GetDestinationByID(scene.Name());
     if (!destination) {
         view::DebugLog("scene " + scene.Name() + " names no destination; left as it is");

@@ -66,6 +66,7 @@ void PromoController::StartPromo(ww::PromoType promoType) {
 }
 
 void PromoController::OnAdReturn(view::AdResult result) {
+    const SaveDataController::OneSave once;
     if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Hide();
     switch (result) {
     case view::AdResult::Failed:

@@ -86,6 +86,8 @@ List<std::shared_ptr<AnimalKnowledge>>& AnimalController::AnimalKnowledges() {
 }
 
 void AnimalController::CheckAnimalStatus() {
+    // The visit, its pay, the jobs and collections it completes: one save of the outcome.
+    const SaveDataController::OneSave once;
     const Food* food = FoodController::CurrentFood;
     if (food != nullptr && FoodController::CurrentFoodStatus != nullptr) {
         if (!food->IsSoldAt(DestinationController::CurrentDestinationID())) {
