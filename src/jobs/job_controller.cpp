@@ -5,6 +5,7 @@
 #include "jobs/object_text.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 
 namespace ww {
@@ -32,15 +33,17 @@ void JobController::LayOutBoard() {
     InnerPanel->SetOffsetMin({0.105f * B, 0.142f * B});
     InnerPanel->SetOffsetMax({-0.105f * B, -0.12f * B});
 
-    // The notices overlap by 20 pixels, each hanging from the previous one's bottom.
+    // The notices overlap by 20 pixels, each hanging from the previous one's bottom. A notice keeps
+    // its shape, which it only takes in the layout pass before drawing: its height, and the
+    // height its texts are placed by, are the ones it is drawn with.
     for (size_t i = 0; i < JobGOs.size(); ++i) {
         if (!JobGOs[i]) continue;
         view::Object& notice = *JobGOs[i];
-        const float d = notice.rect().height;
+        const float d = view::DrawnSize(notice).y;
         notice.SetOffsetMin({0, notice.offsetMin().y});
         notice.SetOffsetMax({0, 20 - static_cast<float>(i) * (d - 20)});
         const float w = notice.rect().width;
-        const float h = notice.rect().height;
+        const float h = view::DrawnSize(notice).y;
         if (view::Object* reward = notice.Child("Job-Reward")) {
             reward->SetOffsetMin({0.017f * w, 0.07f * h});
             reward->SetOffsetMax({-0.017f * w, 0.263f * h});

@@ -10,6 +10,7 @@
 #include "tutorial/tutorial_controller.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/button.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
@@ -38,16 +39,10 @@ view::Object& Required(const std::string& path) {
     return RequireObject(path, kWho);
 }
 
-// The height a row is drawn with. A row that keeps its shape takes its height from its width in the
-// layout pass before drawing, which need not have run since the row was last moved or the screen
-// changed: the first destination loads in the frame of start-up.
+// The height a row is drawn with: the first destination loads in the frame of start-up, before
+// the layout pass has given a row that keeps its shape its height.
 float DrawnHeight(const view::Object& row) {
-    const view::Rect r = row.rect();
-    const auto* keeper = row.Get<view::AspectKeeper>();
-    if (keeper != nullptr && keeper->mode == view::AspectKeeper::Mode::WidthControlsHeight &&
-        keeper->aspect > 0)
-        return r.width / keeper->aspect;
-    return r.height;
+    return view::DrawnSize(row).y;
 }
 
 constexpr TabOrders kTabOrders{FoodStoreController::kFrontTabOrder, FoodStoreController::kBackTabOrder};

@@ -53,7 +53,7 @@ void TutorialController::InitTutorialData() {
     if (view::Current().FindIncludingHidden("tutorial-1")) {
         for (const auto& [key, name] : kObjects)
             TutorialGOs[key] = &RequireObject(name, kWho);
-        LayOutTutorial(TutorialGOs, view::Current().screen().safeArea,
+        LayOutTutorial(TutorialGOs, view::Current().screen(),
                        RequireObject("Money/Canvas/icon", kWho).rect().height);
         TutorialBG = &RequireObject("Tutorial-BG", kWho);
         TutorialMask = &RequireObject("Tutorial-Mask", kWho);

@@ -112,7 +112,8 @@ TEST(ContentCheck, EveryMissingObjectOfAllScreensIsListedInOneRun) {
 }
 
 TEST(ContentCheck, AContentFolderWithoutAMainSceneIsRefusedNamingTheFile) {
-    const fs::path empty = fs::temp_directory_path() / "ww_content_check_empty";
+    const fs::path empty =
+        fs::temp_directory_path() / ("ww_content_check_empty_" + std::to_string(::getpid()));
     fs::create_directories(empty);
     std::ostringstream err;
     EXPECT_FALSE(CheckContent(empty, err));
