@@ -213,6 +213,34 @@ try {
   }));
   assert.ok(after.some((k) => /^\/data\/wldw\.wnd\.unreadable-/.test(k)), 'the damaged file is kept: ' + after.join(', '));
 
+  // Hidden and shown again: the game pauses (its sound too), and coming back checks for visits.
+  await tap('notification-ok-button');
+  await until('the notice to close', async () => !(await shown('Notification-Wrapper')));
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  await tap('Leaves/Buy-Button');
+  await expectWallet(960);
+  const visibility = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await visibility(true);
+  await until('the sound to pause', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'suspended');
+  await page.clock.fastForward('20:00');
+  await page.waitForTimeout(300);
+  assert.equal(await wallet(), '960', 'nothing happens while the page is hidden');
+  await visibility(false);
+  await until('a visit on coming back', async () => !(await shown('Level-Foods/Leaves')));
+  assert.ok(Number(await wallet()) >= 1160, `the visit is paid (${await wallet()})`);
+  await until('the sound to go on', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'running');
+
+  // A notch: the page's top safe-area inset keeps the wallet below it after the screen is laid
+  // out again (a phone's insets, given here by the page's style).
+  const top = (await describe('Money/Canvas/wallet')).y;
+  await page.addStyleTag({ content: '#safe-probe { padding-top: 47px !important; }' });
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await until('the wallet to move below the notch', async () => (await describe('Money/Canvas/wallet')).y >= top + 46);
+
   assert.deepEqual(failures, []);
   console.log(`browser test passed; the screen is in ${shot}`);
 } finally {
