@@ -22,6 +22,22 @@ try {
   page.on('pageerror', (e) => failures.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') failures.push('console error: ' + m.text()); });
   await page.clock.install({ time: start });
+  // The browser's notifications, recorded: the page is to ask for them when the first food is
+  // placed (never at load) and show them when they are due.
+  await context.addInitScript(() => {
+    let permission = 'default';
+    window.wwNotes = { asked: 0, shown: [] };
+    window.Notification = class {
+      constructor(title) { window.wwNotes.shown.push(title); }
+      static get permission() { return permission; }
+      static requestPermission() { window.wwNotes.asked++; permission = 'granted'; return Promise.resolve(permission); }
+    };
+    ServiceWorkerRegistration.prototype.showNotification = function (title) {
+      window.wwNotes.shown.push(title);
+      return Promise.resolve();
+    };
+  });
+  const notes = () => page.evaluate(() => window.wwNotes);
 
   const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
   const shown = async (p) => !!(await describe(p))?.shown;
@@ -64,8 +80,11 @@ try {
   });
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
+  assert.equal((await notes()).asked, 0, 'no notification permission is asked for before a food is placed');
   await tap('Leaves/Buy-Button');
   await expectWallet(430);
+  // The tutorial's food has lain long enough already: nothing to be told about, nothing asked.
+  assert.equal((await notes()).asked, 0, 'the tutorial\'s food asks for nothing');
   assert.ok(await shown('Level-Foods/Leaves'), 'the leaves lie at the forest');
   await saved();
 
@@ -233,6 +252,17 @@ try {
   await until('a visit on coming back', async () => !(await shown('Level-Foods/Leaves')));
   assert.ok(Number(await wallet()) >= 1160, `the visit is paid (${await wallet()})`);
   await until('the sound to go on', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'running');
+
+  // A food's notification is shown when it is due, also while the page is open in the background.
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  await tap('Leaves/Buy-Button');
+  await until('the shop to close', async () => !(await shown('Food-Store')));
+  assert.equal((await notes()).asked, 1, 'the first food to be told about asks for notifications');
+  assert.deepEqual((await notes()).shown, []);
+  await page.clock.fastForward('31:00');
+
+  await until('the notification', async () => (await notes()).shown.length === 1);
 
   // A notch: the page's top safe-area inset keeps the wallet below it after the screen is laid
   // out again (a phone's insets, given here by the page's style).

@@ -121,12 +121,14 @@ void WebApp::Frame(double dt) {
         if (touch) input.touches.push_back(*touch);
         input.backKey = backDown;
     }
+    notifications_.SetPlayerActing(touch && touch->phase == view::TouchPhase::Ended);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
         adverts_.Tick(dt);
         purchases_.Tick();
     }
-    notifications_.Fire(clock_.Now());
+    notifications_.SetPlayerActing(false);
+    FireNotifications();
     audio_->Follow(*engine_);
 
     const view::DrawList& game = engine_->BuildDrawList();

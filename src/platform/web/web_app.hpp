@@ -58,6 +58,9 @@ public:
     }
     void SetHidden(bool hidden);
     void Frame(double dt);
+    // Shows the system notifications that are due; from each frame, and from the page's timer
+    // while a hidden page draws no frames.
+    void FireNotifications() { notifications_.Fire(clock_.Now()); }
     // A save file chosen by the player: it replaces the save and the game starts again from it
     // only when it reads; otherwise nothing changes and `error` says why.
     bool Import(const std::vector<uint8_t>& bytes, std::string* error);
