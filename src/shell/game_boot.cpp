@@ -27,6 +27,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_window_watch.hpp"
 
 #include <initializer_list>
 #include <optional>
@@ -98,6 +99,7 @@ void ResetGame() {
     DestinationController::Reset();
     FoodController::Reset();
     AnimalController::Reset();
+    VisitWindowWatch::Reset();
     IncenseController::Reset();
     FoodStoreController::Reset();
     TravelController::Reset();

@@ -55,10 +55,26 @@ bool Visible(const Rect& r) {
 
 } // namespace
 
+namespace detail {
+
+void WriteDrawText(DrawText& draw, const Text& text, const Rect& rect, float scale) {
+    draw.rect = rect;
+    draw.runs = text.Runs();
+    draw.fontSize = text.fontSize * scale;
+    draw.color = text.color;
+    draw.bold = text.bold;
+    draw.wrap = text.wrap;
+    draw.shrinkToFit = text.shrinkToFit;
+    draw.hAlign = text.hAlign;
+    draw.vAlign = text.vAlign;
+}
+
+} // namespace detail
+
 const DrawList& Engine::BuildDrawList() {
     detail::RunLayoutPass(*this);
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
-    const float scale = static_cast<float>(screen_.width) / detail::kReferenceWidth;
+    const float scale = detail::FontScale(screen_);
     {
         Emitter emit(impl_->drawList);
         for (const DrawItem& item : impl_->items) {
@@ -83,16 +99,7 @@ const DrawList& Engine::BuildDrawList() {
             }
             if (const Text* text = item.text; text && !text->text.empty() && text->color.a > 0) {
                 emit.ClipFor(item);
-                DrawText& draw = emit.Next<DrawText>();
-                draw.rect = item.rect;
-                draw.runs = text->Runs();
-                draw.fontSize = text->fontSize * scale;
-                draw.color = text->color;
-                draw.bold = text->bold;
-                draw.wrap = text->wrap;
-                draw.shrinkToFit = text->shrinkToFit;
-                draw.hAlign = text->hAlign;
-                draw.vAlign = text->vAlign;
+                detail::WriteDrawText(emit.Next<DrawText>(), *text, item.rect, scale);
             }
         }
         emit.CloseClip();

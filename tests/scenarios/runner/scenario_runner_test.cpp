@@ -50,6 +50,12 @@ const char* kProbeScene = R"({
   ]
 })";
 
+// A script line and why it must fail, or "" for one that must pass.
+struct Case {
+    const char* line;
+    const char* reason;
+};
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,10 +174,6 @@ TEST_F(RunnerTest, ClicksGoThroughInputAndRefuseWhatAPlayerCouldNotClick) {
     EXPECT_EQ(Try("click Canvas/Sound"), "");
     EXPECT_FALSE(sound->isOn());
 
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
     const Case refused[] = {
         {"click Canvas/Nowhere", "no object \"Canvas/Nowhere\""},
         {"click Canvas/Hidden", "\"Canvas/Hidden\" is hidden (Canvas/Hidden)"},
@@ -188,10 +190,6 @@ TEST_F(RunnerTest, ClicksGoThroughInputAndRefuseWhatAPlayerCouldNotClick) {
 
 TEST_F(RunnerTest, ChecksSayWhatTheyFound) {
     Start();
-    struct Case {
-        const char* line;
-        const char* reason; // "" for a check that holds
-    };
     const Case cases[] = {
         {"expect Canvas/Plain shown", ""},
         {"expect Canvas/Hidden hidden", ""},
@@ -245,10 +243,6 @@ TEST_F(RunnerTest, NotificationsAreListedAndChecked) {
     view::SystemNotification n{"wildwend_animals", "Wildwend", "An animal has been spotted at Antarctica!",
                                view::DateTime::FromCivil(2026, 1, 1, 10, 30, 0) + view::TimeSpan{5}};
     runner->services().notifications.Schedule(n);
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
     const Case cases[] = {
         {"expect notifications 1", ""},
         {"expect-notification 2026-01-01T10:30:00 An animal has been spotted at Antarctica!", ""},
@@ -295,6 +289,18 @@ TEST_F(RunnerTest, ScreenSeedAndTreeDump) {
     EXPECT_NE(tree.find("  Plain [Text \"Plain text\"]\n"), std::string::npos) << tree;
 }
 
+TEST_F(RunnerTest, TreeDumpWithRectanglesGivesEachObjectsPlaceOnTheScreen) {
+    Start();
+    EXPECT_EQ(Try("dump tree --rects Canvas"), "");
+    const std::string tree = out.str();
+    EXPECT_NE(tree.find("Canvas [InputProbe] @ 0.0,0.0 750.0x1334.0\n"), std::string::npos) << tree;
+    // Centred anchors: the offsets count from the screen's middle.
+    EXPECT_NE(tree.find("  Sound [Image] [Toggle(off)] @ 375.0,667.0 100.0x100.0\n"), std::string::npos)
+        << tree;
+    EXPECT_NE(tree.find("  Flat [Image] [Button] @ 75.0,967.0 0.0x100.0\n"), std::string::npos) << tree;
+    EXPECT_NE(Try("dump tree --rectangles"), "");
+}
+
 TEST_F(RunnerTest, HeadlessScreenIsThePhoneUnlessASizeIsGiven) {
     Start();
     EXPECT_EQ(runner->engine().screen().width, 750);
@@ -305,6 +311,19 @@ TEST_F(RunnerTest, HeadlessScreenIsThePhoneUnlessASizeIsGiven) {
     Start();
     EXPECT_EQ(runner->engine().screen().width, 400);
     EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 50, 400, 700}));
+}
+
+TEST_F(RunnerTest, AWindowWiderThanAPhoneGivesThePortraitScreenInside) {
+    options.size = {1024, 768};
+    options.sizeGiven = true;
+    Start();
+    EXPECT_EQ(runner->engine().screen().width, 576);
+    EXPECT_EQ(runner->engine().screen().height, 768);
+    EXPECT_EQ(runner->placement().area, (view::Rect{224, 0, 576, 768}));
+    EXPECT_EQ(Try("screen 1920x1080"), "");
+    EXPECT_EQ(runner->engine().screen().width, 810);
+    EXPECT_EQ(Try("safe-area 0,0,1920,1000"), "");
+    EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 0, 810, 1000}));
 }
 
 } // namespace
