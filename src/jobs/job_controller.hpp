@@ -48,8 +48,10 @@ public:
     static inline view::Object* InnerPanel = nullptr; // "Job-Board-Canvas/Inner-Canvas"
     static inline view::Object* JobFinish = nullptr;  // the job-finished popup, once it registered
 
-private:
+    // The board and its notices from the board's size (start-up, and again for a new screen size).
     static void LayOutBoard();
+
+private:
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);
 };
 

@@ -70,20 +70,11 @@ view::Object& SectionPart(const view::Object& section, std::string_view path) {
 }
 
 void ScrapbookController::InitScrapbook() {
-    const view::Engine& engine = view::Current();
-    const float W = engine.screen().safeArea.width;
-    const float H = engine.screen().safeArea.height;
-    const float S = float(engine.screen().width);
-
     GalleryPhotoExample = &RequireObject("Gallery/Gallery-Photo-Example", kScrapbookWho);
     DetailPhotoExample = &RequireObject("Animal-Details/Detail-Photo-Example", kScrapbookWho);
     // The scrapbook is authored hidden: its sections and stickers are found all the same.
     GallerySections = AllTagged("Gallery-Section");
     AvailableGallerySections.clear();
-
-    for (view::Object* sticker : AllTagged("Scrapbook-Sticker"))
-        sticker->SetSizeDelta({W / 5, W / 5});
-
     CompletionStars.clear();
     Scrapbook = &RequireObject("Scrapbook", kScrapbookWho);
     Collections = &RequireObject("Scrapbook-Safe-Space/Collections", kScrapbookWho);
@@ -94,6 +85,26 @@ void ScrapbookController::InitScrapbook() {
     DetailInfo = &RequireText("Animal-Details/Info");
     DetailDescription = &RequireText("Animal-Details/Description");
 
+    LayOutScrapbook();
+
+    InitCollections();
+    UpdateGalleryPhotos();
+    UpdateCollections();
+
+    Collections->Hide();
+    Gallery->Hide();
+    Details->Hide();
+    Scrapbook->Hide();
+}
+
+void ScrapbookController::LayOutScrapbook() {
+    if (!Scrapbook) return;
+    const view::Engine& engine = view::Current();
+    const float W = engine.screen().safeArea.width;
+    const float H = engine.screen().safeArea.height;
+    const float S = float(engine.screen().width);
+    for (view::Object* sticker : AllTagged("Scrapbook-Sticker"))
+        sticker->SetSizeDelta({W / 5, W / 5});
     LayOutDetails(W, H);
     ComputePhotographSlots(W);
     for (view::Object* section : GallerySections)
@@ -105,15 +116,15 @@ void ScrapbookController::InitScrapbook() {
           {0.4f * S, -S / 5});
     Place(RequireObject("Scrapbook-Menu/Collections-Button", kScrapbookWho),
           {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
+}
 
+void ScrapbookController::LayOutScrapbookAgain() {
+    if (!Scrapbook) return;
+    LayOutScrapbook();
+    SectionPart(*Collections, "Scroll View/Viewport/Content").RemoveChildren();
     InitCollections();
     UpdateGalleryPhotos();
     UpdateCollections();
-
-    Collections->Hide();
-    Gallery->Hide();
-    Details->Hide();
-    Scrapbook->Hide();
 }
 
 void ScrapbookController::BackOutScrapbook() {

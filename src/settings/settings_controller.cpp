@@ -108,8 +108,7 @@ void SettingsController::InitSettings() {
     if (HasScreenContents()) {
         for (const char* row : kRows)
             SettingsGOs.push_back(&RequireObject(row, kWho));
-        const view::Rect& safe = view::Current().screen().safeArea;
-        LayOutSettingsScreen(SettingsGOs, safe.width, safe.height);
+        LayOutSettings();
         WireScreen();
     }
 
@@ -118,6 +117,16 @@ void SettingsController::InitSettings() {
     PrivacyPolicy = FirstNamed("PrivacyPolicy");
     if (PrivacyPolicy) PrivacyPolicy->Hide();
     if (SettingsPanel) SettingsPanel->Hide();
+}
+
+void SettingsController::LayOutSettings() {
+    if (SettingsGOs.empty()) return;
+    view::Object* panel = FirstNamed("Settings");
+    const bool shown = panel && panel->IsShownSelf();
+    if (panel) panel->Show();
+    const view::Rect& safe = view::Current().screen().safeArea;
+    LayOutSettingsScreen(SettingsGOs, safe.width, safe.height);
+    if (panel) panel->SetShown(shown);
 }
 
 void SettingsController::WireScreen() {

@@ -109,13 +109,17 @@ void StoreController::InitStore() {
     PromoSweetIncenseButton = &PromoButton("Sweet-Incense", PromoType::SweetIncense);
     PromoFreeCoinsButton = &PromoButton("Free-Coins", PromoType::FreeCoins);
 
+    LayOutStore();
+    UpdatePromos();
+    StoreMenu->Hide();
+}
+
+void StoreController::LayOutStore() {
+    if (StoreMenu == nullptr) return;
     const float W = view::Current().screen().safeArea.width;
     LayOutFrame(W);
     LayOutCoinPacks(W);
     LayOutPromos();
-
-    UpdatePromos();
-    StoreMenu->Hide();
 }
 
 void StoreController::UpdatePromos() {

@@ -19,7 +19,8 @@ void LoadingCloud::Start() {
         view::DebugLog("LoadingCloud on \"" + rt->Path() + "\": ratio " + std::to_string(ratio) +
                        " is not positive; the cloud keeps its authored width");
     rt->SetOffsetMax({right, max.y / 1334 * H});
-    speed = speed / 750 * W;
+    if (authoredSpeed_ < 0) authoredSpeed_ = speed;
+    speed = authoredSpeed_ / 750 * W;
 }
 
 void LoadingCloud::Update() {

@@ -15,11 +15,15 @@ public:
         binder.Bind("ratio", ratio);
     }
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
     void Update() override;
 
     view::Object* rt = nullptr;
     float speed = 0;
     float ratio = 1;
+
+private:
+    float authoredSpeed_ = -1; // the speed as authored, for the screen's width to scale again
 };
 
 } // namespace ww

@@ -44,6 +44,12 @@ void SwapPointers(int hide, int show) {
 
 } // namespace
 
+void TutorialController::LayOutTutorialObjects() {
+    if (TutorialGOs.empty()) return;
+    view::Object* icon = view::Current().FindIncludingHidden("Money/Canvas/icon");
+    LayOutTutorial(TutorialGOs, view::Current().screen(), icon ? icon->rect().height : 0.0f);
+}
+
 void TutorialController::InitTutorialData() {
     TutorialPanel = FirstNamed("Tutorial");
     TutorialGOs.clear();
@@ -52,8 +58,7 @@ void TutorialController::InitTutorialData() {
     if (view::Current().FindIncludingHidden("tutorial-1")) {
         for (const auto& [key, name] : kObjects)
             TutorialGOs[key] = &RequireObject(name, kWho);
-        LayOutTutorial(TutorialGOs, view::Current().screen(),
-                       RequireObject("Money/Canvas/icon", kWho).rect().height);
+        LayOutTutorialObjects();
         TutorialBG = &RequireObject("Tutorial-BG", kWho);
         TutorialMask = &RequireObject("Tutorial-Mask", kWho);
         auto* button = TutorialMask->Get<view::Button>();
