@@ -32,19 +32,27 @@ void OnNoticeTapped() {
 
 } // namespace
 
+view::ViewContract NotificationController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.Add(&notiWrapperPanel, "Notification-Wrapper")
+        .Add(&notiWrapperInside, "Notification-Inside")
+        .Add(&notiBackground, "notification-background")
+        .Add(&notiHeader, "notification-header-text")
+        .Add(&notiBody, "notification-body-text")
+        .Add(&notiButton, "notification-ok-button")
+        .Add(&ButtonCaption, "notification-ok-button-text")
+        .Add(&NewPhotoAlert, "New-Photo-Alert")
+        .Add(&NewPhotoExample, "New-Photo-Alert/Inner/New-Photo-Example")
+        .Add(&NewPhotoInner, "New-Photo-Alert/Inner/Photo");
+    return contract;
+}
+
 void NotificationController::InitNotifications() {
-    notiWrapperPanel = &RequireObject("Notification-Wrapper", kWho);
-    notiWrapperInside = &RequireObject("Notification-Inside", kWho);
-    notiBackground = &RequireObject("notification-background", kWho);
-    notiHeader = &RequireObject("notification-header-text", kWho);
-    notiBody = &RequireObject("notification-body-text", kWho);
-    notiButton = &RequireObject("notification-ok-button", kWho);
+    Contract().Bind();
+    // Texts as authored: an object without one shows none.
     notiHeaderText = TextOf(notiHeader);
     notiBodyText = TextOf(notiBody);
-    notiButtonText = TextOf(&RequireObject("notification-ok-button-text", kWho));
-    NewPhotoAlert = &RequireObject("New-Photo-Alert", kWho);
-    NewPhotoExample = &RequireObject("New-Photo-Alert/Inner/New-Photo-Example", kWho);
-    NewPhotoInner = &RequireObject("New-Photo-Alert/Inner/Photo", kWho);
+    notiButtonText = TextOf(ButtonCaption);
 
     NewPhotoAlert->GetOrAdd<view::Button>().AddListener(&CloseNewAnimalNoti);
 
@@ -94,7 +102,10 @@ void NotificationController::HideNotification() {
 }
 
 void NotificationController::CloseNotification() {
-    if (IsNotificationUp()) notiWrapperPanel->Hide();
+    if (!IsNotificationUp()) return;
+    notiWrapperPanel->Hide();
+    // At the tutorial's two notices the back key is their button: the tutorial must not stall.
+    OnNoticeTapped();
 }
 
 bool NotificationController::IsNotificationUp() {
@@ -141,6 +152,7 @@ void NotificationController::Reset() {
     notiHeader = notiBody = notiButton = nullptr;
     notiHeaderText = notiBodyText = notiButtonText = nullptr;
     NewPhotoAlert = NewPhotoExample = NewPhotoInner = nullptr;
+    ButtonCaption = nullptr;
     ResetSystemNotifications();
 }
 

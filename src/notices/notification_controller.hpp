@@ -5,6 +5,7 @@
 #include "view/date_time.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"
+#include "view/view_contract.hpp"
 
 #include <array>
 #include <exception>
@@ -44,23 +45,26 @@ public:
     static void RemovePreviousNotification() { ScheduleSystemNotification(); }
 
     static void Reset();
+    // The notice with its texts and button, and the new-animal alert with its photo's place.
+    static view::ViewContract Contract();
 
-    static inline view::Object* notiWrapperPanel = nullptr;
-    static inline view::Object* notiWrapperInside = nullptr;
-    static inline view::Object* notiBackground = nullptr;
-    static inline view::Object* notiHeader = nullptr;
-    static inline view::Object* notiBody = nullptr;
-    static inline view::Object* notiButton = nullptr;
-    static inline view::Text* notiHeaderText = nullptr;
-    static inline view::Text* notiBodyText = nullptr;
-    static inline view::Text* notiButtonText = nullptr;
-    static inline view::Object* NewPhotoAlert = nullptr;
-    static inline view::Object* NewPhotoExample = nullptr;
-    static inline view::Object* NewPhotoInner = nullptr;
+    static inline view::Handle<view::Object> notiWrapperPanel;
+    static inline view::Handle<view::Object> notiWrapperInside;
+    static inline view::Handle<view::Object> notiBackground;
+    static inline view::Handle<view::Object> notiHeader;
+    static inline view::Handle<view::Object> notiBody;
+    static inline view::Handle<view::Object> notiButton;
+    static inline view::Handle<view::Text> notiHeaderText;
+    static inline view::Handle<view::Text> notiBodyText;
+    static inline view::Handle<view::Text> notiButtonText;
+    static inline view::Handle<view::Object> NewPhotoAlert;
+    static inline view::Handle<view::Object> NewPhotoExample;
+    static inline view::Handle<view::Object> NewPhotoInner;
 
 private:
     static void ResetSystemNotifications();
     static inline bool channelRegistered_ = false;
+    static inline view::Handle<view::Object> ButtonCaption; // the button's text object
 };
 
 } // namespace ww

@@ -1,6 +1,7 @@
 #include "scrapbook/collection_update.hpp"
 
 #include "save/save_data_controller.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "visits/incense_controller.hpp"
 
@@ -34,7 +35,9 @@ void Collection::UpdateCollections() {
 void Collection::ClaimReward(const Collection& collection) {
     switch (collection.CollectionRewardType()) {
     case CollectionRewardType::Area:
-        SaveDataController::SaveData->AddDestination(collection.DestinationID());
+        // The new destination's gallery section shows at once, not at the next journey.
+        if (SaveDataController::SaveData->AddDestination(collection.DestinationID()))
+            ScrapbookController::UpdateGalleryPhotos();
         TravelController::UpdateButtons();
         break;
     case CollectionRewardType::Incense:

@@ -3,7 +3,7 @@
 #include "catalogue/data_aggregator.hpp"
 #include "jobs/job_controller.hpp"
 #include "jobs/jobs_registration.hpp"
-#include "notices/new_photo_alert.hpp"
+#include "notices/notices_registration.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "scenery/scenery_registration.hpp"
@@ -26,6 +26,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_window_watch.hpp"
 
 #include <initializer_list>
 
@@ -48,16 +49,11 @@ view::Registry::Operation Plain(void (*op)()) {
 void RegisterGame(view::Registry& registry) {
     // Behaviours the scenes attach, by name.
     registry.RegisterBehaviour<MainController>("MainController");
-    registry.RegisterBehaviour<NewPhotoAlert>("NewPhotoAlert");
     registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
 
     // Operations authored buttons call.
     registry.AddOperation("MainController.PlaySFX",
                           [](const std::string& name) { MainController::PlaySFX(name); });
-    registry.AddOperation("NotificationController.HideNotification",
-                          Plain(&NotificationController::HideNotification));
-    registry.AddOperation("NotificationController.CloseNewAnimalNoti",
-                          Plain(&NotificationController::CloseNewAnimalNoti));
     registry.AddOperation("DestinationController.SwitchDecoration",
                           Plain(&DestinationController::SwitchDecoration));
     registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
@@ -67,6 +63,7 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
+    RegisterNotices(registry);
     RegisterVisits(registry);
     RegisterTravel(registry);
     RegisterStore(registry);
@@ -90,6 +87,7 @@ void ResetGame() {
     DestinationController::Reset();
     FoodController::Reset();
     AnimalController::Reset();
+    VisitWindowWatch::Reset();
     IncenseController::Reset();
     FoodStoreController::Reset();
     TravelController::Reset();

@@ -22,6 +22,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_window_watch.hpp"
 
 namespace ww {
 
@@ -95,6 +96,8 @@ void MainController::StartUp() {
     CallLog::Record("NotificationController.InitNotifications");
     // A save that could not be read was told about before the notice existed.
     SaveDataController::SendPendingNotice();
+    // The phone kept what an earlier run scheduled; it must match this save (reset, edited, lost).
+    NotificationController::ScheduleSystemNotification();
     FoodStoreController::InitFoodStore();
     CallLog::Record("FoodStoreController.InitFoodStore");
     JobController::InitJobs();
@@ -174,6 +177,7 @@ void MainController::FrameStep() {
         CallLog::Record("AnimalController.CheckAnimalStatus");
         IsUnpaused = false;
     }
+    if (!engine.paused() && engine.Find("Background/Background-Music")) VisitWindowWatch::Step();
     if (engine.input().backKey) {
         // Every menu, front to back; each does nothing while closed.
         StoreController::CloseStore();

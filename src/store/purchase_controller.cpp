@@ -58,8 +58,14 @@ void ShowWaiting(bool shown) {
 
 } // namespace
 
+view::ViewContract PurchaseController::Contract() {
+    view::ViewContract contract("PurchaseController");
+    contract.Add(&WaitingForPurchase, "Waiting-For-Purchase");
+    return contract;
+}
+
 void PurchaseController::Start() {
-    WaitingForPurchase = &RequireObject("Waiting-For-Purchase", "PurchaseController");
+    Contract().Bind();
     WaitingForPurchase->Hide();
     InitializePurchasing();
 }

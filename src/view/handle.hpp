@@ -2,7 +2,9 @@
 // object they name is gone, even when a new object later lives at the same address.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace ww::view {
 
@@ -56,10 +58,21 @@ public:
     Id id() const { return id_; }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
+    friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const Handle& a, T* b) { return a.Get() == b; }
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
 private:
     static const Identified* Base(const T* target) { return target; }
     Id id_;
 };
+
+// What a list of handles resolves to now, without the ones that are gone.
+template <class T> std::vector<T*> Living(const std::vector<Handle<T>>& handles) {
+    std::vector<T*> living;
+    for (const Handle<T>& handle : handles)
+        if (T* target = handle.Get()) living.push_back(target);
+    return living;
+}
 
 } // namespace ww::view

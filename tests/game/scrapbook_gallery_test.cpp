@@ -95,7 +95,7 @@ TEST_F(ScrapbookGallery, ANewPlayerSeesEightInertPlaceholdersInTheOnlyUnlockedSe
         EXPECT_TRUE(PhotoNames(locked).empty()) << locked;
     }
     EXPECT_EQ(ScrapbookController::AvailableGallerySections,
-              std::vector<view::Object*>{&Section("JapaneseForest")});
+              std::vector<view::Handle<view::Object>>{Section("JapaneseForest")});
 }
 
 TEST_F(ScrapbookGallery, AMetAnimalHasItsPhotographInItsSlotThatOpensItsDetails) {
@@ -148,6 +148,24 @@ TEST_F(ScrapbookGallery, TheGoldStarNeedsAllEightAnimalsOfTheSection) {
     EXPECT_FALSE(Get("JapaneseForest/Completion-Star-Empty").IsShownSelf());
     const auto names = PhotoNames("JapaneseForest");
     EXPECT_EQ(std::count(names.begin(), names.end(), "Photo-DEFAULT"), 0);
+}
+
+// Seven animals, one of them recorded twice, are not eight; and a section that loses its animals
+// (a save reset) shows its empty star again.
+TEST_F(ScrapbookGallery, TheGoldStarCountsDistinctAnimalsAndTheEmptyStarComesBack) {
+    MeetAllOfJapaneseForest(1);
+    Meet(A::SikaDeer);
+    Refresh();
+    EXPECT_FALSE(Get("JapaneseForest/Completion-Star").IsShownSelf());
+    EXPECT_TRUE(Get("JapaneseForest/Completion-Star-Empty").IsShownSelf());
+
+    Meet(A::Kitsune);
+    Refresh();
+    ASSERT_TRUE(Get("JapaneseForest/Completion-Star").IsShownSelf());
+    Saved().AnimalKnowledges->Clear();
+    Refresh();
+    EXPECT_FALSE(Get("JapaneseForest/Completion-Star").IsShownSelf());
+    EXPECT_TRUE(Get("JapaneseForest/Completion-Star-Empty").IsShownSelf());
 }
 
 TEST_F(ScrapbookGallery, ARefreshKeepsThePagesAsTheyWereAndShowsTheCurrentDestination) {
