@@ -6,6 +6,7 @@
 #include "view/behaviour.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ww {
@@ -36,6 +37,7 @@ public:
 
 private:
     void LayOut();
+    std::optional<float> authoredHeight_;
 };
 
 } // namespace ww

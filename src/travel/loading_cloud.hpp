@@ -23,7 +23,9 @@ public:
     float ratio = 1;
 
 private:
-    float authoredSpeed_ = -1; // the speed as authored, for the screen's width to scale again
+    static constexpr float kUnset = -1e30f;
+    float authoredSpeed_ = -1;      // the speed as authored, for the screen's width to scale again
+    float authoredLowerY_ = kUnset; // the lower edge as authored, for the screen's height to scale
 };
 
 } // namespace ww
