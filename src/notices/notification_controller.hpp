@@ -17,6 +17,8 @@ class NotificationController {
 public:
     // Start-up: finds the notice's objects, wires the clicks, sizes the button, hides notice and alert.
     static void InitNotifications();
+    // The notice's button from the safe area's width.
+    static void LayOutNotices();
 
     // A new notice overwrites the one on screen; there is no queue.
     static void SendNotification(const std::string& pHeader, const std::string& pBody,

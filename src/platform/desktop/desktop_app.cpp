@@ -4,6 +4,7 @@
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
 #include "view/backdrop.hpp"
+#include "view/content_loader.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -55,13 +56,8 @@ void DesktopApp::Resize() {
     const ScreenSize size = window_->PixelSize();
     placement_ = view::PlaceScreen(size.width, size.height, options_.safeArea);
     engine_->screen() = placement_.screen;
-    // The start-up layout is in pixels of the screen it saw: run it again for the new size.
-    if (gameBooted_ && MainController::IsSaveDataLoaded) {
-        MainController::SetupSafeSpaces();
-        MainController::SetupCloseButtons();
-        MainController::SetupButtonColumns();
-        MainController::SetupWallet();
-    }
+    // The layout is in pixels of the screen it saw: lay it all out again for the new size.
+    if (gameBooted_) MainController::LayOutScreenAgain();
 }
 
 void DesktopApp::UpdatePause() {

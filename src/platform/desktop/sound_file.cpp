@@ -1,20 +1,17 @@
 #include "platform/desktop/sound_file.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "view/content_loader.hpp"
 
 namespace ww::desktop {
 
 std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
     const std::filesystem::path file = contentDir / "sounds.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         log.Write("no " + file.string() + ": the game is silent");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSounds(text.str(), file.string());
+    return ParseSounds(view::ReadContentFile(file), file.string());
 }
 
 } // namespace ww::desktop
