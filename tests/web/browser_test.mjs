@@ -264,6 +264,17 @@ try {
 
   await until('the notification', async () => (await notes()).shown.length === 1);
 
+  // Turned to landscape the game keeps a portrait screen in the middle of the page; turned back,
+  // everything is where it was.
+  const upright = await describe('Money/Canvas/wallet');
+  await page.setViewportSize({ width: 844, height: 390 });
+  await until('the screen to be laid out sideways', async () => (await describe('Money/Canvas/wallet')).x > 250);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await until('the screen to be upright again', async () => {
+    const w = await describe('Money/Canvas/wallet');
+    return ['x', 'y', 'w', 'h'].every((k) => Math.abs(w[k] - upright[k]) < 0.5);
+  });
+
   // A notch: the page's top safe-area inset keeps the wallet below it after the screen is laid
   // out again (a phone's insets, given here by the page's style).
   const top = (await describe('Money/Canvas/wallet')).y;
