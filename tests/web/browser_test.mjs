@@ -166,6 +166,14 @@ try {
   await page.keyboard.press('Escape');
   await until('the advert to be skipped', async () => !(await shown('Advertisement-Canvas')));
   await expectWallet(1030);
+  // A coin pack goes to the test purchase sheet; confirmed, its coins are paid.
+  await tap('store-icon');
+  await until('the store to open', () => shown('Store'));
+  await tap('Store-Coins/Button');
+  await tap('Store-Coins/Area/5,000');
+  await until('the purchase sheet', async () => !!(await describe('stand-in/Confirm')));
+  await tap('stand-in/Confirm');
+  await expectWallet(6030);
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   const address = page.url();
@@ -195,10 +203,10 @@ try {
   const damaged = exported.replace(/wldw\.wnd$/, 'damaged.wnd');
   fs.writeFileSync(damaged, bytes.subarray(0, Math.floor(bytes.length / 2)));
   assert.match(await importFile(damaged), /^Not imported, the save is unchanged: /);
-  await expectWallet(1030);
+  await expectWallet(6030);
   await saved();
   await load(() => page.reload());
-  await expectWallet(1030);
+  await expectWallet(6030);
 
   // A save damaged in the browser's storage is handled as on the desktop: kept aside under its own
   // name, the game recovered from the backup of the session's start, and the player told.
@@ -221,7 +229,7 @@ try {
   }));
   assert.ok(keys.includes('/data/wldw.wnd.bak'), 'the session keeps a backup: ' + keys.join(', '));
   await load(() => page.reload());
-  await expectWallet(1030);
+  await expectWallet(6030);
   assert.ok(await shown('Notification-Wrapper'), 'the player is told');
   await saved();
   const after = await page.evaluate(() => new Promise((resolve) => {
@@ -238,7 +246,7 @@ try {
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   await tap('Leaves/Buy-Button');
-  await expectWallet(960);
+  await expectWallet(5960);
   const visibility = (hidden) => page.evaluate((hidden) => {
     Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
@@ -247,10 +255,10 @@ try {
   await until('the sound to pause', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'suspended');
   await page.clock.fastForward('20:00');
   await page.waitForTimeout(300);
-  assert.equal(await wallet(), '960', 'nothing happens while the page is hidden');
+  assert.equal(await wallet(), '5960', 'nothing happens while the page is hidden');
   await visibility(false);
   await until('a visit on coming back', async () => !(await shown('Level-Foods/Leaves')));
-  assert.ok(Number(await wallet()) >= 1160, `the visit is paid (${await wallet()})`);
+  assert.ok(Number(await wallet()) >= 6160, `the visit is paid (${await wallet()})`);
   await until('the sound to go on', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'running');
 
   // A food's notification is shown when it is due, also while the page is open in the background.

@@ -10,6 +10,7 @@
 #include "view/backdrop.hpp"
 #include "view/text.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -137,13 +138,29 @@ void WebApp::Frame(double dt) {
 }
 
 std::string WebApp::Describe(const std::string& path) {
-    engine_->BuildDrawList(); // rectangles as they are drawn
-    const view::Object* o = engine_->Find(path);
-    if (!o) return "null";
-    const view::Rect r = o->WorldRect();
     nlohmann::json j;
-    j["shown"] = o->IsShownInHierarchy();
-    if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
+    view::Rect r;
+    constexpr std::string_view kStandIn = "stand-in/";
+    if (path.starts_with(kStandIn)) {
+        // A button of the advert or the purchase sheet drawn over the game, by its label.
+        const std::string label = path.substr(kStandIn.size());
+        std::vector<desktop::OverlayButton> buttons = adverts_.Buttons(engine_->screen());
+        for (const auto& b : purchases_.Buttons(engine_->screen()))
+            buttons.push_back(b);
+        const auto found =
+            std::find_if(buttons.begin(), buttons.end(), [&](const auto& b) { return b.label == label; });
+        if (found == buttons.end() || !(adverts_.showing() || purchases_.showing())) return "null";
+        r = found->rect;
+        j["shown"] = true;
+        j["text"] = found->label;
+    } else {
+        engine_->BuildDrawList(); // rectangles as they are drawn
+        const view::Object* o = engine_->Find(path);
+        if (!o) return "null";
+        r = o->WorldRect();
+        j["shown"] = o->IsShownInHierarchy();
+        if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
+    }
     j["x"] = placement_.area.x + r.x;
     j["y"] = float(pageHeight_) - (placement_.area.y + r.y + r.height);
     j["w"] = r.width;

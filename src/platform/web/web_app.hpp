@@ -66,7 +66,8 @@ public:
     bool Import(const std::vector<uint8_t>& bytes, std::string* error);
 
     // An object of the game as the page sees it, for tests and tools: {"shown":…,"text":…,"x":…,
-    // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no shown object has the path.
+    // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no object has the path.
+    // "stand-in/LABEL" names a button of the advert or purchase stand-in while it is up.
     std::string Describe(const std::string& path);
 
     void RedrawWhole() { renderer_.Forget(); }
