@@ -6,8 +6,8 @@
 #include "scrapbook/scrapbook_parts.hpp"
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
-#include "view/drawn_size.hpp"
 #include "view/button.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 #include "view/text.hpp"
 

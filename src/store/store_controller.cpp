@@ -1,7 +1,5 @@
 #include "store/store_controller.hpp"
 
-#include <algorithm>
-
 #include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
 #include "shell/tabbed_popup.hpp"
@@ -11,6 +9,7 @@
 #include "visits/animal_controller.hpp"
 #include "visits/incense_controller.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
