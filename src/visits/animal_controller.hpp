@@ -4,6 +4,7 @@
 
 #include "catalogue/animal.hpp"
 #include "save/save_data.hpp"
+#include "view/handle.hpp"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     // Result of the last CheckIfNew.
     static inline bool IsNew = false;
     // The animal pictures under "Level-Animals", each named after an animal identifier.
-    static inline std::vector<view::Object*> AnimalGOs;
+    static inline std::vector<view::Handle<view::Object>> AnimalGOs;
 
     // SaveData.AnimalKnowledges itself.
     static List<std::shared_ptr<AnimalKnowledge>>& AnimalKnowledges();

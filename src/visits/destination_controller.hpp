@@ -31,9 +31,9 @@ public:
 
     // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
     static inline std::shared_ptr<ww::DecorationStatus> DecorationStatus;
-    static inline view::AudioSource* Background_Music = nullptr;
-    static inline view::Object* DefaultBackground = nullptr;
-    static inline view::Object* DecorationBackground = nullptr;
+    static inline view::Handle<view::AudioSource> Background_Music;
+    static inline view::Handle<view::Object> DefaultBackground;
+    static inline view::Handle<view::Object> DecorationBackground;
 };
 
 } // namespace ww

@@ -5,6 +5,7 @@
 
 #include "catalogue/ids.hpp"
 #include "save/save_data.hpp"
+#include "view/view_contract.hpp"
 
 #include <memory>
 #include <string>
@@ -24,8 +25,11 @@ public:
     // Coins the shop asks for one incense.
     static constexpr int Price = 1500;
 
-    static inline view::Object* ExoticIncenseIndicator = nullptr;
-    static inline view::Object* SweetIncenseIndicator = nullptr;
+    static inline view::Handle<view::Object> ExoticIncenseIndicator;
+    static inline view::Handle<view::Object> SweetIncenseIndicator;
+    // The two indicators, each optional, and the wallet they hang below.
+    static view::ViewContract Contract();
+    static inline view::Handle<view::Object> Wallet; // "Money/Canvas"
 
     // SaveData.Incenses itself, every destination's records in the order they were lit.
     static List<std::shared_ptr<Incense>>& Incenses();
