@@ -45,6 +45,12 @@ const Destination& StartingDestination() {
 
 } // namespace
 
+view::ViewContract MainController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.Add(&Loading, "Loading").Add(&PromoController::AdvertisementOverlay, "Advertisement-Canvas");
+    return contract;
+}
+
 void MainController::StartUp() {
     view::Engine& engine = view::Current();
     // A new or repaired game is saved once start-up has finished; content refused part-way
@@ -72,7 +78,7 @@ void MainController::StartUp() {
     CallLog::Record("SaveDataController.Load");
     IsSaveDataLoaded = true;
 
-    Loading = &RequireObject("Loading", kWho);
+    Contract().Bind();
     const Destination& here = StartingDestination();
     LoadingLocation::UpdateLoadingLocation(here.DisplayName());
     CallLog::Record("LoadingLocation.UpdateLoadingLocation");
@@ -80,7 +86,6 @@ void MainController::StartUp() {
     SetupSafeSpaces();
     CallLog::Record("SetupSafeSpaces");
 
-    PromoController::AdvertisementOverlay = &RequireObject("Advertisement-Canvas", kWho);
     PromoController::AdvertisementOverlay->Hide();
     AdManager::IsReady = true;
     CallLog::Record("PromoController.AdvertisementOverlay");
@@ -105,7 +110,9 @@ void MainController::StartUp() {
     ScrapbookController::InitScrapbook();
     CallLog::Record("ScrapbookController.InitScrapbook");
 
-    SoundEffects = engine.FindAllWithTag("Sound-Effect");
+    SoundEffects.clear();
+    for (view::Object* effect : engine.FindAllWithTag("Sound-Effect"))
+        SoundEffects.emplace_back(*effect);
     CallLog::Record("SoundEffects");
     SettingsController::InitSettings();
     CallLog::Record("SettingsController.InitSettings");

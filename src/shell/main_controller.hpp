@@ -7,6 +7,7 @@
 #include "view/behaviour.hpp"
 #include "view/object.hpp"
 #include "view/scene.hpp"
+#include "view/view_contract.hpp"
 
 #include <string>
 #include <vector>
@@ -47,10 +48,12 @@ public:
     static void SetupWallet();
 
     static void Reset();
+    // The loading screen and the advert overlay start-up arms.
+    static view::ViewContract Contract();
 
     static inline UITemplates StructureTemplates;
-    static inline std::vector<view::Object*> SoundEffects;
-    static inline view::Object* Loading = nullptr;
+    static inline std::vector<view::Handle<view::Object>> SoundEffects;
+    static inline view::Handle<view::Object> Loading;
     static inline bool IsSaveDataLoaded = false;
     static inline bool IsWaiting = false;
     static inline bool IsUnpaused = false;

@@ -11,7 +11,7 @@ namespace ww {
 class PromoController {
 public:
     // "Advertisement-Canvas": shown while an advert is wanted or running.
-    static inline view::Object* AdvertisementOverlay = nullptr;
+    static inline view::Handle<view::Object> AdvertisementOverlay;
     // The promotion the current advert pays for.
     static inline ww::PromoType PromoType = ww::PromoType::Null;
 
