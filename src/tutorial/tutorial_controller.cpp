@@ -57,6 +57,9 @@ view::ViewContract TutorialController::Contract() {
     if (!HasTutorialObjects()) return contract;
     for (const auto& [key, name] : kObjects)
         contract.AddKeyed(&TutorialGOs, key, name);
+    for (const char* bubble :
+         {"tutorial-1", "tutorial-2", "tutorial-3", "tutorial-4", "tutorial-5", "tutorial-6"})
+        contract.Expect("Text", bubble);
     contract.Expect("Money/Canvas/icon")
         .Add(&TutorialBG, "Tutorial-BG")
         .Add(&TutorialMask, "Tutorial-Mask")
