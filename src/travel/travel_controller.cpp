@@ -220,14 +220,7 @@ bool TravelController::IsPurchasable(DestinationID pDestinationID) {
 }
 
 void TravelController::Reset() {
-    TravelMenu = {};
-    TravelButtons.clear();
-    TravelBlockers.clear();
-    TravelBlockerButtons.clear();
-    TravelNormal = {};
-    TravelBonus = {};
-    TravelNormalTab = {};
-    TravelBonusTab = {};
+    state_ = {};
 }
 
 } // namespace ww
