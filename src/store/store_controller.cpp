@@ -193,15 +193,7 @@ bool StoreController::IsStoreOnAreas() {
 }
 
 void StoreController::Reset() {
-    StoreMenu = {};
-    StoreCoinButtons.clear();
-    PromoInstantAnimalButton = {};
-    PromoExoticIncenseButton = {};
-    PromoSweetIncenseButton = {};
-    PromoFreeCoinsButton = {};
-    StorePromosSection = {};
-    StoreCoinsSection = {};
-    StoreAreasSection = {};
+    state_ = {};
 }
 
 } // namespace ww
