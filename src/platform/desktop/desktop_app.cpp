@@ -4,6 +4,7 @@
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
 #include "view/backdrop.hpp"
+#include "view/content_loader.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,14 +23,12 @@ std::string WindowTitle(double timeScale) {
 
 std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
     const std::filesystem::path file = contentDir / "sounds.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         log.Write("no " + file.string() + ": the game is silent");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSounds(text.str(), file.string());
+    return ParseSounds(view::ReadContentFile(file), file.string());
 }
 
 DesktopApp::DesktopApp(const LaunchOptions& options)
