@@ -97,12 +97,7 @@ bool JobController::IsJobBoardOpen() {
 }
 
 void JobController::Reset() {
-    rnd = nullptr;
-    JobGOs.clear();
-    JobBoard = {};
-    InnerPanel = {};
-    JobFinish = {};
-    AuthoredFinish = {};
+    state_ = {};
     JobFinishPopup::Reset();
 }
 
