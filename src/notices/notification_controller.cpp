@@ -143,12 +143,7 @@ void NotificationController::CloseNewAnimalNoti() {
 }
 
 void NotificationController::Reset() {
-    notiWrapperPanel = notiWrapperInside = notiBackground = nullptr;
-    notiHeader = notiBody = notiButton = nullptr;
-    notiHeaderText = notiBodyText = notiButtonText = nullptr;
-    NewPhotoAlert = NewPhotoExample = NewPhotoInner = nullptr;
-    ButtonCaption = nullptr;
-    ResetSystemNotifications();
+    state_ = {};
 }
 
 } // namespace ww
