@@ -185,16 +185,7 @@ void ScrapbookController::SwitchGallerySection(bool isLeft) {
 }
 
 void ScrapbookController::Reset() {
-    PhotographTemplates.clear();
-    GallerySections.clear();
-    AvailableGallerySections.clear();
-    PhotographMins.clear();
-    PhotographMaxs.clear();
-    CompletionStars.clear();
-    GalleryPhotoExample = DetailPhotoExample = nullptr;
-    Scrapbook = Collections = Gallery = Details = ScrapbookMenu = nullptr;
-    DetailAppearances = DetailInfo = DetailDescription = nullptr;
-    Stickers.clear();
+    state_ = {};
 }
 
 } // namespace ww
