@@ -251,16 +251,7 @@ bool SettingsController::IsPrivacyPolicyOpen() {
 }
 
 void SettingsController::Reset() {
-    HideStore.reset();
-    HideAnimalFX.reset();
-    MuteSFX.reset();
-    MuteMusic.reset();
-    DisableAnimations.reset();
-    SettingsGOs.clear();
-    SettingsPanel = nullptr;
-    StoreButton = nullptr;
-    PrivacyPolicy = nullptr;
-    IsTryingToReset = false;
+    state_ = {};
 }
 
 void RegisterSettings(view::Registry& registry) {
