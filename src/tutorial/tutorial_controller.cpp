@@ -165,13 +165,7 @@ void TutorialController::StopTutorial() {
 }
 
 void TutorialController::Reset() {
-    TutorialStage = 0;
-    IsActive = false;
-    TutorialGOs.clear();
-    TutorialPanel = nullptr;
-    TutorialBG = nullptr;
-    TutorialMask = nullptr;
-    MaskButton = nullptr;
+    state_ = {};
 }
 
 void RegisterTutorial(view::Registry& registry) {
