@@ -240,10 +240,7 @@ void AnimalController::UpdateAnimalGOs() {
 }
 
 void AnimalController::Reset() {
-    CurrentAnimal = nullptr;
-    IsNew = false;
-    AnimalGOs.clear();
-    animalGOsBuilt_ = false;
+    state_ = {};
 }
 
 } // namespace ww

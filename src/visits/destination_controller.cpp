@@ -98,10 +98,7 @@ void DestinationController::MuteMusic() {
 }
 
 void DestinationController::Reset() {
-    DecorationStatus.reset();
-    Background_Music = nullptr;
-    DefaultBackground = nullptr;
-    DecorationBackground = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

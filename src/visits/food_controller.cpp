@@ -98,10 +98,7 @@ void FoodController::MakeAppearanceInstant() {
 }
 
 void FoodController::Reset() {
-    CurrentFood = nullptr;
-    CurrentFoodStatus = nullptr;
-    SinceFoodPlacement = {};
-    FoodGOs.clear();
+    state_ = {};
 }
 
 } // namespace ww

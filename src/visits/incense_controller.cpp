@@ -185,9 +185,7 @@ void IncenseController::ShowIncenses() {
 }
 
 void IncenseController::Reset() {
-    ExoticIncenseIndicator = nullptr;
-    SweetIncenseIndicator = nullptr;
-    Wallet = nullptr;
+    state_ = {};
 }
 
 } // namespace ww
