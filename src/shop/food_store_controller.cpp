@@ -289,21 +289,7 @@ bool FoodStoreController::IsFoodStoreOnIncenses() {
 }
 
 void FoodStoreController::Reset() {
-    FoodsForDestination.clear();
-    FoodStore = nullptr;
-    FoodItems.clear();
-    DecorationItems.clear();
-    IncenseItems.clear();
-    ExoticIncenseButton = nullptr;
-    ExoticIncenseButtonText = nullptr;
-    SweetIncenseButton = nullptr;
-    SweetIncenseButtonText = nullptr;
-    FoodStoreFoodsPanel = nullptr;
-    FoodStoreDecorationsPanel = nullptr;
-    FoodStoreIncensePanel = nullptr;
-    FoodStoreFoodsButtonColor = nullptr;
-    FoodStoreDecorationsButtonColor = nullptr;
-    FoodStoreIncenseButtonColor = nullptr;
+    state_ = {};
 }
 
 } // namespace ww
