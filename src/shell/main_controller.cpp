@@ -233,16 +233,7 @@ void MainController::OnDestroy() {
 }
 
 void MainController::Reset() {
-    StructureTemplates.clear();
-    SoundEffects.clear();
-    Loading = nullptr;
-    IsSaveDataLoaded = false;
-    IsWaiting = false;
-    IsUnpaused = false;
-    MusicBPM = 60.0f;
-    IsFirstFrame = false;
-    Instance = nullptr;
-    Catalogue = {};
+    state_ = {};
 }
 
 } // namespace ww
