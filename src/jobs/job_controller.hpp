@@ -66,9 +66,11 @@ public:
     static inline view::Handle<view::Object>& InnerPanel = state_.InnerPanel;
     static inline view::Handle<view::Object>& JobFinish = state_.JobFinish;
 
+    // The board and its notices from the board's size (start-up, and again for a new screen size).
+    static void LayOutBoard();
+
 private:
     static inline view::Handle<view::Object>& AuthoredFinish = state_.AuthoredFinish;
-    static void LayOutBoard();
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);
 };
 

@@ -56,8 +56,7 @@ void NotificationController::InitNotifications() {
 
     NewPhotoAlert->GetOrAdd<view::Button>().AddListener(&CloseNewAnimalNoti);
 
-    const float w = view::Current().screen().safeArea.width;
-    notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
+    LayOutNotices();
 
     notiButton->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
     notiBackground->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
@@ -134,6 +133,12 @@ void NotificationController::SendNewAnimalNoti(AnimalID animalID) {
     photo.SetOffsetMin({q, q});
     photo.SetOffsetMax({-q, -q});
     NewPhotoAlert->Show();
+}
+
+void NotificationController::LayOutNotices() {
+    if (notiButton == nullptr) return;
+    const float w = view::Current().screen().safeArea.width;
+    notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
 }
 
 void NotificationController::CloseNewAnimalNoti() {

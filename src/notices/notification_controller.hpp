@@ -37,6 +37,8 @@ public:
     static inline State state_;
     // Start-up: finds the notice's objects, wires the clicks, sizes the button, hides notice and alert.
     static void InitNotifications();
+    // The notice's button from the safe area's width.
+    static void LayOutNotices();
 
     // A new notice overwrites the one on screen; there is no queue.
     static void SendNotification(const std::string& pHeader, const std::string& pBody,

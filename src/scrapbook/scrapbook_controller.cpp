@@ -92,19 +92,30 @@ view::ViewContract ScrapbookController::Contract() {
 }
 
 void ScrapbookController::InitScrapbook() {
+    Contract().Bind();
+    AvailableGallerySections.clear();
+    CompletionStars.clear();
+
+    LayOutScrapbook();
+
+    InitCollections();
+    UpdateGalleryPhotos();
+    UpdateCollections();
+
+    Collections->Hide();
+    Gallery->Hide();
+    Details->Hide();
+    Scrapbook->Hide();
+}
+
+void ScrapbookController::LayOutScrapbook() {
+    if (!Scrapbook) return;
     const view::Engine& engine = view::Current();
     const float W = engine.screen().safeArea.width;
     const float H = engine.screen().safeArea.height;
     const float S = float(engine.screen().width);
-
-    Contract().Bind();
-    AvailableGallerySections.clear();
-
     for (view::Object* sticker : Stickers)
         if (sticker != nullptr) sticker->SetSizeDelta({W / 5, W / 5});
-
-    CompletionStars.clear();
-
     LayOutDetails(W, H);
     ComputePhotographSlots(W);
     for (view::Object* section : GallerySections)
@@ -116,15 +127,15 @@ void ScrapbookController::InitScrapbook() {
           {0.4f * S, -S / 5});
     Place(RequireObject("Scrapbook-Menu/Collections-Button", kScrapbookWho),
           {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
+}
 
+void ScrapbookController::LayOutScrapbookAgain() {
+    if (!Scrapbook) return;
+    LayOutScrapbook();
+    SectionPart(*Collections, "Scroll View/Viewport/Content").RemoveChildren();
     InitCollections();
     UpdateGalleryPhotos();
     UpdateCollections();
-
-    Collections->Hide();
-    Gallery->Hide();
-    Details->Hide();
-    Scrapbook->Hide();
 }
 
 void ScrapbookController::BackOutScrapbook() {

@@ -94,6 +94,11 @@ public:
     // The collections page: one tile per collection, made once at start-up, and their photographs,
     // counts and reward texts redrawn from the saved game.
     static void InitCollections();
+    // The pages, sections, slots and menu from the safe area and screen (start-up, and again for
+    // a new screen size, followed by the refreshes that place the photographs).
+    static void LayOutScrapbook();
+    // A new screen size: the layout above, then the collections' tiles and every photograph again.
+    static void LayOutScrapbookAgain();
     static void UpdateCollections();
     static std::string RewardText(const Collection& collection, bool isCompleted);
 

@@ -105,12 +105,21 @@ void SettingsController::InitSettings() {
     SettingsGOs.clear();
     Contract().Bind();
     if (HasScreenContents()) {
-        const view::Rect& safe = view::Current().screen().safeArea;
-        LayOutSettingsScreen(view::Living(SettingsGOs), safe.width, safe.height);
+        LayOutSettings();
         WireScreen();
     }
     if (PrivacyPolicy) PrivacyPolicy->Hide();
     if (SettingsPanel) SettingsPanel->Hide();
+}
+
+void SettingsController::LayOutSettings() {
+    if (SettingsGOs.empty()) return;
+    view::Object* panel = SettingsPanel;
+    const bool shown = panel && panel->IsShownSelf();
+    if (panel) panel->Show();
+    const view::Rect& safe = view::Current().screen().safeArea;
+    LayOutSettingsScreen(view::Living(SettingsGOs), safe.width, safe.height);
+    if (panel) panel->SetShown(shown);
 }
 
 view::ViewContract SettingsController::Contract() {

@@ -33,6 +33,8 @@ public:
     // Binds the five settings to the saved game's very records, lays the screen out, adds its
     // handlers and hides it.
     static void InitSettings();
+    // The settings screen from the safe area, where the screen has its contents.
+    static void LayOutSettings();
     static void ApplySettings(const List<std::shared_ptr<Setting>>& settings);
     static void ApplySetting(const Setting& pSetting);
     // Flips the controller's setting of that identifier, writes all five to the saved game, saves

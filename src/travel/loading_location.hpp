@@ -22,6 +22,7 @@ public:
     using State = LoadingLocationState;
     static inline State state_;
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
 
     // Sets the label's text. A name given before the label has started is kept and shown when it does.
     static void UpdateLoadingLocation(const std::string& pLocationName);

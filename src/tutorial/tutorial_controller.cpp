@@ -51,6 +51,15 @@ bool HasTutorialObjects() {
 
 } // namespace
 
+void TutorialController::LayOutTutorialObjects() {
+    if (TutorialGOs.empty()) return;
+    std::map<int, view::Object*> pointers;
+    for (const auto& [key, object] : TutorialGOs)
+        pointers[key] = object;
+    view::Object* icon = view::Current().FindIncludingHidden("Money/Canvas/icon");
+    LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f);
+}
+
 view::ViewContract TutorialController::Contract() {
     view::ViewContract contract(kWho);
     contract.AddNamed(&TutorialPanel, "Tutorial", view::Need::Optional);
@@ -71,11 +80,7 @@ void TutorialController::InitTutorialData() {
     TutorialGOs.clear();
     Contract().Bind();
     if (HasTutorialObjects()) {
-        std::map<int, view::Object*> pointers;
-        for (const auto& [key, object] : TutorialGOs)
-            pointers[key] = object;
-        LayOutTutorial(pointers, view::Current().screen(),
-                       RequireObject("Money/Canvas/icon", kWho).rect().height);
+        LayOutTutorialObjects();
         MaskButton->AddListener([] { ContinueTutorial(); });
     }
     for (const auto& [key, object] : TutorialGOs)

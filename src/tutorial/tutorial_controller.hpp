@@ -45,6 +45,8 @@ public:
     static view::ViewContract Contract();
     // Finds and lays out the tutorial's objects, hides them all; stage 0, inactive.
     static void InitTutorialData();
+    // The pointers and panels from the safe area and the wallet icon.
+    static void LayOutTutorialObjects();
     // Clears SaveData.IsNew, saves, and shows the first stage.
     static void BeginTutorial();
     // The next stage; nothing when the tutorial is not running or is past its last stage.
