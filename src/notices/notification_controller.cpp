@@ -3,7 +3,7 @@
 #include "notices/new_photo_alert.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "settings/settings_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/animator.hpp"
 #include "view/button.hpp"

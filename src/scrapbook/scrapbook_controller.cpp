@@ -1,7 +1,7 @@
 #include "scrapbook/scrapbook_controller.hpp"
 
 #include "scrapbook/scrapbook_parts.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "catalogue/animal.hpp"
 #include "catalogue/collection.hpp"
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/geometry.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"

@@ -7,7 +7,7 @@
 #include "settings/contact_button.hpp"
 #include "settings/settings_layout.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/button.hpp"

@@ -9,7 +9,7 @@
 #include "settings/settings_controller.hpp"
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"

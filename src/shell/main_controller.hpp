@@ -3,7 +3,7 @@
 #pragma once
 
 #include "catalogue/data_aggregator.hpp"
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/behaviour.hpp"
 #include "view/object.hpp"
 #include "view/scene.hpp"

@@ -1,8 +1,8 @@
 #include "store/store_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "view/engine.hpp"

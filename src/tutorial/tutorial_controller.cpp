@@ -4,7 +4,7 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_hours_later.hpp"
 #include "tutorial/tutorial_layout.hpp"
 #include "view/button.hpp"
