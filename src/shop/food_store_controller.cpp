@@ -96,15 +96,9 @@ void LayOutFrame(float W, float H) {
         Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
 }
 
-// Gives a row the height it will be drawn with now, so that its parts are measured as drawn.
-void TakeDrawnHeight(view::Object& row) {
-    const view::Vector2 size = row.sizeDelta();
-    row.SetSizeDelta({size.x, size.y + DrawnHeight(row) - row.rect().height});
-}
-
 void PlaceFoodRow(view::Object& row, size_t index) {
     row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
-    TakeDrawnHeight(row);
+    view::TakeDrawnSize(row); // its parts are measured as drawn
     PlaceRowText(row);
 }
 
