@@ -5,7 +5,7 @@
 #include "scrapbook/scrapbook_controller.hpp"
 #include "scrapbook/scrapbook_parts.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/drawn_size.hpp"
 #include "view/engine.hpp"

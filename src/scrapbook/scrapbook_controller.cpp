@@ -1,7 +1,7 @@
 #include "scrapbook/scrapbook_controller.hpp"
 
 #include "scrapbook/scrapbook_parts.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <algorithm>
@@ -200,16 +200,7 @@ void ScrapbookController::SwitchGallerySection(bool isLeft) {
 }
 
 void ScrapbookController::Reset() {
-    PhotographTemplates.clear();
-    GallerySections.clear();
-    AvailableGallerySections.clear();
-    PhotographMins.clear();
-    PhotographMaxs.clear();
-    CompletionStars.clear();
-    GalleryPhotoExample = DetailPhotoExample = nullptr;
-    Scrapbook = Collections = Gallery = Details = ScrapbookMenu = nullptr;
-    DetailAppearances = DetailInfo = DetailDescription = nullptr;
-    Stickers.clear();
+    state_ = {};
 }
 
 } // namespace ww

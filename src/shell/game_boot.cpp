@@ -57,6 +57,7 @@ view::Registry::Operation Plain(void (*op)()) {
 void RegisterGame(view::Registry& registry) {
     // Behaviours the scenes attach, by name.
     registry.RegisterBehaviour<MainController>("MainController");
+    registry.AddContract(&MainController::Contract);
     registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
 
     // Operations authored buttons call.

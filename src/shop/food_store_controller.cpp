@@ -3,8 +3,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "shop/shop_rows.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -300,21 +300,7 @@ bool FoodStoreController::IsFoodStoreOnIncenses() {
 }
 
 void FoodStoreController::Reset() {
-    FoodsForDestination.clear();
-    FoodStore = nullptr;
-    FoodItems.clear();
-    DecorationItems.clear();
-    IncenseItems.clear();
-    ExoticIncenseButton = nullptr;
-    ExoticIncenseButtonText = nullptr;
-    SweetIncenseButton = nullptr;
-    SweetIncenseButtonText = nullptr;
-    FoodStoreFoodsPanel = nullptr;
-    FoodStoreDecorationsPanel = nullptr;
-    FoodStoreIncensePanel = nullptr;
-    FoodStoreFoodsButtonColor = nullptr;
-    FoodStoreDecorationsButtonColor = nullptr;
-    FoodStoreIncenseButtonColor = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

@@ -1,8 +1,8 @@
 #include "store/store_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "view/engine.hpp"
@@ -209,15 +209,7 @@ bool StoreController::IsStoreOnAreas() {
 }
 
 void StoreController::Reset() {
-    StoreMenu = {};
-    StoreCoinButtons.clear();
-    PromoInstantAnimalButton = {};
-    PromoExoticIncenseButton = {};
-    PromoSweetIncenseButton = {};
-    PromoFreeCoinsButton = {};
-    StorePromosSection = {};
-    StoreCoinsSection = {};
-    StoreAreasSection = {};
+    state_ = {};
 }
 
 } // namespace ww
