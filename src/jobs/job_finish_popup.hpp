@@ -6,21 +6,33 @@
 #include "view/behaviour.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ww {
 
+// Everything JobFinishPopup holds, with its value before start-up; its Reset() assigns a fresh one.
+struct JobFinishPopupState {
+    std::vector<std::shared_ptr<Job>> JobsToShow;
+};
+
 class JobFinishPopup : public view::BehaviourT<JobFinishPopup> {
 public:
+    using State = JobFinishPopupState;
+    static inline State state_;
     static constexpr double kShowSeconds = 5.5;
     static constexpr double kQuickExitSeconds = 0.1;
 
     // Completed jobs waiting to be shown; CheckJobs appends, the popup takes from the back.
-    static inline std::vector<std::shared_ptr<Job>> JobsToShow;
+    static inline std::vector<std::shared_ptr<Job>>& JobsToShow = state_.JobsToShow;
 
     bool IsInitialized = false;
 
     void OnEnable() override;
+    // Laid out again from the new size, once it has been laid out at all.
+    void OnScreenChanged() override {
+        if (IsInitialized) LayOut();
+    }
     // Hides the popup, and shows it again for the next job if one waits.
     void Disable();
     // The player tapped it: the next job (or nothing) in a tenth of a second.
@@ -32,6 +44,7 @@ public:
 
 private:
     void LayOut();
+    std::optional<float> authoredHeight_;
 };
 
 } // namespace ww

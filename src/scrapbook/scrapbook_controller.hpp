@@ -6,10 +6,11 @@
 
 #include "catalogue/animal.hpp"
 #include "catalogue/collection.hpp"
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/geometry.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"
+#include "view/view_contract.hpp"
 
 #include <map>
 #include <string>
@@ -21,35 +22,63 @@ namespace view {
 class Registry;
 }
 
+// Everything ScrapbookController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct ScrapbookControllerState {
+    UITemplates PhotographTemplates;
+    std::vector<view::Handle<view::Object>> GallerySections;
+    std::vector<view::Handle<view::Object>> AvailableGallerySections;
+    std::vector<view::Vector2> PhotographMins;
+    std::vector<view::Vector2> PhotographMaxs;
+    view::Handle<view::Object> GalleryPhotoExample;
+    view::Handle<view::Object> DetailPhotoExample;
+    std::map<std::string, view::Handle<view::Object>> CompletionStars;
+    view::Handle<view::Object> Scrapbook;
+    view::Handle<view::Object> Collections;
+    view::Handle<view::Object> Gallery;
+    view::Handle<view::Object> Details;
+    view::Handle<view::Object> ScrapbookMenu;
+    view::Handle<view::Text> DetailAppearances;
+    view::Handle<view::Text> DetailInfo;
+    view::Handle<view::Text> DetailDescription;
+    std::vector<view::Handle<view::Object>> Stickers;
+};
+
 class ScrapbookController {
 public:
+    using State = ScrapbookControllerState;
+    static inline State state_;
     // A section holds this many photographs, and a gold star needs exactly this many animals met.
     static constexpr int kSectionSlots = 8;
 
     // The catalogue's photograph list; a photograph is the first whose name contains an animal's
     // or destination's identifier name.
-    static inline UITemplates PhotographTemplates;
+    static inline UITemplates& PhotographTemplates = state_.PhotographTemplates;
 
     // Every object tagged "Gallery-Section", each named after a destination, in scene order.
-    static inline std::vector<view::Object*> GallerySections;
+    static inline std::vector<view::Handle<view::Object>>& GallerySections = state_.GallerySections;
     // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
-    static inline std::vector<view::Object*> AvailableGallerySections;
+    static inline std::vector<view::Handle<view::Object>>& AvailableGallerySections =
+        state_.AvailableGallerySections;
     // The offsets of photograph slot 0..7: two columns, four rows.
-    static inline std::vector<view::Vector2> PhotographMins;
-    static inline std::vector<view::Vector2> PhotographMaxs;
-    static inline view::Object* GalleryPhotoExample = nullptr; // "Gallery/Gallery-Photo-Example"
-    static inline view::Object* DetailPhotoExample = nullptr;  // "Animal-Details/Detail-Photo-Example"
+    static inline std::vector<view::Vector2>& PhotographMins = state_.PhotographMins;
+    static inline std::vector<view::Vector2>& PhotographMaxs = state_.PhotographMaxs;
+    static inline view::Handle<view::Object>& GalleryPhotoExample = state_.GalleryPhotoExample;
+    static inline view::Handle<view::Object>& DetailPhotoExample = state_.DetailPhotoExample;
     // Each section's gold star, by section name.
-    static inline std::map<std::string, view::Object*> CompletionStars;
+    static inline std::map<std::string, view::Handle<view::Object>>& CompletionStars = state_.CompletionStars;
 
-    static inline view::Object* Scrapbook = nullptr;     // "Scrapbook"
-    static inline view::Object* Collections = nullptr;   // "Scrapbook-Safe-Space/Collections"
-    static inline view::Object* Gallery = nullptr;       // "Scrapbook-Safe-Space/Gallery"
-    static inline view::Object* Details = nullptr;       // "Scrapbook-Safe-Space/Animal-Details"
-    static inline view::Object* ScrapbookMenu = nullptr; // "Scrapbook-Safe-Space/Scrapbook-Menu"
-    static inline view::Text* DetailAppearances = nullptr;
-    static inline view::Text* DetailInfo = nullptr;
-    static inline view::Text* DetailDescription = nullptr;
+    static inline view::Handle<view::Object>& Scrapbook = state_.Scrapbook;
+    static inline view::Handle<view::Object>& Collections = state_.Collections;
+    static inline view::Handle<view::Object>& Gallery = state_.Gallery;
+    static inline view::Handle<view::Object>& Details = state_.Details;
+    static inline view::Handle<view::Object>& ScrapbookMenu = state_.ScrapbookMenu;
+    static inline view::Handle<view::Text>& DetailAppearances = state_.DetailAppearances;
+    static inline view::Handle<view::Text>& DetailInfo = state_.DetailInfo;
+    static inline view::Handle<view::Text>& DetailDescription = state_.DetailDescription;
+    static inline std::vector<view::Handle<view::Object>>& Stickers = state_.Stickers;
+
+    // The pages, the photographs' places, and each gallery section with its parts.
+    static view::ViewContract Contract();
 
     // Start-up: finds the pages, lays them out from the safe area, builds the collections page and
     // the gallery, and hides the scrapbook.
@@ -65,6 +94,11 @@ public:
     // The collections page: one tile per collection, made once at start-up, and their photographs,
     // counts and reward texts redrawn from the saved game.
     static void InitCollections();
+    // The pages, sections, slots and menu from the safe area and screen (start-up, and again for
+    // a new screen size, followed by the refreshes that place the photographs).
+    static void LayOutScrapbook();
+    // A new screen size: the layout above, then the collections' tiles and every photograph again.
+    static void LayOutScrapbookAgain();
     static void UpdateCollections();
     static std::string RewardText(const Collection& collection, bool isCompleted);
 

@@ -7,7 +7,7 @@
 #include "settings/contact_button.hpp"
 #include "settings/settings_layout.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/button.hpp"
@@ -103,21 +103,39 @@ void SettingsController::InitSettings() {
         if (auto* property = PropertyFor(id); !*property) *property = std::make_shared<Setting>(id, false);
 
     SettingsGOs.clear();
-    // A main scene without the screen's contents (a small test scene) has nothing to lay out or
-    // wire; one that has them must have all of them.
+    Contract().Bind();
     if (HasScreenContents()) {
-        for (const char* row : kRows)
-            SettingsGOs.push_back(&RequireObject(row, kWho));
-        const view::Rect& safe = view::Current().screen().safeArea;
-        LayOutSettingsScreen(SettingsGOs, safe.width, safe.height);
+        LayOutSettings();
         WireScreen();
     }
-
-    SettingsPanel = FirstNamed("Settings");
-    StoreButton = FirstNamed("store-icon");
-    PrivacyPolicy = FirstNamed("PrivacyPolicy");
     if (PrivacyPolicy) PrivacyPolicy->Hide();
     if (SettingsPanel) SettingsPanel->Hide();
+}
+
+void SettingsController::LayOutSettings() {
+    if (SettingsGOs.empty()) return;
+    view::Object* panel = SettingsPanel;
+    const bool shown = panel && panel->IsShownSelf();
+    if (panel) panel->Show();
+    const view::Rect& safe = view::Current().screen().safeArea;
+    LayOutSettingsScreen(view::Living(SettingsGOs), safe.width, safe.height);
+    if (panel) panel->SetShown(shown);
+}
+
+view::ViewContract SettingsController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.AddNamed(&SettingsPanel, "Settings", view::Need::Optional)
+        .AddNamed(&StoreButton, "store-icon", view::Need::Optional)
+        .AddNamed(&PrivacyPolicy, "PrivacyPolicy", view::Need::Optional);
+    // A main scene without the screen's contents (a small test scene) has nothing to lay out or
+    // wire; one that has them must have all of them.
+    if (!HasScreenContents()) return contract;
+    for (const char* row : kRows)
+        contract.AddListed(&SettingsGOs, row);
+    for (const auto& [name, id] : kToggles)
+        contract.Expect(name);
+    contract.Expect("Settings-Content/Reset-Save-Button").Expect("Settings-Wrapper/Close-Button");
+    return contract;
 }
 
 void SettingsController::WireScreen() {
@@ -242,19 +260,11 @@ bool SettingsController::IsPrivacyPolicyOpen() {
 }
 
 void SettingsController::Reset() {
-    HideStore.reset();
-    HideAnimalFX.reset();
-    MuteSFX.reset();
-    MuteMusic.reset();
-    DisableAnimations.reset();
-    SettingsGOs.clear();
-    SettingsPanel = nullptr;
-    StoreButton = nullptr;
-    PrivacyPolicy = nullptr;
-    IsTryingToReset = false;
+    state_ = {};
 }
 
 void RegisterSettings(view::Registry& registry) {
+    registry.AddContract(&SettingsController::Contract);
     registry.AddOperation("ContactButton.OpenUrl", [](const std::string&) { ContactButton::OpenUrl(); });
 }
 

@@ -5,17 +5,36 @@
 #include "save/save_data.hpp"
 #include "view/object.hpp"
 #include "view/registry.hpp"
+#include "view/view_contract.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace ww {
 
+// Everything SettingsController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct SettingsControllerState {
+    std::shared_ptr<Setting> HideStore;
+    std::shared_ptr<Setting> HideAnimalFX;
+    std::shared_ptr<Setting> MuteSFX;
+    std::shared_ptr<Setting> MuteMusic;
+    std::shared_ptr<Setting> DisableAnimations;
+    std::vector<view::Handle<view::Object>> SettingsGOs; // the eight rows, top to bottom
+    view::Handle<view::Object> SettingsPanel;
+    view::Handle<view::Object> StoreButton;
+    view::Handle<view::Object> PrivacyPolicy;
+    bool IsTryingToReset = false;
+};
+
 class SettingsController {
 public:
+    using State = SettingsControllerState;
+    static inline State state_;
     // Binds the five settings to the saved game's very records, lays the screen out, adds its
     // handlers and hides it.
     static void InitSettings();
+    // The settings screen from the safe area, where the screen has its contents.
+    static void LayOutSettings();
     static void ApplySettings(const List<std::shared_ptr<Setting>>& settings);
     static void ApplySetting(const Setting& pSetting);
     // Flips the controller's setting of that identifier, writes all five to the saved game, saves
@@ -37,17 +56,21 @@ public:
     static bool IsPrivacyPolicyOpen();
     static void Reset();
 
-    static inline std::shared_ptr<Setting> HideStore;
-    static inline std::shared_ptr<Setting> HideAnimalFX;
-    static inline std::shared_ptr<Setting> MuteSFX;
-    static inline std::shared_ptr<Setting> MuteMusic;
-    static inline std::shared_ptr<Setting> DisableAnimations;
+    static inline std::shared_ptr<Setting>& HideStore = state_.HideStore;
+    static inline std::shared_ptr<Setting>& HideAnimalFX = state_.HideAnimalFX;
+    static inline std::shared_ptr<Setting>& MuteSFX = state_.MuteSFX;
+    static inline std::shared_ptr<Setting>& MuteMusic = state_.MuteMusic;
+    static inline std::shared_ptr<Setting>& DisableAnimations = state_.DisableAnimations;
 
-    static inline std::vector<view::Object*> SettingsGOs; // the screen's eight rows, top to bottom
-    static inline view::Object* SettingsPanel = nullptr;  // "Settings"
-    static inline view::Object* StoreButton = nullptr;    // "store-icon"
-    static inline view::Object* PrivacyPolicy = nullptr;  // "PrivacyPolicy"
-    static inline bool IsTryingToReset = false;
+    static inline std::vector<view::Handle<view::Object>>& SettingsGOs = state_.SettingsGOs;
+    static inline view::Handle<view::Object>& SettingsPanel = state_.SettingsPanel;
+    static inline view::Handle<view::Object>& StoreButton = state_.StoreButton;
+    static inline view::Handle<view::Object>& PrivacyPolicy = state_.PrivacyPolicy;
+    static inline bool& IsTryingToReset = state_.IsTryingToReset;
+
+    // The settings screen, the store button it hides, and when the screen has its contents, every
+    // row, toggle and button of them.
+    static view::ViewContract Contract();
 
     // True when the setting is bound and on.
     static bool IsOn(const std::shared_ptr<Setting>& setting) { return setting && setting->IsActive; }

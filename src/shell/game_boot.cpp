@@ -4,7 +4,7 @@
 #include "catalogue/destination.hpp"
 #include "jobs/job_controller.hpp"
 #include "jobs/jobs_registration.hpp"
-#include "notices/new_photo_alert.hpp"
+#include "notices/notices_registration.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "scenery/scenery_registration.hpp"
@@ -57,16 +57,12 @@ view::Registry::Operation Plain(void (*op)()) {
 void RegisterGame(view::Registry& registry) {
     // Behaviours the scenes attach, by name.
     registry.RegisterBehaviour<MainController>("MainController");
-    registry.RegisterBehaviour<NewPhotoAlert>("NewPhotoAlert");
+    registry.AddContract(&MainController::Contract);
     registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
 
     // Operations authored buttons call.
     registry.AddOperation("MainController.PlaySFX",
                           [](const std::string& name) { MainController::PlaySFX(name); });
-    registry.AddOperation("NotificationController.HideNotification",
-                          Plain(&NotificationController::HideNotification));
-    registry.AddOperation("NotificationController.CloseNewAnimalNoti",
-                          Plain(&NotificationController::CloseNewAnimalNoti));
     registry.AddOperation("DestinationController.SwitchDecoration",
                           Plain(&DestinationController::SwitchDecoration));
     registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
@@ -76,6 +72,7 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
+    RegisterNotices(registry);
     RegisterVisits(registry);
     RegisterTravel(registry);
     RegisterStore(registry);

@@ -9,7 +9,7 @@
 #include "settings/settings_controller.hpp"
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
@@ -45,6 +45,12 @@ const Destination& StartingDestination() {
 
 } // namespace
 
+view::ViewContract MainController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.Add(&Loading, "Loading").Add(&PromoController::AdvertisementOverlay, "Advertisement-Canvas");
+    return contract;
+}
+
 void MainController::StartUp() {
     view::Engine& engine = view::Current();
     // A new or repaired game is saved once start-up has finished; content refused part-way
@@ -73,7 +79,7 @@ void MainController::StartUp() {
     CallLog::Record("SaveDataController.Load");
     IsSaveDataLoaded = true;
 
-    Loading = &RequireObject("Loading", kWho);
+    Contract().Bind();
     const Destination& here = StartingDestination();
     LoadingLocation::UpdateLoadingLocation(here.DisplayName());
     CallLog::Record("LoadingLocation.UpdateLoadingLocation");
@@ -81,7 +87,6 @@ void MainController::StartUp() {
     SetupSafeSpaces();
     CallLog::Record("SetupSafeSpaces");
 
-    PromoController::AdvertisementOverlay = &RequireObject("Advertisement-Canvas", kWho);
     PromoController::AdvertisementOverlay->Hide();
     AdManager::IsReady = true;
     CallLog::Record("PromoController.AdvertisementOverlay");
@@ -106,7 +111,9 @@ void MainController::StartUp() {
     ScrapbookController::InitScrapbook();
     CallLog::Record("ScrapbookController.InitScrapbook");
 
-    SoundEffects = engine.FindAllWithTag("Sound-Effect");
+    SoundEffects.clear();
+    for (view::Object* effect : engine.FindAllWithTag("Sound-Effect"))
+        SoundEffects.emplace_back(*effect);
     CallLog::Record("SoundEffects");
     SettingsController::InitSettings();
     CallLog::Record("SettingsController.InitSettings");
@@ -226,16 +233,7 @@ void MainController::OnDestroy() {
 }
 
 void MainController::Reset() {
-    StructureTemplates.clear();
-    SoundEffects.clear();
-    Loading = nullptr;
-    IsSaveDataLoaded = false;
-    IsWaiting = false;
-    IsUnpaused = false;
-    MusicBPM = 60.0f;
-    IsFirstFrame = false;
-    Instance = nullptr;
-    Catalogue = {};
+    state_ = {};
 }
 
 } // namespace ww

@@ -3,8 +3,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "shop/shop_rows.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -96,17 +96,13 @@ void LayOutFrame(float W, float H) {
         Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
 }
 
-// Gives a row the height it will be drawn with now, so that its parts are measured as drawn.
-void TakeDrawnHeight(view::Object& row) {
-    const view::Vector2 size = row.sizeDelta();
-    row.SetSizeDelta({size.x, size.y + DrawnHeight(row) - row.rect().height});
+void PlaceFoodRow(view::Object& row, size_t index) {
+    row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
+    view::TakeDrawnSize(row); // its parts are measured as drawn
+    PlaceRowText(row);
 }
 
-void SetUpFoodRow(view::Object& row, size_t index) {
-    row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
-    TakeDrawnHeight(row);
-
-    PlaceRowText(row);
+void SetUpFoodRow(view::Object& row) {
     view::Object& buy = RowPart(row, "Buy-Button");
 
     // Looked up at click time, so the button always buys the food the catalogue holds then.
@@ -157,23 +153,43 @@ void FoodStoreController::InitFoodStore() {
         SwitchFoodStoreToDecorations);
     FoodStoreIncenseButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToIncenses);
 
-    const view::Rect safe = view::Current().screen().safeArea;
-    LayOutFrame(safe.width, safe.height);
-
     FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
-    for (size_t i = 0; i < FoodItems.size(); ++i)
-        SetUpFoodRow(*FoodItems[i], i);
+    for (view::Object* row : FoodItems)
+        if (row != nullptr) SetUpFoodRow(*row);
 
     SetUpDecorationRows();
     SetUpIncenseTab();
+    LayOutFoodStore();
     UpdateIncensesInStore();
     FoodStore->Hide();
+}
+
+void FoodStoreController::LayOutFoodStore() {
+    if (FoodStore == nullptr) return;
+    const bool shown = FoodStore->IsShownSelf();
+    FoodStore->Show();
+    const view::Rect safe = view::Current().screen().safeArea;
+    LayOutFrame(safe.width, safe.height);
+    for (size_t i = 0; i < FoodItems.size(); ++i)
+        if (FoodItems[i]) PlaceFoodRow(*FoodItems[i], i);
+    PlaceDecorationRows();
+    PlaceIncenseRows();
+    FoodStore->SetShown(shown);
 }
 
 void FoodStoreController::UpdateFoodStore() {
     FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
     if (FoodStore == nullptr) return;
     FoodStore->Show();
+    StackFoodRows();
+    ShowDecorationRows();
+    UpdateIncensesInStore();
+    FoodStore->Hide();
+    if (DestinationController::DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::DecorationStatus);
+}
+
+void FoodStoreController::StackFoodRows() {
     for (view::Object* row : FoodItems)
         if (row != nullptr) row->Hide();
     // The foods sold here in one column from the top, cheapest first, without gaps.
@@ -195,11 +211,6 @@ void FoodStoreController::UpdateFoodStore() {
         row->Show();
         b += 1;
     }
-    ShowDecorationRows();
-    UpdateIncensesInStore();
-    FoodStore->Hide();
-    if (DestinationController::DecorationStatus != nullptr)
-        UpdateDecorationButton(*DestinationController::DecorationStatus);
 }
 
 void FoodStoreController::BuyFood(const Food& pFood) {
@@ -289,21 +300,7 @@ bool FoodStoreController::IsFoodStoreOnIncenses() {
 }
 
 void FoodStoreController::Reset() {
-    FoodsForDestination.clear();
-    FoodStore = nullptr;
-    FoodItems.clear();
-    DecorationItems.clear();
-    IncenseItems.clear();
-    ExoticIncenseButton = nullptr;
-    ExoticIncenseButtonText = nullptr;
-    SweetIncenseButton = nullptr;
-    SweetIncenseButtonText = nullptr;
-    FoodStoreFoodsPanel = nullptr;
-    FoodStoreDecorationsPanel = nullptr;
-    FoodStoreIncensePanel = nullptr;
-    FoodStoreFoodsButtonColor = nullptr;
-    FoodStoreDecorationsButtonColor = nullptr;
-    FoodStoreIncenseButtonColor = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

@@ -10,19 +10,29 @@
 
 namespace ww {
 
+// Everything LoadingLocation holds, with its value before start-up; its Reset() assigns a fresh one.
+struct LoadingLocationState {
+    view::Handle<view::Object> rt;
+    view::Handle<view::Text> text;
+    std::optional<std::string> pendingName_;
+};
+
 class LoadingLocation : public view::BehaviourT<LoadingLocation> {
 public:
+    using State = LoadingLocationState;
+    static inline State state_;
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
 
     // Sets the label's text. A name given before the label has started is kept and shown when it does.
     static void UpdateLoadingLocation(const std::string& pLocationName);
     static void Reset();
 
-    static inline view::Object* rt = nullptr;
-    static inline view::Text* text = nullptr;
+    static inline view::Handle<view::Object>& rt = state_.rt;
+    static inline view::Handle<view::Text>& text = state_.text;
 
 private:
-    static inline std::optional<std::string> pendingName_;
+    static inline std::optional<std::string>& pendingName_ = state_.pendingName_;
 };
 
 } // namespace ww

@@ -4,8 +4,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "travel/loading_location.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
@@ -123,16 +123,21 @@ void TravelController::InitTravel() {
     TravelBlockers.clear();
     TravelBlockerButtons.clear();
     Contract().Bind();
-    // Its objects must be shown to be found by path.
-    TravelMenu->Show();
+    LayOutTravel();
+    UpdateButtons();
+    TravelMenu->Hide();
+}
 
+void TravelController::LayOutTravel() {
+    if (!TravelMenu) return;
+    // Its objects must be shown to be found by path.
+    const bool shown = TravelMenu->IsShownSelf();
+    TravelMenu->Show();
     const view::Engine& engine = view::Current();
     const float W = engine.screen().safeArea.width;
     LayOutFrame(W);
     LayOutCards(W, engine.screen().width);
-
-    UpdateButtons();
-    TravelMenu->Hide();
+    TravelMenu->SetShown(shown);
 }
 
 void TravelController::UpdateButtons() {
@@ -220,14 +225,7 @@ bool TravelController::IsPurchasable(DestinationID pDestinationID) {
 }
 
 void TravelController::Reset() {
-    TravelMenu = {};
-    TravelButtons.clear();
-    TravelBlockers.clear();
-    TravelBlockerButtons.clear();
-    TravelNormal = {};
-    TravelBonus = {};
-    TravelNormalTab = {};
-    TravelBonusTab = {};
+    state_ = {};
 }
 
 } // namespace ww

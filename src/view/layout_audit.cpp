@@ -136,7 +136,10 @@ private:
             auto found = rects_.find(o);
             if (found == rects_.end() || !found->second->scroll) continue;
             view = found->second;
-            area = view->scroll->Reach();
+            // What is not part of the scrolled content (a caption of the viewport) stays put.
+            const Object* content = o->Child(view->scroll->content);
+            const bool scrolled = content && (content == item.object || IsAncestor(content, item.object));
+            area = scrolled ? view->scroll->Reach() : view->rect;
             return true;
         }
         return false;
@@ -205,6 +208,8 @@ private:
             const DrawItem& t = items[i];
             if (!t.text || t.text->text.empty() || !Positive(t.rect)) continue;
             const Vector2 centre{t.rect.x + t.rect.width / 2, t.rect.y + t.rect.height / 2};
+            // Words scrolled out of their view are judged by where they can be scrolled to.
+            if (t.clipped && !t.clip.Contains(centre)) continue;
             if (Behind(items, i, centre)) continue;
             if (const DrawItem* lid = Lid(items, t, centre))
                 Report(t, "text is hidden behind \"" + lid->object->Path() + "\"");

@@ -140,27 +140,35 @@ void IncenseController::BuyIncense(IncenseType type) {
     MainController::PlaySFX("Kaching");
 }
 
-void IncenseController::InitIncenses() {
+view::ViewContract IncenseController::Contract() {
+    view::ViewContract contract("IncenseController");
     // Hidden ones too: the screen may be authored with the indicators already hidden.
-    const view::Engine& engine = view::Current();
-    ExoticIncenseIndicator = engine.FindIncludingHidden(kExoticIndicatorPath);
-    SweetIncenseIndicator = engine.FindIncludingHidden(kSweetIndicatorPath);
-    const view::Object* wallet = engine.FindIncludingHidden("Money/Canvas");
+    contract.Add(&ExoticIncenseIndicator, kExoticIndicatorPath, view::Need::Optional)
+        .Add(&SweetIncenseIndicator, kSweetIndicatorPath, view::Need::Optional)
+        .Add(&Wallet, "Money/Canvas", view::Need::Optional);
+    return contract;
+}
+
+void IncenseController::InitIncenses() {
+    Contract().Bind();
+    LayOutIncenses();
+    if (ExoticIncenseIndicator != nullptr)
+        ExoticIncenseIndicator->Hide();
+    else
+        view::DebugLog(std::string("IncenseController: no ") + kExoticIndicatorPath);
+    if (SweetIncenseIndicator != nullptr)
+        SweetIncenseIndicator->Hide();
+    else
+        view::DebugLog(std::string("IncenseController: no ") + kSweetIndicatorPath);
+}
+
+void IncenseController::LayOutIncenses() {
+    const view::Object* wallet = Wallet;
     const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
     const float W = view::Current().screen().safeArea.width;
     // The sweet indicator sits one row below the exotic one.
-    if (ExoticIncenseIndicator != nullptr) {
-        ExoticIncenseIndicator->SetOffsetMax({W / 3, -(h + 20)});
-        ExoticIncenseIndicator->Hide();
-    } else {
-        view::DebugLog(std::string("IncenseController: no ") + kExoticIndicatorPath);
-    }
-    if (SweetIncenseIndicator != nullptr) {
-        SweetIncenseIndicator->SetOffsetMax({W / 3, -(h + 20) - W / 9});
-        SweetIncenseIndicator->Hide();
-    } else {
-        view::DebugLog(std::string("IncenseController: no ") + kSweetIndicatorPath);
-    }
+    if (ExoticIncenseIndicator != nullptr) ExoticIncenseIndicator->SetOffsetMax({W / 3, -(h + 20)});
+    if (SweetIncenseIndicator != nullptr) SweetIncenseIndicator->SetOffsetMax({W / 3, -(h + 20) - W / 9});
 }
 
 void IncenseController::CheckIncenses() {
@@ -179,8 +187,7 @@ void IncenseController::ShowIncenses() {
 }
 
 void IncenseController::Reset() {
-    ExoticIncenseIndicator = nullptr;
-    SweetIncenseIndicator = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

@@ -124,5 +124,20 @@ TEST_F(LayoutAudit, AScrollViewsChildrenCountWhereTheyCanBeScrolledTo) {
     EXPECT_EQ(scroll.Reach().y, -200);
 }
 
+// A short list that hangs out of its view (its rows reach past its own rectangle) can be dragged
+// in, and no further than where it lies wholly inside.
+TEST_F(LayoutAudit, AShortListReachingOutOfItsViewCanBeDraggedIn) {
+    Object& view = Panel(*root, "List", {100, 100, 300, 300});
+    ScrollView& scroll = view.Add<ScrollView>();
+    scroll.content = "Content";
+    Object& content = Add(view, "Content", {100, 200, 300, 150});
+    Panel(content, "Low-Row", {110, 50, 280, 100}); // the list spans 50..350: 300 high, 50 below
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    scroll.Scroll({0, 80});
+    EXPECT_EQ(content.WorldRect().y, 250); // moved up 50, until the row's bottom is the view's
+    scroll.Scroll({0, 80});
+    EXPECT_EQ(content.WorldRect().y, 250); // inside now: it stays put
+}
+
 } // namespace
 } // namespace ww::view

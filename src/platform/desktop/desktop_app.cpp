@@ -66,13 +66,8 @@ void DesktopApp::Resize() {
     const ScreenSize size = window_->PixelSize();
     placement_ = view::PlaceScreen(size.width, size.height, options_.safeArea);
     engine_->screen() = placement_.screen;
-    // The start-up layout is in pixels of the screen it saw: run it again for the new size.
-    if (gameBooted_ && MainController::IsSaveDataLoaded) {
-        MainController::SetupSafeSpaces();
-        MainController::SetupCloseButtons();
-        MainController::SetupButtonColumns();
-        MainController::SetupWallet();
-    }
+    // The layout is in pixels of the screen it saw: lay it all out again for the new size.
+    if (gameBooted_) MainController::LayOutScreenAgain();
 }
 
 void DesktopApp::UpdatePause() {
