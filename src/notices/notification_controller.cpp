@@ -3,8 +3,8 @@
 #include "notices/new_photo_alert.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "settings/settings_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/animator.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
@@ -145,6 +145,10 @@ void NotificationController::CloseNewAnimalNoti() {
     if (!NewPhotoAlert) return;
     if (view::Animator* animator = ww::NewPhotoAlert::AnimatorOf(*NewPhotoAlert))
         animator->SetBool("Exit", true);
+}
+
+bool NotificationController::IsNewAnimalNotiUp() {
+    return IsOpen(NewPhotoAlert);
 }
 
 void NotificationController::Reset() {
