@@ -52,9 +52,11 @@ public:
     // The next stage; nothing when the tutorial is not running or is past its last stage.
     static void ContinueTutorial();
     static void StopTutorial();
+    // Every frame: while the tutorial points at the food button, its pointer is hidden as long as
+    // the shop is open and shown again when the shop closes.
+    static void KeepPointerClearOfShop();
     static bool IsTutorialActive() { return IsActive; }
     static void Reset();
 };
-
 
 } // namespace ww
