@@ -1,5 +1,7 @@
 // The shown tree flattened into drawing order, shared by drawing and hit-testing.
 
+#include "view/animation_clip.hpp"
+#include "view/animator.hpp"
 #include "view/button.hpp"
 #include "view/engine_impl.hpp"
 #include "view/image.hpp"
@@ -20,11 +22,12 @@ struct Walker {
     uint32_t sequence = 0;
     bool mixedOrders = false;
 
-    void Walk(Object& o, const Rect& parent, int order, const Rect* clip) {
+    void Walk(Object& o, const Rect& parent, int order, const Rect* clip, const DrawMap& map) {
         if (!o.IsShownSelf()) return;
         DrawItem item;
         item.object = &o;
         item.rect = detail::RectIn(o, parent);
+        const Animator* animator = nullptr;
         for (const auto& c : o.Components()) {
             Component* component = c.get();
             switch (component->kind()) {
@@ -43,6 +46,9 @@ struct Walker {
             case ComponentKind::ScrollView:
                 item.scroll = static_cast<ScrollView*>(component);
                 break;
+            case ComponentKind::Animator:
+                animator = static_cast<Animator*>(component);
+                break;
             case ComponentKind::Layer:
                 order = static_cast<Layer*>(component)->order;
                 orders.push_back(order);
@@ -58,6 +64,15 @@ struct Walker {
             item.clip = *clip;
             item.clipped = true;
         }
+        DrawMap moved = map;
+        if (animator && animator->enabled && !animator->CurrentState().empty()) {
+            auto state = animator->states.find(animator->CurrentState());
+            if (state != animator->states.end() && !state->second.empty())
+                moved = map.Then(EvaluateClip(state->second, animator->StateTime()), item.rect);
+        }
+        item.drawn = moved.Apply(item.rect);
+        item.alpha = moved.alpha;
+        item.flip = moved.flip;
         const Rect own = item.rect;
         Rect inner;
         if (item.scroll) {
@@ -66,7 +81,7 @@ struct Walker {
         }
         out.push_back(item);
         for (size_t i = 0; i < o.ChildCount(); ++i)
-            Walk(*o.ChildAt(i), own, order, clip);
+            Walk(*o.ChildAt(i), own, order, clip, moved);
     }
 };
 
@@ -82,7 +97,7 @@ void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, DrawScra
     Walker walker{out, scratch.orders};
     for (const auto& scene : engine.Scenes())
         for (const auto& root : scene->Roots())
-            walker.Walk(*root, whole, 0, nullptr);
+            walker.Walk(*root, whole, 0, nullptr, DrawMap{});
     if (!walker.mixedOrders) return;
     // A higher layer over a lower one; equal layers keep scene order. A screen holds few
     // distinct layers, so a counting sort by layer keeps scene order without comparisons.

@@ -73,9 +73,9 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
     return v;
 }
 
-bool HasGlyph(const Object& o, const std::string& emoji) {
+bool HasSprite(const Object& o, const std::string& sprite) {
     const auto* image = o.Get<view::Image>();
-    return image && image->sprite == "emoji:" + emoji;
+    return image && image->sprite == sprite;
 }
 
 // An engine with the game registered, the catalogue published and the scenes of one test loaded.
@@ -599,7 +599,7 @@ TEST_F(GameScenes, ShopRowsOfTheBusiestDestinationFitTheList) {
 }
 
 // A destination scene: background, music, and one picture per food sold and per animal living
-// there, named as the code looks them up and showing the catalogue's emoji.
+// there, named as the code looks them up and showing the catalogue's pictures.
 TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
     for (const Destination& d : Catalogue().Destinations) {
         const std::string id = ToString(d.DestinationID());
@@ -630,14 +630,14 @@ TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
             foodNames.push_back(f->DisplayName());
             const auto pictures = inScene(f->DisplayName());
             ASSERT_EQ(pictures.size(), 1u) << f->DisplayName();
-            EXPECT_TRUE(HasGlyph(*pictures[0], f->Emoji())) << f->DisplayName();
+            EXPECT_TRUE(HasSprite(*pictures[0], "emoji:" + f->Emoji())) << f->DisplayName();
         }
         for (const Animal& a : Catalogue().Animals) {
             if (a.DestinationID() != d.DestinationID()) continue;
             animalNames.push_back(ToString(a.ID()));
             const auto pictures = inScene(ToString(a.ID()));
             ASSERT_EQ(pictures.size(), 1u) << ToString(a.ID());
-            EXPECT_TRUE(HasGlyph(*pictures[0], a.Emoji())) << ToString(a.ID());
+            EXPECT_TRUE(HasSprite(*pictures[0], a.Picture())) << ToString(a.ID());
         }
         // Every object below a level counts as a picture, at any depth: the pictures have no children.
         std::vector<Object*> foods, animals;

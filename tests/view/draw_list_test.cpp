@@ -1,4 +1,6 @@
 #include "engine_fixture.hpp"
+#include "view/animation_clip.hpp"
+#include "view/animator.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
 #include "view/scroll_view.hpp"
@@ -25,7 +27,11 @@ std::string Describe(const DrawCommand& command) {
         std::string operator()(const FillRect& c) {
             return "fill " + Describe(c.rect) + " r" + std::to_string(static_cast<int>(c.cornerRadius));
         }
-        std::string operator()(const DrawImage& c) { return "image " + Describe(c.rect) + " " + c.sprite; }
+        std::string operator()(const DrawImage& c) {
+            std::ostringstream tint;
+            if (!(c.color == Color{})) tint << " *" << c.color.r << "," << c.color.g << "," << c.color.b;
+            return "image " + Describe(c.rect) + " " + c.sprite + tint.str() + (c.flip ? " flipped" : "");
+        }
         std::string operator()(const DrawText& c) {
             std::string runs;
             for (const TextRun& run : c.runs)
@@ -120,6 +126,69 @@ TEST_F(DrawListTest, NestedViewportsClipToTheirOverlap) {
     EXPECT_EQ(Describe(engine.BuildDrawList()),
               (Log{"fill 0,0,100,100 r0", "clip 0,0,100,100", "fill 50,50,100,100 r0", "unclip",
                    "clip 50,50,50,50", "fill 50,50,10,10 r0", "unclip"}));
+}
+
+TEST_F(DrawListTest, AComposedPictureDrawsEachLayerInItsBoxTintedAndMirrored) {
+    Box(*root, "Deer", {100, 200, 100, 50},
+        "emoji:🦌 flip + shape:circle @0.1,0.6,0.3,1 #FF0000 +  emoji:✨ @0.5,0,1,0.5 #80808080");
+    EXPECT_EQ(Describe(engine.BuildDrawList()), (Log{
+                                                    "image 100,200,100,50 emoji:🦌 flipped",
+                                                    "image 110,230,20,20 shape:circle *1,0,0",
+                                                    "image 150,200,50,25 emoji:✨ *0.501961,0.501961,0.501961",
+                                                }));
+}
+
+// An animator's clip moves what is drawn, children included, but not where touches land; its
+// resting state "" leaves the drawing as laid out.
+TEST_F(DrawListTest, AnAnimatorsClipMovesTheDrawingButNotTheObject) {
+    Object& animal = Box(*root, "Animal", {100, 100, 40, 80}, "emoji:🦊");
+    Box(animal, "Spot", {10, 10, 20, 20});
+    Animator& animator = animal.Add<Animator>();
+    animator.states = {{"New State", ""}, {"Idle", "bob 2 0.5, turn 1"}};
+    animator.Play("Idle");
+    animator.Advance(1); // half the bob: up by half its height; turned once
+    EXPECT_EQ(Describe(engine.BuildDrawList()),
+              (Log{"image 100,140,40,80 emoji:🦊 flipped", "fill 110,150,20,20 r0"}));
+    EXPECT_EQ(Describe(animal.WorldRect()), "100,100,40,80");
+
+    animator.Play("New State");
+    animator.Advance(1);
+    EXPECT_EQ(Describe(engine.BuildDrawList()),
+              (Log{"image 100,100,40,80 emoji:🦊", "fill 110,110,20,20 r0"}));
+}
+
+TEST(AnimationClips, EachMotionAtAKnownMoment) {
+    struct Case {
+        const char* clip;
+        double t;
+        Pose want;
+    };
+    const Case cases[] = {
+        {"", 3, {}},
+        {"bob 2 0.5", 1, {.dy = 0.5f}},
+        {"bob 2 0.5", 2, {}},
+        {"sway 4 0.1", 1, {.dx = 0.1f}},
+        {"breathe 4 0.1", 1, {.sx = 0.95f, .sy = 1.1f}},
+        {"turn 2", 3, {.flip = true}},
+        {"turn 2", 4.5, {}},
+        {"drift 10 2", 5, {.dx = 1}},
+        {"drift 10 2 0.5", 0, {.dx = 1}},
+        {"fade-out 2", 1, {.alpha = 0.5f}},
+        {"pop-in 0.5", 2, {.px = 0.5f, .py = 0.5f}},
+        {"bob 2 0.5, sway 4 0.1", 1, {.dx = 0.1f, .dy = 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const Pose p = EvaluateClip(c.clip, c.t);
+        EXPECT_NEAR(p.dx, c.want.dx, 1e-5);
+        EXPECT_NEAR(p.dy, c.want.dy, 1e-5);
+        EXPECT_NEAR(p.sx, c.want.sx, 1e-5);
+        EXPECT_NEAR(p.sy, c.want.sy, 1e-5);
+        EXPECT_NEAR(p.alpha, c.want.alpha, 1e-5);
+        EXPECT_EQ(p.flip, c.want.flip);
+        EXPECT_EQ(p.px, c.want.px);
+        EXPECT_EQ(p.py, c.want.py);
+    }
 }
 
 } // namespace
