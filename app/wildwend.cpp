@@ -2,6 +2,7 @@
 
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/launch_options.hpp"
+#include "shell/content_check.hpp"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -41,6 +42,8 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the save file (headless default: a fresh temporary one)");
     app.add_option("--content", o.contentDir, "Content folder")->capture_default_str();
+    app.add_option("--check-content", o.checkContent,
+                   "Check a content folder against what every screen needs, without starting the game");
     app.add_option("--now", now,
                    "Start of the headless clock, e.g. 2026-01-01T10:00:00 (default: local time)");
     app.add_option("--size", size, "Window or screen size WxH (window 450x900, headless 750x1334)");
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.checkContent) return ww::CheckContent(*options.checkContent, std::cerr) ? 0 : 1;
     if (options.headless) return ww::platform::RunHeadless(options);
 #ifdef WW_HAVE_DESKTOP
     return ww::desktop::Run(options);

@@ -5,7 +5,7 @@
 
 #include "save/nrbf.hpp"
 #include "save/save_data_json.hpp"
-#include "view/test_services.hpp"
+#include "view/folder_file_store.hpp"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>

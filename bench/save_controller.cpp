@@ -6,6 +6,7 @@
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "view/engine.hpp"
+#include "view/folder_file_store.hpp"
 #include "view/scene.hpp"
 #include "view/test_services.hpp"
 

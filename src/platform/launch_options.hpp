@@ -36,6 +36,8 @@ struct LaunchOptions {
     int frames = 0;                    // with --screenshot: frames to run first
     std::optional<view::DateTime> now; // start of the headless clock; none: real local time
     std::optional<uint64_t> seed;
+    // Checks this content folder against what the game needs from it, and starts nothing.
+    std::optional<std::filesystem::path> checkContent;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -4,13 +4,13 @@
 // Every member and array entry is either a primitive, a null or a reference to an object
 // by id; strings and nested objects written in place are objects like the others.
 
+#include "save/arena.hpp"
 #include "save/nrbf_records.hpp"
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -106,7 +106,7 @@ struct Object {
 // id itself, any others to a hash map.
 class ObjectIndex {
 public:
-    explicit ObjectIndex(std::pmr::memory_resource* arena) : others_(arena) {}
+    explicit ObjectIndex(Arena& arena) : others_(ArenaAllocator<std::pair<const int32_t, uint32_t>>(arena)) {}
 
     // Ids from -bound to bound are looked up directly.
     void Reserve(uint32_t bound) {
@@ -133,7 +133,9 @@ private:
 
     int64_t bound_ = -1;
     std::vector<uint32_t> direct_; // slot + 1, 0 for none
-    std::pmr::unordered_map<int32_t, uint32_t> others_;
+    std::unordered_map<int32_t, uint32_t, std::hash<int32_t>, std::equal_to<>,
+                       ArenaAllocator<std::pair<const int32_t, uint32_t>>>
+        others_;
 };
 
 inline constexpr std::size_t kArenaBlock = 16 << 10;
@@ -149,14 +151,13 @@ struct Graph {
     Graph& operator=(Graph&&) = delete;
 
     // The index's other ids come from here: one allocation per few dozen, not per id.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena =
-        std::make_unique<std::pmr::monotonic_buffer_resource>(kArenaBlock);
+    std::unique_ptr<Arena> arena = std::make_unique<Arena>(kArenaBlock);
     int32_t rootId = 0;
     int32_t headerId = 0;
     std::map<int32_t, std::string> libraries;
     std::deque<ClassRecord> classes;
     std::vector<Object> objects; // sized from the file before reading, so it seldom grows
-    ObjectIndex index{arena.get()};
+    ObjectIndex index{*arena};
     std::vector<Value> values; // every object's values, end to end
 
     const Object* Find(int32_t id) const {

@@ -5,6 +5,7 @@
 // it (save data, lists, records, their lists, texts), so a reference cycle always meets a
 // value of the wrong kind and is refused as such.
 
+#include "save/arena.hpp"
 #include "save/nrbf.hpp"
 #include "save/nrbf_reader.hpp"
 #include "save/nrbf_save_schema.hpp"
@@ -13,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <memory_resource>
 #include <unordered_map>
 
 namespace ww::nrbf {
@@ -68,7 +68,8 @@ struct Where {
 class SaveReader {
 public:
     SaveReader(const Graph& g, std::size_t inputSize)
-        : g_(g), textBudget_(kTextGrowth * inputSize + 65536), tables_(g.classes.size(), &arena_) {
+        : g_(g), textBudget_(kTextGrowth * inputSize + 65536),
+          tables_(g.classes.size(), FieldTable{}, ArenaAllocator<FieldTable>(arena_)) {
         // In the game's files about one object in six is a shared record, one in eight a
         // list: sized so, the tables seldom grow while reading.
         records_.reserve(g.objects.size() / 6);
@@ -384,12 +385,14 @@ private:
     const Graph& g_;
     std::size_t textBudget_;
     // What has been read already, by object id; the bookkeeping lives in one block.
-    std::array<std::byte, 16 << 10> arenaBuffer_;
-    std::pmr::monotonic_buffer_resource arena_{arenaBuffer_.data(), arenaBuffer_.size()};
-    std::pmr::unordered_map<int32_t, std::shared_ptr<void>> records_{&arena_};
-    std::pmr::unordered_map<int32_t, std::shared_ptr<void>> lists_{&arena_};
-    std::pmr::unordered_map<int32_t, ListPtr<std::string>> stringLists_{&arena_};
-    std::pmr::vector<FieldTable> tables_; // by class index
+    template <class V>
+    using ById = std::unordered_map<int32_t, V, std::hash<int32_t>, std::equal_to<>,
+                                    ArenaAllocator<std::pair<const int32_t, V>>>;
+    InlineArena<16 << 10> arena_;
+    ById<std::shared_ptr<void>> records_{ArenaAllocator<int>(arena_)};
+    ById<std::shared_ptr<void>> lists_{ArenaAllocator<int>(arena_)};
+    ById<ListPtr<std::string>> stringLists_{ArenaAllocator<int>(arena_)};
+    std::vector<FieldTable, ArenaAllocator<FieldTable>> tables_; // by class index
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // lookup of an object except a repeat of the one just looked up, and by every enumeration
 // value, which takes the counter's value negated.
 
+#include "save/arena.hpp"
 #include "save/nrbf.hpp"
 #include "save/nrbf_save_schema.hpp"
 #include "save/nrbf_writer.hpp"
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory_resource>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -217,16 +217,17 @@ private:
     }
 
     // The bookkeeping of one file lives in one block: no allocation per object.
-    std::array<std::byte, 32 << 10> arenaBuffer_;
-    std::pmr::monotonic_buffer_resource arena_{arenaBuffer_.data(), arenaBuffer_.size()};
+    InlineArena<32 << 10> arena_;
     RecordWriter w_;
     int32_t counter_ = 1;
     Key previous_{nullptr, Tag::Object};
     int32_t previousId_ = 0;
-    std::pmr::unordered_map<Key, int32_t, KeyHash> ids_{&arena_};
+    std::unordered_map<Key, int32_t, KeyHash, std::equal_to<>, ArenaAllocator<std::pair<const Key, int32_t>>>
+        ids_{ArenaAllocator<int>(arena_)};
     // Each class's first full record: the schema's records are unique, so their address names them.
-    std::pmr::vector<std::pair<const ClassInfo*, int32_t>> metadata_{&arena_};
-    std::pmr::vector<Task> queue_{&arena_};
+    std::vector<std::pair<const ClassInfo*, int32_t>, ArenaAllocator<std::pair<const ClassInfo*, int32_t>>>
+        metadata_{ArenaAllocator<int>(arena_)};
+    std::vector<Task, ArenaAllocator<Task>> queue_{ArenaAllocator<int>(arena_)};
     uint32_t nulls_ = 0;
 };
 

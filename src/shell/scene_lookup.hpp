@@ -2,6 +2,7 @@
 #pragma once
 
 #include "view/object.hpp"
+#include "view/view_contract.hpp"
 
 #include <stdexcept>
 #include <string_view>
@@ -9,11 +10,7 @@
 
 namespace ww {
 
-// The authored screen lacks an object the game needs: a fault of the content.
-class MissingObjectError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using view::MissingObjectError;
 
 // The object at `path`: the shown one (view::Find), else a hidden one; throws MissingObjectError
 // naming the path and `who` when there is none.
@@ -29,6 +26,9 @@ std::vector<view::Object*> AllTagged(std::string_view tag);
 // True when `object` is set and itself marked shown: what every "is this screen open" asks.
 inline bool IsOpen(const view::Object* object) {
     return object != nullptr && object->IsShownSelf();
+}
+inline bool IsOpen(const view::Handle<view::Object>& object) {
+    return IsOpen(object.Get());
 }
 
 } // namespace ww

@@ -74,7 +74,12 @@ void PurchaseController::InitializePurchasing() {
     std::vector<std::string> ids;
     for (const auto& product : kProducts)
         ids.emplace_back(product.id);
+    service->SetSetupFailedHandler([](const std::string& reason) { OnInitializeFailed(reason); });
     service->Initialize(ids);
+}
+
+void PurchaseController::OnInitializeFailed(const std::string& reason) {
+    view::DebugLog("Initialization FAILED :( reason: " + reason);
 }
 
 bool PurchaseController::IsInitialized() {

@@ -39,6 +39,8 @@ public:
 
     static void InitializePurchasing();
     static bool IsInitialized();
+    // The service could not be set up: logged; the next purchase or restore tries again.
+    static void OnInitializeFailed(const std::string& reason);
     // A coin button's press, with the button's amount; any other amount only logs.
     static void BuyCoins(int amount);
     static void BuyProductID(const std::string& productID);

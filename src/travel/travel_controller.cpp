@@ -31,7 +31,7 @@ bool IsUnlocked(DestinationID id) {
 view::Object& CardOf(DestinationID id) {
     const std::string name = ToString(id);
     for (view::Object* card : TravelController::TravelButtons)
-        if (card->Name() == name) return *card;
+        if (card != nullptr && card->Name() == name) return *card;
     throw MissingObjectError(std::string(kWho) + ": the travel menu has no card \"" + name + "\"");
 }
 
@@ -97,25 +97,34 @@ void Journey(DestinationID to, DestinationID from) {
 
 } // namespace
 
-void TravelController::InitTravel() {
-    TravelMenu = FirstNamed("Travel");
-    if (TravelMenu == nullptr) throw MissingObjectError(std::string(kWho) + ": the screen has no \"Travel\"");
-    // Its objects must be shown to be found by path.
-    TravelMenu->Show();
-
-    TravelButtons = AllTagged("Travel-Button");
-    TravelNormal = &Required("Travel-Safe-Space/Travel-Normal").GetOrAdd<view::Layer>();
-    TravelBonus = &Required("Travel-Safe-Space/Travel-Bonus").GetOrAdd<view::Layer>();
-    TravelNormalTab = &Required("Travel-Normal/Button").GetOrAdd<view::Image>();
-    TravelBonusTab = &Required("Travel-Bonus/Button").GetOrAdd<view::Image>();
-    TravelBlockers.clear();
-    TravelBlockerButtons.clear();
+view::ViewContract TravelController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.AddNamed(&TravelMenu, "Travel")
+        .AddTagged(&TravelButtons, "Travel-Button")
+        .Add(&TravelNormal, "Travel-Safe-Space/Travel-Normal")
+        .Add(&TravelBonus, "Travel-Safe-Space/Travel-Bonus")
+        .Add(&TravelNormalTab, "Travel-Normal/Button")
+        .Add(&TravelBonusTab, "Travel-Bonus/Button")
+        .Expect("Travel-Safe-Space/Travel-Header")
+        .Expect("Travel-Safe-Space/Button")
+        .Expect("Travel-Normal/Image")
+        .Expect("Travel-Bonus/Image")
+        .Expect("Travel-Normal/Image/Scroll View/Viewport/Content");
     for (const Destination& destination : Destination::ListOfDestinations) {
         const DestinationID id = destination.DestinationID();
         const std::string name = ToString(id);
-        TravelBlockers[id] = &Required(name + "/BuyBlocker");
-        TravelBlockerButtons[id] = &Required(name + "/BuyBlocker/BuyButton").GetOrAdd<view::Button>();
+        contract.AddKeyed(&TravelBlockers, id, name + "/BuyBlocker")
+            .AddKeyed(&TravelBlockerButtons, id, name + "/BuyBlocker/BuyButton");
     }
+    return contract;
+}
+
+void TravelController::InitTravel() {
+    TravelBlockers.clear();
+    TravelBlockerButtons.clear();
+    Contract().Bind();
+    // Its objects must be shown to be found by path.
+    TravelMenu->Show();
 
     const view::Engine& engine = view::Current();
     const float W = engine.screen().safeArea.width;
@@ -128,6 +137,7 @@ void TravelController::InitTravel() {
 
 void TravelController::UpdateButtons() {
     for (view::Object* card : TravelButtons) {
+        if (card == nullptr) continue;
         view::Button& button = card->GetOrAdd<view::Button>();
         button.RemoveAllListeners();
         const DestinationID id = Destination::ConvertToID(card->Name());
@@ -209,14 +219,14 @@ bool TravelController::IsPurchasable(DestinationID pDestinationID) {
 }
 
 void TravelController::Reset() {
-    TravelMenu = nullptr;
+    TravelMenu = {};
     TravelButtons.clear();
     TravelBlockers.clear();
     TravelBlockerButtons.clear();
-    TravelNormal = nullptr;
-    TravelBonus = nullptr;
-    TravelNormalTab = nullptr;
-    TravelBonusTab = nullptr;
+    TravelNormal = {};
+    TravelBonus = {};
+    TravelNormalTab = {};
+    TravelBonusTab = {};
 }
 
 } // namespace ww

@@ -7,6 +7,7 @@
 #include "view/image.hpp"
 #include "view/layer.hpp"
 #include "view/object.hpp"
+#include "view/view_contract.hpp"
 
 #include <cstdint>
 #include <map>
@@ -39,16 +40,19 @@ public:
     // Whether the player can buy access to the destination (CretaceousPark comes only as a reward).
     static bool IsPurchasable(DestinationID pDestinationID);
     static void Reset();
+    // What the menu needs from the main scene: a card, a blocker and a buy button per destination
+    // of the catalogue, the two lists and their tabs.
+    static view::ViewContract Contract();
 
-    static inline view::Object* TravelMenu = nullptr;                          // "Travel"
-    static inline std::vector<view::Object*> TravelButtons;                    // tagged "Travel-Button"
-    static inline std::map<DestinationID, view::Object*> TravelBlockers;       // "<id>/BuyBlocker"
-    static inline std::map<DestinationID, view::Button*> TravelBlockerButtons; // ".../BuyButton"
-    static inline view::Layer* TravelNormal = nullptr; // "Travel-Safe-Space/Travel-Normal"
-    static inline view::Layer* TravelBonus = nullptr;  // "Travel-Safe-Space/Travel-Bonus"
+    static inline view::Handle<view::Object> TravelMenu;
+    static inline std::vector<view::Handle<view::Object>> TravelButtons;
+    static inline std::map<DestinationID, view::Handle<view::Object>> TravelBlockers;
+    static inline std::map<DestinationID, view::Handle<view::Button>> TravelBlockerButtons;
+    static inline view::Handle<view::Layer> TravelNormal;
+    static inline view::Handle<view::Layer> TravelBonus;
     // The tabs, lit while their list is in front, as the shop's and the store's are.
-    static inline view::Image* TravelNormalTab = nullptr; // "Travel-Normal/Button"
-    static inline view::Image* TravelBonusTab = nullptr;  // "Travel-Bonus/Button"
+    static inline view::Handle<view::Image> TravelNormalTab;
+    static inline view::Handle<view::Image> TravelBonusTab;
 };
 
 } // namespace ww

@@ -35,6 +35,7 @@ void RegisterTravel(view::Registry& registry) {
     registry.RegisterBehaviour<LoadingPlane>("LoadingPlane");
     registry.RegisterBehaviour<LoadingCloud>("LoadingCloud");
     registry.RegisterBehaviour<initialize_travel_button>("initialize_travel_button");
+    registry.AddContract(&TravelController::Contract);
 
     registry.AddOperation("TravelController.BuyLocation",
                           WithDestination("TravelController.BuyLocation", &TravelController::BuyLocation));

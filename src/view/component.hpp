@@ -2,6 +2,8 @@
 
 // Base of everything an object can carry besides its rectangle.
 
+#include "view/handle.hpp"
+
 #include <memory>
 
 namespace ww::view {
@@ -11,7 +13,7 @@ class Object;
 // The engine's own component types, so that its per-frame walks need no dynamic_cast.
 enum class ComponentKind { Other, Behaviour, Image, Text, Button, Toggle, Layer, ScrollView, AspectKeeper, Animator, AudioSource };
 
-class Component {
+class Component : public Identified {
  public:
   virtual ~Component() = default;
   Object* object() const { return object_; }

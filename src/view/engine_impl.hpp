@@ -78,8 +78,8 @@ struct Engine::Impl {
     struct Press {
         bool active = false;
         int fingerId = 0;
-        Object* target = nullptr; // nearest Button/Toggle at the press
-        Object* scroll = nullptr; // nearest ScrollView at the press
+        Handle<Object> target; // nearest interactable Button/Toggle at the press
+        Handle<Object> scroll; // nearest ScrollView at the press
         Vector2 last;
         float travelled = 0;
     };

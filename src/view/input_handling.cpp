@@ -2,6 +2,7 @@
 
 #include "view/button.hpp"
 #include "view/engine_impl.hpp"
+#include "view/scene.hpp"
 #include "view/scroll_view.hpp"
 #include "view/toggle.hpp"
 
@@ -31,12 +32,13 @@ void SetPressed(Object* o, bool pressed) {
     if (Button* b = o->Get<Button>()) b->pressed = pressed;
 }
 
-// Whether an object held since an earlier frame is still in the engine's scenes.
-bool StillHere(const Engine& engine, const Object* o) {
-    if (!o) return false;
-    bool found = false;
-    engine.ForEachObject([&](Object& each) { found = found || &each == o; });
-    return found;
+// An object held since an earlier frame, if it still lives in one of the engine's scenes. The
+// handle, not the address: a new object may since have been made where a removed one stood.
+Object* StillHere(const Engine& engine, const Handle<Object>& held) {
+    Object* o = held.Get();
+    if (!o) return nullptr;
+    const Scene* scene = o->OwnerScene();
+    return scene && scene->engine() == &engine ? o : nullptr;
 }
 
 } // namespace
@@ -49,7 +51,7 @@ Object* Engine::ClickTargetOf(Object* hit) {
 
 void Engine::ReleasePress() {
     Impl::Press& press = impl_->press;
-    if (StillHere(*this, press.target)) SetPressed(press.target, false);
+    SetPressed(StillHere(*this, press.target), false);
     press = {};
 }
 
@@ -58,24 +60,24 @@ void Engine::HandleInput() {
     // Hit-tests see the rectangles as last drawn plus what the game wrote since: the aspect
     // keepers act only when the next draw list is built.
     Impl::Press& press = impl_->press;
-    auto stillHere = [this](const Object* o) { return StillHere(*this, o); };
+    auto stillHere = [this](const Handle<Object>& held) { return StillHere(*this, held); };
     const float slop = kDragSlop * static_cast<float>(screen_.width) / detail::kReferenceWidth;
     for (const Touch& touch : input_.touches) {
         if (touch.phase == TouchPhase::Began) {
             // One pointer at a time; the same finger beginning again means its end was lost.
             if (press.active && touch.fingerId != press.fingerId) continue;
-            if (press.active && stillHere(press.target)) SetPressed(press.target, false);
+            if (press.active) SetPressed(stillHere(press.target), false);
             Object* hit = HitTest(touch.position);
             press = {};
             press.active = true;
             press.fingerId = touch.fingerId;
-            press.target = ClickTargetOf(hit);
+            Object* target = ClickTargetOf(hit);
             press.scroll = ScrollTarget(hit);
             press.last = touch.position;
-            if (press.target && Interactable(*press.target))
-                SetPressed(press.target, true);
-            else
-                press.target = nullptr;
+            if (target && Interactable(*target)) {
+                press.target = target;
+                SetPressed(target, true);
+            }
             continue;
         }
         if (!press.active || touch.fingerId != press.fingerId) continue;
@@ -83,17 +85,17 @@ void Engine::HandleInput() {
             const Vector2 delta = touch.position - press.last;
             press.last = touch.position;
             press.travelled += std::hypot(delta.x, delta.y);
-            if (press.scroll && stillHere(press.scroll)) {
-                press.scroll->Get<ScrollView>()->Scroll(delta);
-                if (press.travelled > slop && press.target) {
-                    if (stillHere(press.target)) SetPressed(press.target, false);
-                    press.target = nullptr;
+            if (Object* scroll = stillHere(press.scroll)) {
+                scroll->Get<ScrollView>()->Scroll(delta);
+                if (press.travelled > slop && press.target.IsSet()) {
+                    SetPressed(stillHere(press.target), false);
+                    press.target.Reset();
                 }
             }
             continue;
         }
         // Ended or Canceled.
-        Object* target = press.target && stillHere(press.target) ? press.target : nullptr;
+        Object* target = stillHere(press.target);
         press = {};
         if (!target) continue;
         SetPressed(target, false);

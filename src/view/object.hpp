@@ -11,13 +11,14 @@
 
 #include "view/component.hpp"
 #include "view/geometry.hpp"
+#include "view/handle.hpp"
 
 namespace ww::view {
 
 class Behaviour;
 class Scene;
 
-class Object {
+class Object : public Identified {
  public:
   explicit Object(std::string name = {});
   ~Object();

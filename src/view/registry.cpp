@@ -30,10 +30,15 @@ void Registry::Call(const std::string& operation, const std::string& argument) c
     it->second(argument);
 }
 
+void Registry::AddContract(std::function<ViewContract()> contract) {
+    contracts_.push_back(std::move(contract));
+}
+
 void Registry::Clear() {
     behaviours_.clear();
     operations_.clear();
     tags_.clear();
+    contracts_.clear();
 }
 
 } // namespace ww::view

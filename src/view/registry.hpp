@@ -4,12 +4,14 @@
 // button actions with a text argument) and tags.
 
 #include "view/behaviour.hpp"
+#include "view/view_contract.hpp"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ww::view {
 
@@ -24,6 +26,10 @@ public:
     void AddBehaviour(const std::string& name, Factory factory);
     void AddOperation(const std::string& name, Operation op);
     void AddTag(const std::string& tag);
+    // A controller's declared view of the main scene, for checking a content folder without
+    // starting the game. Made when asked for, as some tables follow the catalogue.
+    void AddContract(std::function<ViewContract()> contract);
+    const std::vector<std::function<ViewContract()>>& Contracts() const { return contracts_; }
 
     bool HasBehaviour(const std::string& name) const { return behaviours_.count(name) != 0; }
     bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
@@ -37,6 +43,7 @@ private:
     std::map<std::string, Factory> behaviours_;
     std::map<std::string, Operation> operations_;
     std::set<std::string> tags_;
+    std::vector<std::function<ViewContract()>> contracts_;
 };
 
 } // namespace ww::view

@@ -67,6 +67,8 @@ class Purchases {
   virtual ~Purchases() = default;
   virtual void Initialize(const std::vector<std::string>& productIds) = 0;
   virtual bool IsInitialized() const = 0;
+  // Where the service reports a set-up that failed, with the reason's name; later on the main thread.
+  virtual void SetSetupFailedHandler(std::function<void(const std::string& reason)> failed) { (void)failed; }
   // Exactly one of the callbacks runs later on the main thread.
   virtual void Buy(const std::string& productId, std::function<void(const std::string& productId)> delivered,
                    std::function<void(const std::string& productId, PurchaseFailure)> failed) = 0;

@@ -4,7 +4,6 @@
 
 #include "view/services.hpp"
 
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
@@ -52,32 +51,6 @@ public:
     bool Remove(const std::string& name) override { return files.erase(name) != 0; }
 };
 
-// Real files in a folder (the desktop and the runner use it too).
-class FolderFileStore : public FileStore {
-public:
-    explicit FolderFileStore(std::filesystem::path folder);
-    std::string DataFolder() const override { return folder_.string(); }
-    bool Exists(const std::string& name) const override;
-    std::optional<std::vector<uint8_t>> Read(const std::string& name,
-                                             std::string* error = nullptr) const override;
-    bool Write(const std::string& name, const std::vector<uint8_t>& bytes,
-               std::string* error = nullptr) override;
-    bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) override;
-    bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) override;
-    bool Remove(const std::string& name) override;
-
-protected:
-    // The steps of Write, apart so a test can make one fail part-way.
-    virtual bool WriteAndSync(std::FILE* file, const std::vector<uint8_t>& bytes, std::string* error);
-    virtual bool MoveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target,
-                               std::string* error);
-
-private:
-    // Names stay inside the folder: nothing absolute, no "..".
-    std::optional<std::filesystem::path> PathOf(const std::string& name, std::string* error) const;
-    std::filesystem::path folder_;
-};
-
 class RecordingLog : public Log {
 public:
     std::vector<std::string> lines;
@@ -104,17 +77,27 @@ public:
     std::vector<std::string> products;
     bool initialized = false;
     std::vector<std::string> bought;
+    // While set, every set-up fails with this reason instead of succeeding.
+    std::optional<std::string> setupFailure;
     void Initialize(const std::vector<std::string>& productIds) override;
     bool IsInitialized() const override { return initialized; }
+    void SetSetupFailedHandler(std::function<void(const std::string&)> failed) override {
+        setupFailed_ = std::move(failed);
+    }
+    // The set-up fails now, and every later one too, with `reason`.
+    void FailSetup(const std::string& reason);
     void Buy(const std::string& productId, std::function<void(const std::string&)> delivered,
              std::function<void(const std::string&, PurchaseFailure)> failed) override;
     bool Pending() const { return static_cast<bool>(delivered_); }
     const std::string& PendingProduct() const { return pendingProduct_; }
-    bool Deliver();                     // false if nothing is pending
+    bool Deliver(); // false if nothing is pending
+    // The store delivers `productId` to the waiting purchase, whatever was asked for.
+    bool Deliver(const std::string& productId);
     bool Fail(PurchaseFailure failure); // false if nothing is pending
 
 private:
     std::string pendingProduct_;
+    std::function<void(const std::string&)> setupFailed_;
     std::function<void(const std::string&)> delivered_;
     std::function<void(const std::string&, PurchaseFailure)> failed_;
 };

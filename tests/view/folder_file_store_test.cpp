@@ -1,4 +1,4 @@
-#include "view/test_services.hpp"
+#include "view/folder_file_store.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -166,6 +166,22 @@ TEST_F(InputTest, AButtonRemovedWhileHeldIsForgotten) {
     EXPECT_EQ(itemClicks, 0);
 }
 
+// The new button is made at once, so it is likely to take the freed one's address: the press must
+// still be known as the old button's.
+TEST_F(InputTest, AButtonMadeInPlaceOfOneRemovedWhileHeldIsNotClickedByTheRelease) {
+    Touch(TouchPhase::Began, {50, 680});
+    content->RemoveChild(*item);
+    int newClicks = 0;
+    Object& again = content->AddChild("Item");
+    PlaceAt(again, {0, 250, 200, 50});
+    again.Add<Button>().AddListener([&] { ++newClicks; });
+    Touch(TouchPhase::Ended, {50, 680});
+    EXPECT_EQ(newClicks, 0);
+    EXPECT_FALSE(again.Get<Button>()->pressed);
+    Tap({50, 680});
+    EXPECT_EQ(newClicks, 1);
+}
+
 TEST_F(InputTest, ASecondFingerWaitsAndALostEndDoesNotBlockTheNextTap) {
     InputState two;
     two.touches = {{0, TouchPhase::Began, {450, 450}}, {1, TouchPhase::Began, {50, 680}}};

@@ -69,6 +69,26 @@ TEST(FakeServices, AnswersGoToThePendingCallOnce) {
     EXPECT_EQ(delivered, "failed coins_100");
     EXPECT_EQ(failure, PurchaseFailure::UserCancelled);
     EXPECT_FALSE(purchases.Pending());
+    // The store may hand over another product than the one asked for.
+    buy("coins_5000");
+    EXPECT_TRUE(purchases.Deliver("coins_unknown"));
+    EXPECT_EQ(delivered, "coins_unknown");
+}
+
+TEST(FakePurchases, AFailedSetUpIsReportedAndRepeatsUntilLifted) {
+    FakePurchases purchases;
+    std::vector<std::string> reasons;
+    purchases.SetSetupFailedHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    purchases.Initialize({"a"});
+    EXPECT_TRUE(purchases.IsInitialized());
+    purchases.FailSetup("NoProductsAvailable");
+    EXPECT_FALSE(purchases.IsInitialized());
+    purchases.Initialize({"a"});
+    EXPECT_FALSE(purchases.IsInitialized());
+    EXPECT_EQ(reasons, (std::vector<std::string>{"NoProductsAvailable", "NoProductsAvailable"}));
+    purchases.setupFailure.reset();
+    purchases.Initialize({"a"});
+    EXPECT_TRUE(purchases.IsInitialized());
 }
 
 TEST(MemoryFileStore, FailingWritesChangeNothing) {

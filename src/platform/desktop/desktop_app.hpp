@@ -13,6 +13,7 @@
 #include "platform/headless/local_time.hpp"
 #include "platform/launch_options.hpp"
 #include "view/engine.hpp"
+#include "view/folder_file_store.hpp"
 #include "view/test_services.hpp"
 
 #include <filesystem>

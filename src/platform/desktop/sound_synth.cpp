@@ -28,9 +28,12 @@ public:
     }
 
     void OnlyKeys(std::initializer_list<const char*> keys, const char* what) const {
-        for (const auto& [key, _] : value_.items())
+        for (const auto& item : value_.items()) {
+            // A plain name, not a structured binding: older clang cannot capture those.
+            const std::string& key = item.key();
             if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
                 FailAt(key, std::string("is not a field of ") + what);
+        }
     }
     bool Has(const char* key) const { return value_.contains(key); }
     const json& At(const char* key) const { return value_.at(key); }

@@ -4,6 +4,7 @@
 // a folder, fake adverts, purchases and notifications the script answers, and a log.
 
 #include "view/engine.hpp"
+#include "view/folder_file_store.hpp"
 #include "view/test_services.hpp"
 
 #include <filesystem>

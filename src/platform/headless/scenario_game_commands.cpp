@@ -13,10 +13,6 @@ namespace ww::platform {
 
 namespace {
 
-std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
-}
-
 std::optional<view::PurchaseFailure> FailureNamed(const std::string& name) {
     if (name == "cancelled") return view::PurchaseFailure::UserCancelled;
     if (name == "declined") return view::PurchaseFailure::PaymentDeclined;
@@ -73,6 +69,11 @@ void ScenarioRunner::GameCommand(const ScriptLine& line) {
         engine_->StartPending();
     } else if (c == "ad") {
         RequireGame("ad");
+        // Whether the service has an advert ready for the next press.
+        if (words.size() == 1 && (words[0] == "unavailable" || words[0] == "available")) {
+            services_.adverts.ready = words[0] == "available";
+            return;
+        }
         const std::pair<const char*, view::AdResult> results[] = {{"finished", view::AdResult::Finished},
                                                                   {"skipped", view::AdResult::Skipped},
                                                                   {"failed", view::AdResult::Failed}};
@@ -82,22 +83,22 @@ void ScenarioRunner::GameCommand(const ScriptLine& line) {
                 return;
             }
         }
-        throw CommandFailed("wants finished, skipped or failed");
+        throw CommandFailed("wants finished, skipped, failed, unavailable or available");
     } else if (c == "purchase") {
         RequireGame("purchase");
         if (words.size() == 2 && words[0] == "deliver") {
-            if (!services_.purchases.Pending()) throw CommandFailed("no purchase is waiting");
-            if (services_.purchases.PendingProduct() != words[1])
-                throw CommandFailed("the waiting purchase is " +
-                                    Quoted(services_.purchases.PendingProduct()) + ", not " +
-                                    Quoted(words[1]));
-            services_.purchases.Deliver();
+            // The store may deliver another product than the one asked for, even one the game
+            // does not sell.
+            if (!services_.purchases.Deliver(words[1])) throw CommandFailed("no purchase is waiting");
+        } else if (!words.empty() && words[0] == "setup-fails" && words.size() <= 2) {
+            services_.purchases.FailSetup(words.size() == 2 ? words[1] : "PurchasingUnavailable");
         } else if (!words.empty() && words[0] == "fail" && words.size() <= 2) {
             const auto failure = words.size() == 2 ? FailureNamed(words[1]) : view::PurchaseFailure::Unknown;
             if (!failure) throw CommandFailed("a failure is cancelled, declined, unavailable or unknown");
             if (!services_.purchases.Fail(*failure)) throw CommandFailed("no purchase is waiting");
         } else {
-            throw CommandFailed("wants deliver PRODUCT or fail [cancelled|declined|unavailable|unknown]");
+            throw CommandFailed("wants deliver PRODUCT, fail [cancelled|declined|unavailable|unknown] or "
+                                "setup-fails [REASON]");
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/headless/scenario_runner.hpp"
 
+#include "platform/headless/decimal_number.hpp"
 #include "platform/headless/local_time.hpp"
 #include "platform/headless/tree_dump.hpp"
 #include "shell/game_boot.hpp"
@@ -39,6 +40,10 @@ view::Object* ClickTarget(view::Object* o) {
 
 std::string PointText(view::Vector2 p) {
     return "(" + std::to_string(int(std::lround(p.x))) + ", " + std::to_string(int(std::lround(p.y))) + ")";
+}
+
+bool IsOnScreen(view::Vector2 p, const view::Screen& screen) {
+    return p.x >= 0 && p.y >= 0 && p.x < float(screen.width) && p.y < float(screen.height);
 }
 
 // Only for one-scene runs: an operation authored buttons can call to leave a trace in the log.
@@ -135,7 +140,7 @@ void ScenarioRunner::Execute(const ScriptLine& line) {
             throw CommandFailed("takes 1 to " + std::to_string(kMostFrames) + " frames");
         RunFrames(*n);
     } else if (c == "wait") {
-        const auto seconds = words.size() == 1 ? Number<double>(words[0]) : std::nullopt;
+        const auto seconds = words.size() == 1 ? ParseDecimal(words[0]) : std::nullopt;
         if (!seconds || !(*seconds >= 0) || *seconds / kFrameSeconds > kMostFrames)
             throw CommandFailed("takes seconds up to " + std::to_string(int(kMostFrames * kFrameSeconds)) +
                                 ", e.g. wait 2.5; move the clock for longer");
@@ -159,6 +164,10 @@ void ScenarioRunner::Execute(const ScriptLine& line) {
         Expect(line.rest);
     } else if (c == "expect-text") {
         ExpectText(line.rest);
+    } else if (c == "expect-notification") {
+        ExpectNotification(line.rest);
+    } else if (c == "scroll") {
+        Scroll(line.rest);
     } else if (c == "dump") {
         Dump(line.rest);
     } else if (c == "screen") {
@@ -224,6 +233,8 @@ void ScenarioRunner::Click(const std::string& path, bool toggleOnly) {
     engine_->BuildDrawList(); // rectangles as they are drawn
     const view::Rect r = o->WorldRect();
     const view::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    if (!IsOnScreen(centre, screen_))
+        throw CommandFailed(Quoted(path) + " is off-screen at its centre " + PointText(centre));
     view::Object* hit = engine_->HitTest(centre);
     if (ClickTarget(hit) != o) {
         const std::string what = hit ? "covered by " + Quoted(hit->Path()) : "not under any input";
@@ -242,15 +253,20 @@ void ScenarioRunner::Swipe(const std::string& direction) {
     const float y = float(screen_.height) / 2;
     const float from = float(screen_.width) * (direction == "left" ? 0.8f : 0.2f);
     const float to = float(screen_.width) * (direction == "left" ? 0.2f : 0.8f);
-    constexpr int kSteps = 8;
+    Drag({from, y}, {to, y}, 8);
+}
+
+void ScenarioRunner::Drag(view::Vector2 from, view::Vector2 to, int steps) {
     view::InputState input;
-    input.touches.push_back({0, view::TouchPhase::Began, {from, y}});
+    input.touches.push_back({0, view::TouchPhase::Began, from});
     RunFrames(1, input);
-    for (int i = 1; i <= kSteps; ++i) {
-        input.touches[0] = {0, view::TouchPhase::Moved, {from + (to - from) * float(i) / kSteps, y}};
+    for (int i = 1; i <= steps; ++i) {
+        const float f = float(i) / float(steps);
+        input.touches[0] = {
+            0, view::TouchPhase::Moved, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}};
         RunFrames(1, input);
     }
-    input.touches[0] = {0, view::TouchPhase::Ended, {to, y}};
+    input.touches[0] = {0, view::TouchPhase::Ended, to};
     RunFrames(1, input);
 }
 
@@ -261,10 +277,14 @@ void ScenarioRunner::Expect(const std::string& rest) {
         GameCommand({0, "expect-wallet", words[1], ""});
         return;
     }
+    if (words.size() == 2 && words[0] == "notifications" && words[1] != "shown" && words[1] != "hidden") {
+        ExpectNotifications(words[1]);
+        return;
+    }
     const size_t space = rest.find_last_of(" \t");
     const std::string state = space == std::string::npos ? "" : rest.substr(space + 1);
     if (state != "shown" && state != "hidden")
-        throw CommandFailed("wants PATH shown, PATH hidden or wallet N");
+        throw CommandFailed("wants PATH shown, PATH hidden, wallet N or notifications N");
     const std::string path(std::string_view(rest).substr(0, rest.find_last_not_of(" \t", space) + 1));
     view::Object* o = RequireObject(path, false);
     const bool shown = o->IsShownInHierarchy();
@@ -273,27 +293,30 @@ void ScenarioRunner::Expect(const std::string& rest) {
 }
 
 void ScenarioRunner::ExpectText(const std::string& rest) {
-    const size_t space = rest.find_first_of(" \t");
-    const std::string path = rest.substr(0, space);
-    const std::string want =
-        space == std::string::npos ? "" : rest.substr(rest.find_first_not_of(" \t", space));
-    if (path.empty()) throw CommandFailed("wants PATH TEXT");
+    const auto [path, written] = PathAndRest(rest);
+    if (path.empty()) throw CommandFailed("wants PATH TEXT, or \"PATH WITH SPACES\" TEXT");
+    const std::string want = Unescaped(written);
     view::Object* o = RequireObject(path, false);
     const view::Text* text = o->Get<view::Text>();
     if (!text) throw CommandFailed(Quoted(path) + " has no Text");
     if (text->text != want)
-        throw CommandFailed("the text is " + Quoted(text->text) + ", not " + Quoted(want));
+        throw CommandFailed("the text is " + Quoted(Escaped(text->text)) + ", not " + Quoted(Escaped(want)));
 }
 
 void ScenarioRunner::Dump(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
-    if (words.empty()) throw CommandFailed("wants tree [PATH] or save");
+    if (words.empty()) throw CommandFailed("wants tree [PATH], save or notifications");
+    if (words[0] == "notifications") {
+        if (words.size() != 1) throw CommandFailed("dump notifications takes nothing more");
+        DumpNotifications();
+        return;
+    }
     if (words[0] == "save") {
         if (words.size() != 1) throw CommandFailed("dump save takes nothing more");
         GameCommand({0, "dump-save", "", ""});
         return;
     }
-    if (words[0] != "tree") throw CommandFailed("wants tree [PATH] or save");
+    if (words[0] != "tree") throw CommandFailed("wants tree [PATH], save or notifications");
     // The path is everything after the word "tree", spaces inside it kept.
     const size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
     const std::string path = after == std::string::npos ? "" : rest.substr(after);

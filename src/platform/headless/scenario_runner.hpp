@@ -51,6 +51,12 @@ private:
     void NewEngine();
     void Click(const std::string& path, bool toggleOnly);
     void Swipe(const std::string& direction);
+    // A touch dragged from `from` to `to` over `steps` moves, then lifted.
+    void Drag(view::Vector2 from, view::Vector2 to, int steps);
+    void Scroll(const std::string& rest);
+    void DumpNotifications();
+    void ExpectNotifications(const std::string& rest);
+    void ExpectNotification(const std::string& rest);
     void Expect(const std::string& rest);
     void ExpectText(const std::string& rest);
     void Dump(const std::string& rest);

@@ -52,6 +52,53 @@ std::vector<std::string> Words(std::string_view rest) {
     return words;
 }
 
+std::pair<std::string, std::string> PathAndRest(std::string_view rest) {
+    rest = Trim(rest);
+    size_t end = 0;
+    std::string path;
+    if (!rest.empty() && rest.front() == '"') {
+        end = rest.find('"', 1);
+        if (end == std::string_view::npos) return {};
+        path = std::string(rest.substr(1, end - 1));
+        ++end;
+    } else {
+        while (end < rest.size() && !IsSpace(rest[end]))
+            ++end;
+        path = std::string(rest.substr(0, end));
+    }
+    std::string_view after = rest.substr(end);
+    while (!after.empty() && IsSpace(after.front()))
+        after.remove_prefix(1);
+    return {path, std::string(after)};
+}
+
+std::string Unescaped(std::string_view written) {
+    std::string text;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() &&
+            (written[i + 1] == 'n' || written[i + 1] == '\\')) {
+            text += written[i + 1] == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            text += written[i];
+        }
+    }
+    return text;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string written;
+    for (char c : text) {
+        if (c == '\n')
+            written += "\\n";
+        else if (c == '\\')
+            written += "\\\\";
+        else
+            written += c;
+    }
+    return written;
+}
+
 std::optional<view::TimeSpan> ParseClockShift(std::string_view text) {
     if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
     const int64_t sign = text[0] == '-' ? -1 : 1;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ww::platform {
@@ -23,6 +24,14 @@ std::vector<ScriptLine> ReadScript(std::istream& in);
 
 // Splits `rest` into words at runs of spaces and tabs.
 std::vector<std::string> Words(std::string_view rest);
+
+// A path and what follows it: the first word, or a path in double quotes when it holds spaces
+// ("Photo Area/Viewport" 3/5). The rest has its leading spaces removed.
+std::pair<std::string, std::string> PathAndRest(std::string_view rest);
+
+// Script text to the text meant: \n is a line break, \\ a backslash. Escaped() is the way back.
+std::string Unescaped(std::string_view written);
+std::string Escaped(std::string_view text);
 
 // "+1h30m", "+14m50s", "+15m1t", "-2h": a sign and then number-unit pairs (h, m, s, t for ticks).
 std::optional<view::TimeSpan> ParseClockShift(std::string_view text);

@@ -38,7 +38,14 @@ const char* kProbeScene = R"({
           "button": { "interactable": false } },
         { "name": "Hidden", "shown": false, "image": {}, "button": {} },
         { "name": "Plain", "rect": { "offsets": [200, 200, 300, 300] }, "text": { "text": "Plain text" } },
-        { "name": "Flat", "rect": { "offsets": [-300, 300, -300, 400] }, "image": {}, "button": {} }
+        { "name": "Flat", "rect": { "offsets": [-300, 300, -300, 400] }, "image": {}, "button": {} },
+        { "name": "Beyond", "rect": { "offsets": [600, 0, 700, 100] }, "image": {}, "button": {} },
+        { "name": "Two Words", "rect": { "offsets": [200, -300, 300, -200] },
+          "text": { "text": "line one\nline two" } },
+        { "name": "List", "rect": { "offsets": [-300, -650, 300, -350] }, "image": {},
+          "scroll": { "content": "Items" },
+          "children": [ { "name": "Items", "rect": { "anchors": [0, 1, 1, 1], "pivot": [0.5, 1],
+                                                     "offsets": [0, -900, 0, 0] }, "image": {} } ] }
       ] }
   ]
 })";
@@ -172,6 +179,7 @@ TEST_F(RunnerTest, ClicksGoThroughInputAndRefuseWhatAPlayerCouldNotClick) {
         {"click Canvas/Locked", "\"Canvas/Locked\" is not interactable"},
         {"toggle Canvas/Locked", "\"Canvas/Locked\" has no Toggle"},
         {"click Canvas/Flat", "\"Canvas/Flat\" is not under any input at its centre (75, 1017)"},
+        {"click Canvas/Beyond", "\"Canvas/Beyond\" is off-screen at its centre (1025, 717)"},
         {"click", "names no object"},
     };
     for (const Case& c : refused)
@@ -190,10 +198,14 @@ TEST_F(RunnerTest, ChecksSayWhatTheyFound) {
         {"expect Canvas/Hidden shown", "\"Canvas/Hidden\" is hidden (Canvas/Hidden)"},
         {"expect Canvas/Plain hidden", "\"Canvas/Plain\" is shown (Canvas/Plain)"},
         {"expect Canvas/Nowhere hidden", "no object \"Canvas/Nowhere\""},
-        {"expect Canvas/Plain visible", "wants PATH shown, PATH hidden or wallet N"},
+        {"expect Canvas/Plain visible", "wants PATH shown, PATH hidden, wallet N or notifications N"},
         {"expect-text Canvas/Plain Plain text", ""},
         {"expect-text Canvas/Plain Plain", "the text is \"Plain text\", not \"Plain\""},
         {"expect-text Canvas/Sound x", "\"Canvas/Sound\" has no Text"},
+        {"expect-text \"Canvas/Two Words\" line one\\nline two", ""},
+        {"expect-text \"Canvas/Two Words\" line one line two",
+         "the text is \"line one\\nline two\", not \"line one line two\""},
+        {"expect-text \"Canvas/Two Words line one", "wants PATH TEXT, or \"PATH WITH SPACES\" TEXT"},
         {"expect wallet 5", "expect wallet needs the game; this run loaded one scene (--scene)"},
         {"restart", "restart needs the game; this run loaded one scene (--scene)"},
         {"dump save", "dump save needs the game; this run loaded one scene (--scene)"},
@@ -209,6 +221,58 @@ TEST_F(RunnerTest, ChecksSayWhatTheyFound) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Try(c.line), c.reason) << c.line;
+}
+
+TEST_F(RunnerTest, ScrollDragsInsideTheScrollViewAndNeverClicks) {
+    Start();
+    const view::Object* items = runner->engine().Find("Canvas/List/Items");
+    const float top = items->anchoredPosition().y;
+    EXPECT_EQ(Try("scroll Canvas/List down"), "");
+    const float down = items->anchoredPosition().y;
+    EXPECT_GT(down, top); // the content rose: what lay below came into view
+    EXPECT_EQ(Try("scroll Canvas/List/Items up"), "");
+    EXPECT_LT(items->anchoredPosition().y, down);
+    // The drag is one finger from press to lift, moving upwards for "down".
+    ASSERT_GE(g_frames.size(), 10u);
+    const auto& last = g_frames.back().touches.at(0);
+    EXPECT_EQ(last.phase, view::TouchPhase::Ended);
+    EXPECT_EQ(Try("scroll Canvas/Plain down"), "\"Canvas/Plain\" is in no scroll view");
+    EXPECT_EQ(Try("scroll Canvas/List sideways"), "wants PATH up or PATH down");
+}
+
+TEST_F(RunnerTest, NotificationsAreListedAndChecked) {
+    Start();
+    view::SystemNotification n{"wildwend_animals", "Wildwend", "An animal has been spotted at Antarctica!",
+                               view::DateTime::FromCivil(2026, 1, 1, 10, 30, 0) + view::TimeSpan{5}};
+    runner->services().notifications.Schedule(n);
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"expect notifications 1", ""},
+        {"expect-notification 2026-01-01T10:30:00 An animal has been spotted at Antarctica!", ""},
+        {"expect-notification 2026-01-01T10:30:00.0000005 An animal has been spotted at Antarctica!", ""},
+        {"expect notifications 0",
+         "1 notifications are scheduled, not 0; 2026-01-01T10:30:00.0000005 "
+         "wildwend_animals \"Wildwend\" \"An animal has been spotted at Antarctica!\""},
+        {"expect-notification 2026-01-01T10:31:00 An animal has been spotted at Antarctica!",
+         "no notification at 2026-01-01T10:31:00 reads \"An animal has been spotted at Antarctica!\" "
+         "(scheduled: 2026-01-01T10:30:00.0000005 wildwend_animals \"Wildwend\" \"An animal has been "
+         "spotted at Antarctica!\")"},
+        {"expect-notification soon text",
+         "wants TIME TEXT, e.g. 2026-01-01T10:30:00 An animal has been spotted at ...!"},
+        {"expect notifications some", "wants a number of notifications"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Try(c.line), c.reason) << c.line;
+    EXPECT_EQ(Try("dump notifications"), "");
+    EXPECT_NE(out.str().find("notification 2026-01-01T10:30:00.0000005 wildwend_animals \"Wildwend\""),
+              std::string::npos)
+        << out.str();
+    runner->services().notifications.CancelAll();
+    EXPECT_EQ(Try("dump notifications"), "");
+    EXPECT_NE(out.str().find("no notifications\n"), std::string::npos);
 }
 
 TEST_F(RunnerTest, ScreenSeedAndTreeDump) {

@@ -1,0 +1,371 @@
+// The page around the game module: its canvas, sound, notifications and storage (window.wwPage,
+// called from the module), the touches, keys and page events it hands to the game, the frame
+// loop, and the menu that exports and imports the save.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('game');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const menu = document.getElementById('menu');
+  const probe = document.getElementById('safe-probe');
+  const message = document.getElementById('message');
+  const TEXT_FONT = '"DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+  const EMOJI_FONT = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
+  const BACKDROP = '#2c3a30';
+
+  function colour(r, g, b, a) {
+    const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+    return `rgba(${c(r)},${c(g)},${c(b)},${Math.min(1, Math.max(0, a))})`;
+  }
+
+  // ---- Drawing: the module's draw list, one call per command (page_calls.js) ----
+  let dpr = 1;
+  let clipDepth = 0;
+  let font = '';
+  const ascents = new Map();
+  const emojiBoxes = new Map();
+
+  function setFont(f) {
+    if (f !== font) { ctx.font = f; font = f; }
+  }
+  function textFont(bold, size) { return (bold ? 'bold ' : '') + size + 'px ' + TEXT_FONT; }
+  function metricsOf(bold, size) {
+    const key = (bold ? 'b' : 'r') + size;
+    let m = ascents.get(key);
+    if (!m) {
+      setFont(textFont(bold, size));
+      const t = ctx.measureText('Hg');
+      const ascent = t.fontBoundingBoxAscent ?? size * 0.93;
+      const descent = t.fontBoundingBoxDescent ?? size * 0.24;
+      m = { ascent, height: ascent + descent };
+      ascents.set(key, m);
+    }
+    return m;
+  }
+  function roundedPath(x, y, w, h, r) {
+    ctx.beginPath();
+    ctx.moveTo(x + r, y);
+    ctx.arcTo(x + w, y, x + w, y + h, r);
+    ctx.arcTo(x + w, y + h, x, y + h, r);
+    ctx.arcTo(x, y + h, x, y, r);
+    ctx.arcTo(x, y, x + w, y, r);
+    ctx.closePath();
+  }
+
+  const drawing = {
+    begin(x, y, w, h) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.fillStyle = BACKDROP;
+      ctx.fillRect(x, y, w, h);
+      clipDepth = 0;
+    },
+    end() {
+      while (clipDepth > 0) { ctx.restore(); clipDepth--; }
+      ctx.restore();
+      font = '';
+    },
+    fill(x, y, w, h, radius, r, g, b, a, blur, drop, shadow) {
+      if (blur > 0) {
+        ctx.shadowColor = `rgba(0,0,0,${shadow})`;
+        ctx.shadowBlur = blur;
+        ctx.shadowOffsetY = drop;
+      }
+      ctx.fillStyle = colour(r, g, b, a);
+      if (radius >= 0.5) {
+        roundedPath(x, y, w, h, radius);
+        ctx.fill();
+      } else {
+        ctx.fillRect(x, y, w, h);
+      }
+      if (blur > 0) {
+        ctx.shadowColor = 'transparent';
+        ctx.shadowBlur = 0;
+        ctx.shadowOffsetY = 0;
+      }
+    },
+    // A glyph fitted inside the rectangle, centred, keeping its shape.
+    emoji(glyph, x, y, w, h, r, g, b, a) {
+      let box = emojiBoxes.get(glyph);
+      if (!box) {
+        setFont('100px ' + EMOJI_FONT);
+        const t = ctx.measureText(glyph);
+        const up = t.actualBoundingBoxAscent || 80, down = t.actualBoundingBoxDescent || 20;
+        box = { w: Math.max(1, t.width), h: Math.max(1, up + down), up, down };
+        emojiBoxes.set(glyph, box);
+      }
+      const scale = Math.min(w / box.w, h / box.h);
+      if (!(scale > 0)) return;
+      setFont((100 * scale).toFixed(2) + 'px ' + EMOJI_FONT);
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'alphabetic';
+      ctx.globalAlpha = Math.min(1, Math.max(0, a));
+      const shade = (r + g + b) / 3;
+      if (shade < 0.99) ctx.filter = `brightness(${shade})`;
+      ctx.fillText(glyph, x + w / 2, y + h / 2 + (box.up - box.down) * scale / 2);
+      if (shade < 0.99) ctx.filter = 'none';
+      ctx.globalAlpha = 1;
+      ctx.textAlign = 'left';
+    },
+    // `y` is the top of the word's line.
+    word(text, x, y, size, bold, r, g, b, a) {
+      const m = metricsOf(bold, size);
+      setFont(textFont(bold, size));
+      ctx.textBaseline = 'alphabetic';
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.fillText(text, x, y + m.ascent);
+    },
+    pushClip(x, y, w, h) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, Math.max(0, w), Math.max(0, h));
+      ctx.clip();
+      clipDepth++;
+      font = '';
+    },
+    popClip() {
+      if (clipDepth > 0) { ctx.restore(); clipDepth--; font = ''; }
+    },
+    textWidth(text, bold, size) {
+      setFont(textFont(bold, size));
+      return ctx.measureText(text).width;
+    },
+    lineHeight(size) { return metricsOf(false, size).height; },
+    // The game's screen on the page, in page pixels.
+    place(x, y, w, h) {
+      const cw = Math.max(1, Math.round(w)), ch = Math.max(1, Math.round(h));
+      if (canvas.width !== cw || canvas.height !== ch) { canvas.width = cw; canvas.height = ch; font = ''; }
+      canvas.style.left = x / dpr + 'px';
+      canvas.style.top = y / dpr + 'px';
+      canvas.style.width = cw / dpr + 'px';
+      canvas.style.height = ch / dpr + 'px';
+    },
+  };
+
+  // ---- Sound through Web Audio; the context starts at the first touch ----
+  let audio = null;
+  let unlocked = false;
+  let soundPaused = false;
+  const buffers = [];
+  const voices = new Map();
+  let nextVoice = 1;
+  function audioContext() {
+    if (!audio) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      audio = new Context();
+    }
+    return audio;
+  }
+  const sound = {
+    rate() { const c = audioContext(); return c ? c.sampleRate : 0; },
+    clip(i, samples, rate) {
+      const c = audioContext();
+      const b = c.createBuffer(1, Math.max(1, samples.length), rate);
+      b.copyToChannel(new Float32Array(samples), 0);
+      buffers[i] = b;
+    },
+    play(i, loop, volume) {
+      const c = audioContext();
+      if (!c || !buffers[i]) return 0;
+      const source = c.createBufferSource();
+      source.buffer = buffers[i];
+      source.loop = !!loop;
+      const gain = c.createGain();
+      gain.gain.value = volume;
+      source.connect(gain).connect(c.destination);
+      const voice = { source, gain, ended: false };
+      source.onended = () => { voice.ended = true; };
+      source.start();
+      const id = nextVoice++;
+      voices.set(id, voice);
+      return id;
+    },
+    volume(id, v) { const voice = voices.get(id); if (voice) voice.gain.gain.value = v; },
+    stop(id) {
+      const voice = voices.get(id);
+      if (!voice) return;
+      try { voice.source.stop(); } catch (e) { /* never started */ }
+      voices.delete(id);
+    },
+    playing(id) {
+      const voice = voices.get(id);
+      if (voice && voice.ended) voices.delete(id);
+      return !!voice && !voice.ended;
+    },
+    pause(p) {
+      soundPaused = !!p;
+      if (!audio) return;
+      if (soundPaused) audio.suspend();
+      else if (unlocked) audio.resume();
+    },
+  };
+  function unlockSound() {
+    unlocked = true;
+    if (audio && !soundPaused && audio.state !== 'running') audio.resume();
+  }
+
+  // ---- Notifications: asked for when the game first schedules one, never at load ----
+  const notices = {
+    permission() {
+      if (!('Notification' in window)) return -2;
+      return { granted: 1, denied: 0 }[Notification.permission] ?? -1;
+    },
+    ask() {
+      if ('Notification' in window) Promise.resolve(Notification.requestPermission()).catch(() => {});
+    },
+    show(title, text) {
+      const options = { body: text, icon: 'icon-192.png', tag: 'wildwend_animals' };
+      // Phones show notifications only through the service worker.
+      if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+        navigator.serviceWorker.ready.then((r) => r.showNotification(title, options)).catch(() => {});
+        return;
+      }
+      try { new Notification(title, options); } catch (e) { /* not allowed here */ }
+    },
+  };
+
+  function say(text) {
+    message.textContent = text;
+    message.hidden = false;
+    clearTimeout(say.timer);
+    say.timer = setTimeout(() => { message.hidden = true; }, 4000);
+  }
+
+  window.wwPage = {
+    canvas: drawing,
+    sound,
+    notices,
+    store: { sync() { Module.wwStore.sync(); } },
+    openTab(url) { window.open(url, '_blank', 'noopener'); },
+  };
+
+  // ---- The game's size: the page above the menu, with its safe-area insets ----
+  function insets() {
+    const s = getComputedStyle(probe);
+    return [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom].map((v) => parseFloat(v) || 0);
+  }
+  function resize() {
+    if (!started) return;
+    dpr = window.devicePixelRatio || 1;
+    const [left, top, right] = insets();
+    const w = Math.round(window.innerWidth * dpr);
+    const h = Math.round((window.innerHeight - menu.offsetHeight) * dpr);
+    // The menu below takes the bottom inset.
+    Module._ww_resize(w, h, left * dpr, top * dpr, right * dpr, 0);
+  }
+
+  // ---- Touches (the first finger), the back key, hidden and shown ----
+  function pointer(kind) {
+    return (e) => {
+      if (!started) return;
+      if (kind === 0) {
+        unlockSound();
+        try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already gone */ }
+      }
+      if (kind === 0 && e.pointerType === 'mouse' && e.button !== 0) return;
+      Module._ww_pointer(kind, e.clientX * dpr, e.clientY * dpr, e.pointerId);
+      e.preventDefault();
+    };
+  }
+  canvas.addEventListener('pointerdown', pointer(0));
+  canvas.addEventListener('pointermove', pointer(1));
+  canvas.addEventListener('pointerup', pointer(2));
+  canvas.addEventListener('pointercancel', pointer(3));
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  let backPulse = false;
+  window.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && started) { Module._ww_back(1); e.preventDefault(); }
+  });
+  window.addEventListener('keyup', (e) => {
+    if (e.key === 'Escape' && started) Module._ww_back(0);
+  });
+  // The browser's back gesture is the game's back key, and the page stays.
+  history.replaceState({ wildwend: 'base' }, '');
+  history.pushState({ wildwend: 'game' }, '');
+  window.addEventListener('popstate', () => {
+    backPulse = true;
+    history.pushState({ wildwend: 'game' }, '');
+  });
+  function hidden() { if (started) Module._ww_hidden(document.hidden ? 1 : 0); }
+  document.addEventListener('visibilitychange', hidden);
+  window.addEventListener('pagehide', () => started && Module._ww_hidden(1));
+  window.addEventListener('pageshow', hidden);
+  window.addEventListener('resize', resize);
+  window.addEventListener('orientationchange', resize);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
+
+  // ---- The frames ----
+  let started = false;
+  let last = null;
+  let frames = 0;
+  function frame(t) {
+    const dt = last === null ? 1 / 60 : Math.min(0.1, Math.max(0, (t - last) / 1000));
+    last = t;
+    if (backPulse) Module._ww_back(1);
+    Module._ww_frame(dt);
+    if (backPulse) { Module._ww_back(0); backPulse = false; }
+    if (!Module._ww_running()) { stopped(); return; }
+    if (++frames === 1) {
+      window.wwFirstFrame = performance.now();
+      document.body.dataset.frames = 'first';
+    }
+    requestAnimationFrame(frame);
+  }
+  function stopped() {
+    say('The game stopped: ' + Module.UTF8ToString(Module._ww_error()));
+    document.body.dataset.frames = 'stopped';
+  }
+
+  // ---- The page's menu: the save file out and in ----
+  document.getElementById('export-save').addEventListener('click', async () => {
+    await Module.wwStore.flushed();
+    const bytes = Module.wwStore.read('/data/wldw.wnd');
+    if (!bytes) { say('There is no saved game yet.'); return; }
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = 'wldw.wnd';
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  });
+  const file = document.getElementById('import-file');
+  document.getElementById('import-save').addEventListener('click', () => file.click());
+  file.addEventListener('change', async () => {
+    const chosen = file.files && file.files[0];
+    file.value = '';
+    if (!chosen || !started) return;
+    const bytes = new Uint8Array(await chosen.arrayBuffer());
+    const at = Module._malloc(Math.max(1, bytes.length));
+    Module.HEAPU8.set(bytes, at);
+    const ok = Module._ww_import(at, bytes.length);
+    Module._free(at);
+    if (ok) {
+      resize();
+      say('Save imported: the game goes on from ' + chosen.name + '.');
+    } else {
+      say('Not imported, the save is unchanged: ' + Module.UTF8ToString(Module._ww_error()));
+    }
+  });
+
+  // ---- The module ----
+  window.Module = {
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    postRun: [() => {
+      if (!Module._ww_running()) { stopped(); return; }
+      started = true;
+      resize();
+      requestAnimationFrame(frame);
+    }],
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
+})();

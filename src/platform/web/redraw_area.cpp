@@ -1,0 +1,66 @@
+#include "platform/web/redraw_area.hpp"
+
+#include "platform/desktop/same_picture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ww::web {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+PanelShadow ShadowOf(const view::FillRect& fill) {
+    const float small = std::min(std::abs(fill.rect.width), std::abs(fill.rect.height));
+    const float blur = std::clamp(std::round(small * 0.06f), 3.0f, 12.0f);
+    return {fill.pressed ? blur / 2 : blur, std::round(blur * (fill.pressed ? 0.15f : 0.4f)), 0.28f * fill.color.a};
+}
+
+PixelRect Reach(const view::DrawCommand& command, int height) {
+    const view::Rect* rect = nullptr;
+    bool pressed = false;
+    if (const auto* fill = std::get_if<view::FillRect>(&command)) {
+        rect = &fill->rect, pressed = fill->pressed;
+    } else if (const auto* image = std::get_if<view::DrawImage>(&command)) {
+        rect = &image->rect, pressed = image->pressed;
+    } else if (const auto* text = std::get_if<view::DrawText>(&command)) {
+        rect = &text->rect;
+    } else if (const auto* clip = std::get_if<view::PushClip>(&command)) {
+        rect = &clip->rect; // what it let through may have changed anywhere inside it
+    }
+    if (!rect) return {};
+    const float top = float(height) - (rect->y + rect->height);
+    PixelRect r{int(std::floor(rect->x)), int(std::floor(top)), 0, 0};
+    r.w = int(std::ceil(rect->x + rect->width)) - r.x;
+    r.h = int(std::ceil(top + rect->height)) - r.y;
+    if (pressed) r.h += int(kPressedDrop);
+    const auto* fill = std::get_if<view::FillRect>(&command);
+    if (fill && fill->shadow && fill->color.a > 0) {
+        const PanelShadow s = ShadowOf(*fill);
+        // A canvas shadow's blur reaches about its whole length past the edge.
+        const int b = int(std::ceil(s.blur)), d = int(std::ceil(s.drop));
+        r = {r.x - b, r.y - b, r.w + 2 * b, r.h + 2 * b + d};
+    }
+    constexpr int kSlack = 2; // anti-aliased edges, texts at fractional places
+    return {r.x - kSlack, r.y - kSlack, r.w + 2 * kSlack, r.h + 2 * kSlack};
+}
+
+std::optional<PixelRect> RedrawArea(const view::DrawList& now, const view::DrawList& last, int height) {
+    if (now.commands.size() != last.commands.size()) return std::nullopt;
+    PixelRect area;
+    for (size_t i = 0; i < now.commands.size(); ++i) {
+        const view::DrawCommand& a = now.commands[i];
+        const view::DrawCommand& b = last.commands[i];
+        if (a.index() != b.index()) return std::nullopt;
+        if (desktop::SameCommand(a, b)) continue;
+        area = Union(area, Reach(a, height));
+        area = Union(area, Reach(b, height));
+    }
+    return area;
+}
+
+} // namespace ww::web

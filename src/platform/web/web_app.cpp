@@ -1,0 +1,172 @@
+#include "platform/web/web_app.hpp"
+
+#include "platform/desktop/web_opener.hpp"
+#include "platform/web/page_calls.hpp"
+#include "save/nrbf.hpp"
+#include "save/save_data_controller.hpp"
+#include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace ww::web {
+
+namespace {
+
+std::vector<desktop::SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
+    const std::filesystem::path file = contentDir / "sounds.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log.Write("no " + file.string() + ": the game is silent");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return desktop::ParseSounds(text.str(), file.string());
+}
+
+} // namespace
+
+void ConsoleLog::Write(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+void OpenInTab::Open(const std::string& url) {
+    if (!desktop::IsWebAddress(url)) {
+        log_->Write("not opened, not a web address: " + url);
+        return;
+    }
+    ww_open_tab(url.c_str());
+}
+
+WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir)
+    : contentDir_(std::move(contentDir)), random_(std::random_device{}()), files_(std::move(dataDir)) {
+    audio_ = std::make_unique<WebAudio>(LoadSounds(contentDir_, log_), &log_);
+    Boot();
+}
+
+WebApp::~WebApp() {
+    if (booted_) ResetGame();
+}
+
+void WebApp::Boot() {
+    engine_ = std::make_unique<view::Engine>();
+    engine_->services() = {&clock_,    &random_,        &files_, &log_,        &adverts_,
+                           &purchases_, &notifications_, &web_,   audio_.get()};
+    view::SetCurrent(engine_.get());
+    booted_ = false;
+    Relayout();
+    BootGame(*engine_, contentDir_);
+    booted_ = true;
+    renderer_.Forget();
+}
+
+void WebApp::Relayout() {
+    view::Screen& screen = engine_->screen();
+    screen.width = std::max(1, int(area_.width));
+    screen.height = std::max(1, int(area_.height));
+    screen.safeArea = safeArea_;
+    // The start-up layout is in pixels of the screen it saw: run it again for the new size.
+    if (booted_ && MainController::IsSaveDataLoaded) {
+        MainController::SetupSafeSpaces();
+        MainController::SetupCloseButtons();
+        MainController::SetupButtonColumns();
+        MainController::SetupWallet();
+    }
+}
+
+void WebApp::Resize(int width, int height, PageInsets insets) {
+    pageHeight_ = height;
+    // The whole page is the screen; the safe area is what the page's insets leave.
+    area_ = {0, 0, float(width), float(height)};
+    safeArea_ = {insets.left, insets.bottom, float(width) - insets.left - insets.right,
+                 float(height) - insets.top - insets.bottom};
+    ww_canvas_place(area_.x, float(height) - (area_.y + area_.height), area_.width, area_.height);
+    Relayout();
+    renderer_.Forget();
+}
+
+view::Vector2 WebApp::ToScreen(float pageX, float pageY) const {
+    return {pageX - area_.x, float(pageHeight_) - pageY - area_.y};
+}
+
+void WebApp::Pointer(int kind, float x, float y, int id) {
+    const view::Vector2 p = ToScreen(x, y);
+    if (kind == 0) {
+        if (fingerId_ >= 0 || touches_.held()) return;
+        fingerId_ = id;
+        touches_.Down(p);
+    } else if (id != fingerId_) {
+        return;
+    } else if (kind == 1) {
+        touches_.Move(p);
+    } else if (kind == 2) {
+        touches_.Up(p);
+        fingerId_ = -1;
+    } else {
+        touches_.Cancel();
+        fingerId_ = -1;
+    }
+}
+
+void WebApp::SetHidden(bool hidden) {
+    if (hidden == engine_->paused()) return;
+    touches_.Cancel();
+    fingerId_ = -1;
+    engine_->SetPaused(hidden);
+    audio_->SetPaused(hidden);
+}
+
+void WebApp::Frame(double dt) {
+    const view::Screen& screen = engine_->screen();
+    view::InputState input;
+    const std::optional<view::Touch> touch = touches_.Sample();
+    const bool backPressed = backHeld_ && !backBefore_;
+    backBefore_ = backHeld_;
+    if (adverts_.showing() || purchases_.showing()) {
+        // A stand-in is in front: the game underneath gets neither touches nor the back key.
+        if (touch && !adverts_.Touch(*touch, screen)) purchases_.Touch(*touch, screen);
+        if (backPressed) adverts_.showing() ? adverts_.Back() : purchases_.Back();
+    } else {
+        if (touch) input.touches.push_back(*touch);
+        input.backKey = backHeld_;
+    }
+    if (!engine_->paused()) {
+        engine_->Frame(dt, input);
+        adverts_.Tick(dt);
+        purchases_.Tick();
+    }
+    notifications_.Fire(clock_.Now());
+    audio_->Follow(*engine_);
+
+    const view::DrawList& game = engine_->BuildDrawList();
+    overlay_.Clear();
+    adverts_.Draw(overlay_, screen);
+    purchases_.Draw(overlay_, screen);
+    renderer_.Draw(game, overlay_, screen.width, screen.height);
+}
+
+bool WebApp::Import(const std::vector<uint8_t>& bytes, std::string* error) {
+    try {
+        (void)nrbf::ReadSaveData(bytes);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    std::string why;
+    if (!files_.Write(SaveDataController::kSaveFile, bytes, &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    // As after closing the app: every controller's state and every scene go, and the game starts
+    // from the save it now has.
+    ResetGame();
+    engine_.reset();
+    Boot();
+    return true;
+}
+
+} // namespace ww::web

@@ -1,0 +1,91 @@
+#pragma once
+
+// One browser game: the page's services, the engine with the game booted on it, and the frame:
+// the page's touches and keys to input, the engine's frame, the stand-ins, sound and drawing.
+
+#include "platform/desktop/stand_ins.hpp"
+#include "platform/desktop/touch_tracker.hpp"
+#include "platform/headless/local_time.hpp"
+#include "platform/web/canvas_renderer.hpp"
+#include "platform/web/synced_file_store.hpp"
+#include "platform/web/web_audio.hpp"
+#include "platform/web/web_notifications.hpp"
+#include "view/engine.hpp"
+#include "view/test_services.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ww::web {
+
+// The page's safe-area insets, in page pixels.
+struct PageInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Lines to the browser's console.
+class ConsoleLog : public view::Log {
+public:
+    void Write(const std::string& line) override;
+};
+
+class OpenInTab : public view::WebOpener {
+public:
+    explicit OpenInTab(view::Log* log) : log_(log) {}
+    void Open(const std::string& url) override; // http and https only, in a new tab
+
+private:
+    view::Log* log_;
+};
+
+class WebApp {
+public:
+    // The save folder is already read from the browser's storage. Throws view::ContentError or
+    // desktop::SoundError for broken content.
+    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir);
+    ~WebApp();
+
+    // The page's size in pixels and its safe-area insets: the screen is placed and laid out anew.
+    void Resize(int width, int height, PageInsets insets);
+    // A pointer event in page pixels (origin top-left): 0 down, 1 move, 2 up, 3 cancelled.
+    void Pointer(int kind, float x, float y, int id);
+    void BackKey(bool down) { backHeld_ = down; }
+    void SetHidden(bool hidden);
+    void Frame(double dt);
+    // A save file chosen by the player: it replaces the save and the game starts again from it
+    // only when it reads; otherwise nothing changes and `error` says why.
+    bool Import(const std::vector<uint8_t>& bytes, std::string* error);
+
+    view::Engine& engine() { return *engine_; }
+    const CanvasRenderer& renderer() const { return renderer_; }
+
+private:
+    void Boot();
+    void Relayout();
+    view::Vector2 ToScreen(float pageX, float pageY) const;
+
+    std::filesystem::path contentDir_;
+    platform::ScaledLocalClock clock_;
+    view::SeededRandom random_;
+    SyncedFileStore files_;
+    ConsoleLog log_;
+    desktop::AdvertStandIn adverts_;
+    desktop::PurchaseStandIn purchases_;
+    WebNotifications notifications_{&log_};
+    OpenInTab web_{&log_};
+    std::unique_ptr<WebAudio> audio_;
+    std::unique_ptr<view::Engine> engine_;
+    CanvasRenderer renderer_;
+    view::DrawList overlay_;
+    desktop::TouchTracker touches_;
+    view::Rect safeArea_{0, 0, 1, 1};
+    view::Rect area_; // the screen on the page, page pixels with the origin at the lower-left
+    int pageHeight_ = 0;
+    int fingerId_ = -1; // the first finger, the only one followed
+    bool backHeld_ = false;
+    bool backBefore_ = false;
+    bool booted_ = false;
+};
+
+} // namespace ww::web

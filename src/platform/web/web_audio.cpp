@@ -1,0 +1,79 @@
+#include "platform/web/web_audio.hpp"
+
+#include "platform/web/page_calls.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace ww::web {
+
+namespace {
+
+float VolumeOf(const view::AudioSource& s) {
+    return s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f);
+}
+
+} // namespace
+
+WebAudio::WebAudio(std::vector<desktop::SoundDescription> sounds, view::Log* log)
+    : sounds_(std::move(sounds)), log_(log) {}
+
+int WebAudio::Clip(const std::string& name) {
+    if (const auto found = made_.find(name); found != made_.end()) return found->second;
+    const auto sound = std::find_if(sounds_.begin(), sounds_.end(), [&](const auto& s) { return s.name == name; });
+    if (sound == sounds_.end()) return -1;
+    const int rate = ww_audio_rate();
+    if (rate <= 0) return -1; // no Web Audio: silent
+    const std::vector<float> samples = desktop::Synthesise(*sound, rate);
+    const int clip = int(made_.size());
+    ww_audio_clip(clip, samples.data(), int(samples.size()), rate);
+    made_.emplace(name, clip);
+    return clip;
+}
+
+void WebAudio::Play(const view::AudioSource& source) {
+    const int clip = Clip(source.clip);
+    if (clip < 0) {
+        if (warned_.insert(source.clip).second && log_)
+            log_->Write("sound \"" + source.clip + "\" is not in sounds.json; silent");
+        return;
+    }
+    // A looping source restarts rather than doubling up.
+    if (source.loop) Stop(source);
+    const float volume = VolumeOf(source);
+    const int id = ww_audio_play(clip, source.loop, volume);
+    if (id > 0) voices_.push_back({&source, source.clip, id, volume});
+}
+
+void WebAudio::Stop(const view::AudioSource& source) {
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (v.source != &source) return false;
+        ww_audio_stop(v.id);
+        return true;
+    });
+}
+
+void WebAudio::Follow(const view::Engine& engine) {
+    std::erase_if(voices_, [](const Voice& v) { return !ww_audio_playing(v.id); });
+    if (voices_.empty()) return;
+    // Sources of unloaded scenes are gone without a Stop: only live ones are looked at.
+    std::unordered_set<const view::AudioSource*> live;
+    engine.ForEachObject([&](view::Object& o) {
+        if (const auto* s = o.Get<view::AudioSource>()) live.insert(s);
+    });
+    std::erase_if(voices_, [&](Voice& v) {
+        if (!live.count(v.source) || !v.source->isPlaying() || v.source->clip != v.clip) {
+            ww_audio_stop(v.id);
+            return true;
+        }
+        const float volume = VolumeOf(*v.source);
+        if (volume != v.volume) ww_audio_volume(v.id, v.volume = volume);
+        return false;
+    });
+}
+
+void WebAudio::SetPaused(bool paused) {
+    ww_audio_pause(paused);
+}
+
+} // namespace ww::web

@@ -1,0 +1,47 @@
+#pragma once
+
+// The engine's sounds through Web Audio: each sound of sounds.json is synthesised the first time
+// it is played and handed to the page as a buffer; Play starts a voice of it (looping for a looping
+// source), and Follow() makes every voice obey its source's mute flag each frame and stops the
+// ones whose source is gone. The page's audio context starts at the first touch, as browsers
+// require; what plays before then is heard from that moment.
+
+#include "platform/desktop/sound_synth.hpp"
+#include "view/audio_source.hpp"
+#include "view/engine.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ww::web {
+
+class WebAudio : public view::Audio {
+public:
+    WebAudio(std::vector<desktop::SoundDescription> sounds, view::Log* log);
+
+    void Play(const view::AudioSource& source) override;
+    void Stop(const view::AudioSource& source) override;
+    // Once per frame, after the engine's frame.
+    void Follow(const view::Engine& engine);
+    void SetPaused(bool paused);
+
+private:
+    struct Voice {
+        const view::AudioSource* source = nullptr;
+        std::string clip;
+        int id = 0;
+        float volume = -1;
+    };
+    // The page's clip number of a sound, synthesised on first use; -1 for a sound not described.
+    int Clip(const std::string& name);
+
+    std::vector<desktop::SoundDescription> sounds_;
+    std::map<std::string, int, std::less<>> made_;
+    view::Log* log_;
+    std::vector<Voice> voices_;
+    std::set<std::string> warned_;
+};
+
+} // namespace ww::web

@@ -1,0 +1,90 @@
+#include "view/view_contract.hpp"
+
+#include "view/engine.hpp"
+
+namespace ww::view::detail {
+
+Object* FindForContract(const ContractScope& scope, std::string_view path, std::string_view under) {
+    if (!under.empty()) {
+        const auto parent = scope.found.find(under);
+        return parent == scope.found.end() ? nullptr : parent->second->Child(path);
+    }
+    const Engine& engine = Current();
+    if (Object* found = engine.Find(path)) return found;
+    // An object authored hidden is still the one meant.
+    return engine.FindIncludingHidden(path);
+}
+
+Object* FindNamedForContract(std::string_view name) {
+    const auto all = Current().FindAllByName(name);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Object*> FindTaggedForContract(std::string_view tag) {
+    std::vector<Object*> tagged;
+    Current().ForEachObject([&](Object& o) {
+        if (o.Tag() == tag) tagged.push_back(&o);
+    });
+    return tagged;
+}
+
+std::string MissingMessage(std::string_view who, const std::vector<std::string>& missing) {
+    std::string message = std::string(who) + ": the screen has no object ";
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i > 0) message += ", ";
+        message += "\"" + missing[i] + "\"";
+    }
+    return message;
+}
+
+} // namespace ww::view::detail
+
+namespace ww::view {
+
+ViewContract& ViewContract::AddTagged(std::vector<Handle<Object>>* list, std::string tag,
+                                      std::vector<std::string> each) {
+    entries_.push_back([=](detail::ContractScope&, std::vector<std::string>& missing, bool keep) {
+        const std::vector<Object*> tagged = detail::FindTaggedForContract(tag);
+        for (const Object* o : tagged)
+            for (const std::string& child : each)
+                if (!o->Child(child)) missing.push_back(o->Name() + "/" + child + " (tag " + tag + ")");
+        if (!keep) return;
+        list->clear();
+        for (Object* o : tagged)
+            list->emplace_back(*o);
+    });
+    return *this;
+}
+
+ViewContract& ViewContract::Expect(std::string path, std::string under) {
+    entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool) {
+        Note(scope, detail::FindForContract(scope, path, under), path, under, Need::Required, missing);
+    });
+    return *this;
+}
+
+void ViewContract::Bind() const {
+    std::vector<std::string> missing;
+    detail::ContractScope scope;
+    for (const auto& entry : entries_)
+        entry(scope, missing, true);
+    if (!missing.empty()) throw MissingObjectError(detail::MissingMessage(who_, missing));
+}
+
+std::vector<std::string> ViewContract::Missing() const {
+    std::vector<std::string> missing;
+    detail::ContractScope scope;
+    for (const auto& entry : entries_)
+        entry(scope, missing, false);
+    return missing;
+}
+
+void ViewContract::Note(detail::ContractScope& scope, Object* o, const std::string& path,
+                        const std::string& under, Need need, std::vector<std::string>& missing) {
+    if (o)
+        scope.found.emplace(path, o);
+    else if (need == Need::Required)
+        missing.push_back(under.empty() ? path : under + "/" + path);
+}
+
+} // namespace ww::view

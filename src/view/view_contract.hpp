@@ -1,0 +1,126 @@
+// What a controller needs from its scene, declared once as a table and bound in one call: each
+// entry names an object by path or name (optionally below an earlier entry), the component it is
+// held by, and whether the screen must have it. A screen that lacks required objects is refused
+// with every one of them named together.
+#pragma once
+
+#include "view/handle.hpp"
+#include "view/object.hpp"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ww::view {
+
+// The authored screen lacks objects the game needs: a fault of the content.
+class MissingObjectError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Need { Required, Optional };
+
+namespace detail {
+
+// What the entries bound so far found, by path, for the entries below them.
+struct ContractScope {
+    std::map<std::string, Object*, std::less<>> found;
+};
+
+// The object at `path` below the earlier entry `under` (hidden included), or in the open scenes:
+// the shown one, else a hidden one.
+Object* FindForContract(const ContractScope& scope, std::string_view path, std::string_view under);
+// The first object of that name in scene order, hidden ones included.
+Object* FindNamedForContract(std::string_view name);
+// Every object with the tag in scene order, hidden ones included.
+std::vector<Object*> FindTaggedForContract(std::string_view tag);
+// "who: the screen has no object "a", "b"".
+std::string MissingMessage(std::string_view who, const std::vector<std::string>& missing);
+
+// The handle of an object, or of its component T (added when the object lacks it, as an authored
+// object may leave a component to the code).
+template <class T> Handle<T> HandleFor(Object& object) {
+    if constexpr (std::is_same_v<T, Object>)
+        return Handle<Object>(object);
+    else
+        return Handle<T>(object.GetOrAdd<T>());
+}
+
+} // namespace detail
+
+// One controller's table. Entries write into the controller's own handles, in table order; an
+// entry `under` another looks below the object that earlier entry found.
+class ViewContract {
+public:
+    explicit ViewContract(std::string who) : who_(std::move(who)) {}
+
+    const std::string& Who() const { return who_; }
+
+    // An object at `path` (below the earlier entry `under` when given), held as T.
+    template <class T>
+    ViewContract& Add(Handle<T>* slot, std::string path, Need need = Need::Required, std::string under = {}) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindForContract(scope, path, under);
+            Note(scope, o, path, under, need, missing);
+            if (keep) *slot = o ? detail::HandleFor<T>(*o) : Handle<T>();
+        });
+        return *this;
+    }
+
+    // The first object of that name in scene order, hidden ones included, held as T.
+    template <class T> ViewContract& AddNamed(Handle<T>* slot, std::string name, Need need = Need::Required) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindNamedForContract(name);
+            Note(scope, o, name, {}, need, missing);
+            if (keep) *slot = o ? detail::HandleFor<T>(*o) : Handle<T>();
+        });
+        return *this;
+    }
+
+    // One of a family of objects, kept under `key` (left out when optional and absent).
+    template <class K, class T>
+    ViewContract& AddKeyed(std::map<K, Handle<T>>* family, K key, std::string path,
+                           Need need = Need::Required, std::string under = {}) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindForContract(scope, path, under);
+            Note(scope, o, path, under, need, missing);
+            if (!keep) return;
+            if (o)
+                (*family)[key] = detail::HandleFor<T>(*o);
+            else
+                family->erase(key);
+        });
+        return *this;
+    }
+
+    // Every object with the tag in scene order, hidden ones included; there may be none. Each must
+    // have the children named in `each` (paths below it).
+    ViewContract& AddTagged(std::vector<Handle<Object>>* list, std::string tag,
+                            std::vector<std::string> each = {});
+
+    // An object the controller finds again by path as it lays the screen out: checked, not held.
+    ViewContract& Expect(std::string path, std::string under = {});
+
+    // Binds every entry, on the current engine's open scenes. Throws MissingObjectError naming every
+    // required object the screen lacks (the handles are then bound as far as the screen allows).
+    void Bind() const;
+
+    // The required objects the open scenes lack, binding nothing.
+    std::vector<std::string> Missing() const;
+
+private:
+    using Entry = std::function<void(detail::ContractScope&, std::vector<std::string>&, bool keep)>;
+
+    static void Note(detail::ContractScope& scope, Object* o, const std::string& path,
+                     const std::string& under, Need need, std::vector<std::string>& missing);
+
+    std::string who_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace ww::view
