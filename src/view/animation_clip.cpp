@@ -13,6 +13,7 @@ constexpr double kTau = 6.283185307179586;
 
 struct Motion {
     std::string name;
+    std::string target; // the state a "then" goes to
     std::vector<double> numbers;
 };
 
@@ -23,7 +24,8 @@ struct Spec {
 
 constexpr Spec kSpecs[] = {{"breathe", 2, 2}, {"bob", 2, 2},      {"hop", 2, 2},       {"sway", 2, 2},
                            {"turn", 1, 1},    {"drift", 2, 3},    {"fall", 3, 4},      {"pulse", 2, 2},
-                           {"pop-in", 1, 1},  {"fade-out", 1, 1}, {"tilt-left", 0, 0}, {"tilt-right", 0, 0}};
+                           {"pop-in", 1, 1},  {"fade-out", 1, 1}, {"tilt-left", 0, 0}, {"tilt-right", 0, 0},
+                           {"then", 1, 1}};
 
 const Spec* SpecOf(const std::string& name) {
     for (const Spec& s : kSpecs)
@@ -49,6 +51,8 @@ bool Split(std::string_view clip, std::vector<Motion>& out, std::string* error) 
                 const std::string word(clip.substr(i, j - i));
                 if (m.name.empty()) {
                     m.name = word;
+                } else if (m.name == "then" && m.target.empty()) {
+                    m.target = word;
                 } else {
                     char* end = nullptr;
                     const double v = std::strtod(word.c_str(), &end);
@@ -130,6 +134,19 @@ Pose EvaluateClip(std::string_view clip, double t) {
     return pose;
 }
 
+bool ClipTransition(std::string_view clip, std::string& state, double& after) {
+    std::vector<Motion> motions;
+    if (!Split(clip, motions, nullptr)) return false;
+    for (const Motion& m : motions) {
+        if (m.name == "then" && !m.target.empty() && m.numbers.size() == 1) {
+            state = m.target;
+            after = m.numbers[0];
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CheckClip(std::string_view clip, std::string* error) {
     std::vector<Motion> motions;
     if (!Split(clip, motions, error)) return false;
@@ -137,6 +154,10 @@ bool CheckClip(std::string_view clip, std::string* error) {
         const Spec* spec = SpecOf(m.name);
         if (!spec) {
             if (error) *error = "unknown motion \"" + m.name + "\"";
+            return false;
+        }
+        if (m.name == "then" && m.target.empty()) {
+            if (error) *error = "motion \"then\" names no state";
             return false;
         }
         if (m.numbers.size() < spec->least || m.numbers.size() > spec->most) {

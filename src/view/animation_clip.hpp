@@ -8,7 +8,9 @@
 // [S]" (moves D widths to the right over P seconds, then starts over; S shifts the start, 0..1),
 // "fall P D A [S]" (falls D heights over P seconds swaying by A), "pulse P A" (grows by A from its
 // centre and back), "pop-in D" (grows from nothing in D seconds), "fade-out D", "tilt-left",
-// "tilt-right" (a lean). "" holds the object still as laid out.
+// "tilt-right" (a lean), "then STATE T" (after T seconds in this state the animator plays STATE,
+// as an authored transition does; a state played again every frame never gets there). "" holds
+// the object still as laid out.
 
 #include "view/geometry.hpp"
 
@@ -28,6 +30,9 @@ struct Pose {
 
 // The pose of a clip `t` seconds into its state; unknown motions hold still.
 Pose EvaluateClip(std::string_view clip, double t);
+
+// The state a clip moves on to and after how long; false if it stays.
+bool ClipTransition(std::string_view clip, std::string& state, double& after);
 
 // Whether every motion of a clip is known and has its numbers; says why not in `error`.
 bool CheckClip(std::string_view clip, std::string* error);

@@ -396,6 +396,12 @@ private:
                 if (!CheckClip(a.states[state], &why)) r.Fail(r.Label("states." + state) + why);
             }
         }
+        for (const auto& [state, clip] : a.states) {
+            std::string next;
+            double after = 0;
+            if (ClipTransition(clip, next, after) && !a.states.count(next))
+                r.Fail(r.Label("states." + state) + Quoted(next) + " is not one of its states");
+        }
         r.String("default", a.defaultState);
         if (!a.defaultState.empty() && !a.states.count(a.defaultState))
             r.Fail(r.Label("default") + Quoted(a.defaultState) + " is not one of its states");

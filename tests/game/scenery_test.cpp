@@ -297,5 +297,44 @@ TEST_F(SceneryTest, SilentAnimalWithoutAudioStillKeepsStill) {
     EXPECT_EQ(animal.object()->Get<view::Animator>()->CurrentState(), "New State");
 }
 
+void RestingAnimal(AnimalDisabler&, view::Object& o) {
+    view::Animator& a = o.Add<view::Animator>();
+    a.states = {{"New State", "then Idle 0.25"}, {"Idle", "bob 2 0.1"}};
+    a.defaultState = "New State";
+    o.Add<view::AudioSource>().clip = "Call-Kappa";
+}
+
+TEST_F(SceneryTest, AnArrivingAnimalCallsOnceThroughItsOwnSoundMutedWithSoundEffects) {
+    SettingsController::GetDefaultSettings();
+    AnimalDisabler& animal = Show<AnimalDisabler>({0, 0}, {0, 0}, RestingAnimal);
+    view::Object& o = *animal.object();
+    const view::AudioSource& call = *o.Get<view::AudioSource>();
+    Frames(30);
+    EXPECT_EQ(call.playCount(), 1); // once on arrival, not every frame
+    EXPECT_FALSE(call.mute);
+
+    o.Hide();
+    SettingsController::MuteSFX->IsActive = true;
+    o.Show();
+    EXPECT_EQ(call.playCount(), 2);
+    EXPECT_TRUE(call.mute); // muted before it is heard
+}
+
+// The rest state leads to the idle by itself, so turning animations on again moves the animal.
+TEST_F(SceneryTest, AnAnimalHeldAtRestGoesBackToItsIdleOnceAnimationsAreOnAgain) {
+    SettingsController::GetDefaultSettings();
+    SettingsController::DisableAnimations->IsActive = true;
+    AnimalDisabler& animal = Show<AnimalDisabler>({0, 0}, {0, 0}, RestingAnimal);
+    const view::Animator& animator = *animal.object()->Get<view::Animator>();
+    Frames(60);
+    EXPECT_EQ(animator.CurrentState(), "New State");
+
+    SettingsController::DisableAnimations->IsActive = false;
+    Frames(12);
+    EXPECT_EQ(animator.CurrentState(), "New State");
+    Frames(6);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
 } // namespace
 } // namespace ww
