@@ -93,7 +93,7 @@ TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
     std::string why;
     const auto app = Open("wallet", why);
     ASSERT_TRUE(app) << why;
-    Frames(*app, 10);
+    Frames(*app, 100); // past the loading screen, which stays 1.5 s
     view::Object* wallet = app->engine().Find("Money/Canvas/wallet");
     ASSERT_NE(wallet, nullptr);
     view::Text* text = wallet->Get<view::Text>();
@@ -124,7 +124,7 @@ TEST(DesktopSmoke, ClicksBackKeyAndFocusReachTheGame) {
     std::string why;
     const auto app = Open("input", why);
     ASSERT_TRUE(app) << why;
-    Frames(*app, 5);
+    Frames(*app, 95); // past the loading screen
     auto click = [&](const char* path) {
         view::Object* o = app->engine().Find(path);
         ASSERT_NE(o, nullptr) << path;
