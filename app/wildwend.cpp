@@ -10,7 +10,9 @@
 
 #ifdef WW_HAVE_DESKTOP
 #include "platform/desktop/desktop.hpp"
+#include "platform/desktop/measuring_fonts.hpp"
 #endif
+#include "platform/headless/layout_tour.hpp"
 
 #ifndef WW_VERSION
 #define WW_VERSION "unknown"
@@ -34,6 +36,8 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     ww::LaunchOptions o;
     std::string now, size, safeArea, seed;
     app.add_flag("--headless", o.headless, "Run without a window, driven by --script");
+    app.add_flag("--check-layout", o.checkLayout,
+                 "With --headless: tour every screen at --size/--safe-area and report layout faults");
     auto* script =
         app.add_option("--script", o.script, "Scenario script to run (headless, or before --screenshot)");
     app.add_option("--scene", o.scene,
@@ -59,6 +63,8 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
 
     app.parse(argc, argv);
 
+    if (o.checkLayout && (!o.headless || !o.script.empty() || o.screenshot))
+        throw UsageError{"--check-layout runs with --headless, without --script or --screenshot"};
     if (!o.script.empty() && !o.headless && !o.screenshot)
         throw UsageError{"--script runs with --headless, or before a --screenshot"};
 
@@ -87,6 +93,21 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     return o;
 }
 
+// Text is measured with the fonts the window draws with, where this build has them.
+int CheckLayout(const ww::LaunchOptions& options) {
+    try {
+#ifdef WW_HAVE_DESKTOP
+        ww::desktop::MeasuringFonts fonts;
+        return ww::platform::RunLayoutCheck(options, &fonts.metrics(), std::cout);
+#else
+        return ww::platform::RunLayoutCheck(options, nullptr, std::cout);
+#endif
+    } catch (const std::exception& e) {
+        std::cerr << "wildwend: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +130,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.checkContent) return ww::CheckContent(*options.checkContent, std::cerr) ? 0 : 1;
+    if (options.checkLayout) return CheckLayout(options);
     if (options.headless) return ww::platform::RunHeadless(options);
 #ifdef WW_HAVE_DESKTOP
     return ww::desktop::Run(options);

@@ -40,8 +40,11 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
 }
 
 ww::SaveData ReadSave(const fs::path& path) {
-    std::vector<uint8_t> bytes = ReadBytes(path);
     try {
+        // Too large a file is refused before it is read into memory.
+        std::error_code ec;
+        if (const auto size = fs::file_size(path, ec); !ec) ww::nrbf::CheckFileSize(size);
+        std::vector<uint8_t> bytes = ReadBytes(path);
         return ww::nrbf::ReadSaveData(bytes);
     } catch (const ww::nrbf::FormatError& e) {
         throw Failure{path.string() + ": byte offset " + std::to_string(e.offset()) + ": " + e.reason()};

@@ -3,6 +3,7 @@
 #include "jobs/job_controller.hpp"
 #include "jobs/job_finish_popup.hpp"
 #include "save/save_data_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
 
@@ -33,8 +34,13 @@ void JobController::CheckJobs() {
             slots[i] = nullptr;
         }
     }
-    if (!JobFinishPopup::JobsToShow.empty() && JobFinish != nullptr) JobFinish->Show();
+    ShowFinishedJobs();
     SaveDataController::AddToWallet(sum);
+}
+
+void JobController::ShowFinishedJobs() {
+    if (TutorialController::IsActive) return;
+    if (!JobFinishPopup::JobsToShow.empty() && JobFinish != nullptr) JobFinish->Show();
 }
 
 void JobController::UpdateJobs() {

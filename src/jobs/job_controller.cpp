@@ -5,6 +5,7 @@
 #include "jobs/object_text.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/scene_lookup.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 
 namespace ww {
@@ -13,9 +14,16 @@ JobArray& JobController::Jobs() {
     return *SaveDataController::SaveData->Jobs;
 }
 
+view::ViewContract JobController::Contract() {
+    view::ViewContract contract("JobController");
+    contract.AddNamed(&JobBoard, "Job Board")
+        .Add(&InnerPanel, "Job-Board-Canvas/Inner-Canvas")
+        .AddTagged(&JobGOs, "Job-Notice", {"Job-Text", "Job-Reward"})
+        .AddNamed(&AuthoredFinish, "Job-Finish-Noti", view::Need::Optional);
+    return contract;
+}
+
 void JobController::LayOutBoard() {
-    JobGOs = AllTagged("Job-Notice");
-    InnerPanel = view::Current().FindIncludingHidden("Job-Board-Canvas/Inner-Canvas");
     if (InnerPanel == nullptr || InnerPanel->Parent() == nullptr) {
         view::DebugLog(
             "JobController: no Job-Board-Canvas/Inner-Canvas; the board keeps its authored layout");
@@ -25,14 +33,17 @@ void JobController::LayOutBoard() {
     InnerPanel->SetOffsetMin({0.105f * B, 0.142f * B});
     InnerPanel->SetOffsetMax({-0.105f * B, -0.12f * B});
 
-    // The notices overlap by 20 pixels, each hanging from the previous one's bottom.
+    // The notices overlap by 20 pixels, each hanging from the previous one's bottom. A notice keeps
+    // its shape, which it only takes in the layout pass before drawing: its height, and the
+    // height its texts are placed by, are the ones it is drawn with.
     for (size_t i = 0; i < JobGOs.size(); ++i) {
+        if (!JobGOs[i]) continue;
         view::Object& notice = *JobGOs[i];
-        const float d = notice.rect().height;
+        const float d = view::DrawnSize(notice).y;
         notice.SetOffsetMin({0, notice.offsetMin().y});
         notice.SetOffsetMax({0, 20 - static_cast<float>(i) * (d - 20)});
         const float w = notice.rect().width;
-        const float h = notice.rect().height;
+        const float h = view::DrawnSize(notice).y;
         if (view::Object* reward = notice.Child("Job-Reward")) {
             reward->SetOffsetMin({0.017f * w, 0.07f * h});
             reward->SetOffsetMax({-0.017f * w, 0.263f * h});
@@ -45,10 +56,9 @@ void JobController::LayOutBoard() {
 }
 
 void JobController::InitJobs() {
-    JobBoard = FirstNamed("Job Board");
-    if (JobBoard == nullptr) view::DebugLog("JobController: the screen has no \"Job Board\"");
+    Contract().Bind();
     // The popup registers itself whenever it is shown; one authored hidden is found here instead.
-    if (JobFinish == nullptr) JobFinish = FirstNamed("Job-Finish-Noti");
+    if (JobFinish == nullptr) JobFinish = AuthoredFinish;
     LayOutBoard();
     rnd = view::Current().services().random;
     PopulateJobs();
@@ -64,7 +74,7 @@ void JobController::UpdateJobBoard() {
         const std::string name = "Job-Notice-" + std::to_string(i + 1);
         view::Object* notice = nullptr;
         for (view::Object* candidate : JobGOs)
-            if (candidate->Name() == name) {
+            if (candidate != nullptr && candidate->Name() == name) {
                 notice = candidate;
                 break;
             }
@@ -89,9 +99,10 @@ bool JobController::IsJobBoardOpen() {
 void JobController::Reset() {
     rnd = nullptr;
     JobGOs.clear();
-    JobBoard = nullptr;
-    InnerPanel = nullptr;
-    JobFinish = nullptr;
+    JobBoard = {};
+    InnerPanel = {};
+    JobFinish = {};
+    AuthoredFinish = {};
     JobFinishPopup::Reset();
 }
 

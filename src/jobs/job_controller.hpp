@@ -5,6 +5,7 @@
 #include "save/save_data.hpp"
 #include "view/object.hpp"
 #include "view/services.hpp"
+#include "view/view_contract.hpp"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
     // Pays and queues for the popup every job AnimalController::CurrentAnimal completes here, and
     // empties their slots. The wallet change (and so the save) happens even when nothing is paid.
     static void CheckJobs();
+    // Brings up the job-finished bubble for the jobs waiting to be shown; held back while the
+    // tutorial runs, whose pointers it would cover, and brought up when it ends.
+    static void ShowFinishedJobs();
     // CheckJobs, PopulateJobs, UpdateJobBoard.
     static void UpdateJobs();
     // Writes each slot's text and reward onto its notice.
@@ -35,6 +39,8 @@ public:
     static void CloseJobBoard();
     static bool IsJobBoardOpen();
     static void Reset();
+    // The board, its inner panel and the notices, each with its text and reward.
+    static view::ViewContract Contract();
 
     // SaveData.Jobs itself (the board's slots).
     static JobArray& Jobs();
@@ -43,12 +49,13 @@ public:
     // the first draw before it.
     static inline view::Random* rnd = nullptr;
 
-    static inline std::vector<view::Object*> JobGOs;  // tag "Job-Notice", in scene order
-    static inline view::Object* JobBoard = nullptr;   // "Job Board"
-    static inline view::Object* InnerPanel = nullptr; // "Job-Board-Canvas/Inner-Canvas"
-    static inline view::Object* JobFinish = nullptr;  // the job-finished popup, once it registered
+    static inline std::vector<view::Handle<view::Object>> JobGOs; // in scene order
+    static inline view::Handle<view::Object> JobBoard;
+    static inline view::Handle<view::Object> InnerPanel;
+    static inline view::Handle<view::Object> JobFinish; // the job-finished popup, once it registered
 
 private:
+    static inline view::Handle<view::Object> AuthoredFinish; // the popup as the screen has it
     static void LayOutBoard();
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);
 };

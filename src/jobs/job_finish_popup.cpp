@@ -5,6 +5,7 @@
 #include "view/animator.hpp"
 #include "view/engine.hpp"
 #include "view/object.hpp"
+#include "view/screen_placement.hpp"
 
 #include <string>
 
@@ -24,12 +25,12 @@ float HeightOf(const view::Object* object) {
 
 } // namespace
 
-// Hangs below the top of the screen, two thirds of the safe area wide, its parts stacked from
-// its top edge.
+// Hangs below the top of the screen, clear of the notch (the top inset), two thirds of the safe
+// area wide, its parts stacked from its top edge.
 void JobFinishPopup::LayOut() {
-    const view::Rect safe = view::Current().screen().safeArea;
-    const float W = safe.width;
-    const float Y = safe.y;
+    const view::Screen& screen = view::Current().screen();
+    const float W = screen.safeArea.width;
+    const float Y = view::InsetsOf(screen).top;
     const float t = 0.016f * W;
     view::Object& self = *object();
     self.SetOffsetMax({2 * W / 3, -W / 6 - 20 - Y});

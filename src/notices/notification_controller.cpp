@@ -95,7 +95,10 @@ void NotificationController::HideNotification() {
 }
 
 void NotificationController::CloseNotification() {
-    if (IsNotificationUp()) notiWrapperPanel->Hide();
+    if (!IsNotificationUp()) return;
+    notiWrapperPanel->Hide();
+    // At the tutorial's two notices the back key is their button: the tutorial must not stall.
+    OnNoticeTapped();
 }
 
 bool NotificationController::IsNotificationUp() {

@@ -22,4 +22,14 @@ private:
     std::string reason_;
 };
 
+// The largest file taken as a save file; one with everything the game can hold is about 10 KiB.
+inline constexpr std::size_t kMaxFileBytes = 4u << 20;
+
+// A file of `bytes` bytes, refused before a byte of it is read when no save file can be so large.
+inline void CheckFileSize(unsigned long long bytes, std::size_t limit = kMaxFileBytes) {
+    if (bytes > limit)
+        throw FormatError(0, "the file is " + std::to_string(bytes) +
+                                 " bytes, more than a save file can be (" + std::to_string(limit) + ")");
+}
+
 } // namespace ww::nrbf

@@ -66,8 +66,7 @@ public:
     }
 
     Graph Run() {
-        if (in_.size() > limits_.maxInputBytes)
-            Fail(0, "the file is " + std::to_string(in_.size()) + " bytes, more than a save file can be");
+        CheckFileSize(in_.size(), limits_.maxInputBytes);
         ReadHeader();
         // Every id the game gives out stands for a record of some sixty bytes, so its ids stay
         // well below a sixteenth of the file's size; larger ones are still found, only more

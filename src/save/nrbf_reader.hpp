@@ -15,7 +15,7 @@
 namespace ww::nrbf {
 
 struct ReadLimits {
-    std::size_t maxInputBytes = 4u << 20; // a save with everything is about 10 KiB
+    std::size_t maxInputBytes = kMaxFileBytes;
     int maxDepth = 32;                    // objects written inside objects
     uint32_t maxObjects = 1u << 20;
     uint32_t maxArrayLength = 1u << 16; // one array's slots

@@ -44,12 +44,12 @@ struct ReadResult {
 
 ReadResult ReadSaveFile(const std::string& name) {
     std::string error;
-    std::optional<std::vector<uint8_t>> bytes = Files().Read(name, &error);
-    if (!bytes) return {std::nullopt, error.empty() ? "the file cannot be opened" : error};
     try {
+        // A file too large to be a save is refused before it is read into memory.
+        if (const std::optional<std::uint64_t> size = Files().SizeOf(name)) nrbf::CheckFileSize(*size);
+        std::optional<std::vector<uint8_t>> bytes = Files().Read(name, &error);
+        if (!bytes) return {std::nullopt, error.empty() ? "the file cannot be opened" : error};
         return {nrbf::ReadSaveData(*bytes), {}};
-    } catch (const nrbf::FormatError& e) {
-        return {std::nullopt, e.what()};
     } catch (const std::exception& e) {
         return {std::nullopt, e.what()};
     }
@@ -90,6 +90,13 @@ std::string SaveDataController::SavePath() {
 
 void SaveDataController::Load() {
     WalletGO = &RequireObject(kWalletPath, kWho).GetOrAdd<view::Text>();
+    // The repairs may pay rewards: the repaired game is saved once.
+    const OneSave once;
+
+    for (const std::string& left : Files().RemoveLeftovers(kSaveFile))
+        Log("removed " + InDataFolder(left) + ", left by a save that was cut short");
+    for (const std::string& left : Files().RemoveLeftovers(kBackupFile))
+        Log("removed " + InDataFolder(left) + ", left by a backup that was cut short");
 
     if (Files().Exists(kSaveFile)) {
         ReadResult main = ReadSaveFile(kSaveFile);
@@ -100,6 +107,10 @@ void SaveDataController::Load() {
         } else {
             Recover(main.error);
         }
+    } else if (Files().Exists(kBackupFile)) {
+        // A save that was there once (the backup is made from it) has gone: a crash while it was
+        // being recovered, or a hand that removed it.
+        Recover(std::nullopt);
     } else {
         ResetSave();
     }
@@ -107,39 +118,44 @@ void SaveDataController::Load() {
     WalletGO->text = std::to_string(SaveData->Wallet());
 }
 
-void SaveDataController::Recover(const std::string& error) {
-    Log("cannot read " + SavePath() + ": " + error);
-    std::optional<std::string> kept = MoveAside(kSaveFile);
-    std::string where = kept
-                            ? "The damaged file was kept as " + InDataFolder(*kept) + "."
-                            : "The damaged file " + SavePath() +
-                                  " could not be set aside, so the game will not save until it is restarted.";
+void SaveDataController::Recover(const std::optional<std::string>& error) {
+    // Nothing is removed or renamed here: the damaged file is copied aside and then replaced
+    // whole, so a crash at any step leaves the files as they were or as they end.
+    std::string where;
+    if (error) {
+        Log("cannot read " + SavePath() + ": " + *error);
+        std::optional<std::string> kept = KeepAside(kSaveFile);
+        where = kept ? "The damaged file was kept as " + InDataFolder(*kept) + "."
+                     : "The damaged file " + SavePath() +
+                           " could not be set aside, so the game will not save until it is restarted.";
+    } else {
+        Log("there is no " + SavePath() + "; trying its backup");
+    }
     ReadResult backup;
     if (Files().Exists(kBackupFile)) {
         backup = ReadSaveFile(kBackupFile);
         if (!backup.save) {
             Log("cannot read the backup " + InDataFolder(kBackupFile) + ": " + backup.error);
-            if (std::optional<std::string> keptBackup = MoveAside(kBackupFile))
-                where +=
-                    " Its backup could not be read either and was kept as " + InDataFolder(*keptBackup) + ".";
+            if (std::optional<std::string> keptBackup = KeepAside(kBackupFile))
+                where += std::string(where.empty() ? "" : " ") +
+                         "Its backup could not be read and was kept as " + InDataFolder(*keptBackup) + ".";
         }
     }
+    const std::string what = error ? "Your saved game could not be read" : "Your saved game was missing";
+    const char* header = error ? "Save could not be read" : "Save was missing";
     if (backup.save) {
         Log("loaded the backup " + InDataFolder(kBackupFile));
         SaveData = std::make_shared<ww::SaveData>(std::move(*backup.save));
         Repair();
         Save();
-        Tell({"Save could not be read",
-              "Your saved game could not be read, so the game went back to your last good save. " + where,
-              "Okay"});
+        Tell({header, what + ", so the game went back to your last good save. " + where, "Okay"});
     } else {
         ResetSave();
         // The player has played before (the tutorial began on the first start and was saved as
         // begun), and the tutorial's first notice would hide this one.
         SaveData->IsNew = false;
         Save();
-        Tell({"Save could not be read",
-              "Your saved game could not be read, so a new game has begun. " + where, "Okay"});
+        Tell({header, what + ", so a new game has begun. " + where, "Okay"});
     }
 }
 
@@ -188,14 +204,34 @@ void SaveDataController::Repair() {
     DropEmptyEntries(s.CollectionStatuses, "CollectionStatuses");
 }
 
+SaveDataController::OneSave::~OneSave() noexcept(false) {
+    if (heldBack_ == 0 || --heldBack_ > 0 || !saveAsked_) return;
+    saveAsked_ = false;
+    if (std::uncaught_exceptions() == 0) Save();
+}
+
 void SaveDataController::Save() {
     if (!SaveData) return;
+    if (heldBack_ > 0) {
+        saveAsked_ = true;
+        return;
+    }
     if (savingBlocked_) {
         Log("not saving: the unreadable save at " + SavePath() + " must not be overwritten");
         return;
     }
     const std::vector<uint8_t> bytes = nrbf::WriteSaveData(*SaveData);
     std::string error;
+    // What the game writes it must be able to read back: a save the reader would refuse would be
+    // refused at every later start, so it is kept from the disk and the last good one stays.
+    try {
+        (void)nrbf::ReadSaveData(bytes);
+    } catch (const std::exception& e) {
+        error = std::string("it would not read back: ") + e.what();
+        Log("not saving " + SavePath() + ": " + error);
+        TellWriteFailure(error);
+        return;
+    }
     // Once a session, before the file it was loaded from is first replaced.
     if (fileWasRead_ && !backupMade_ && !backupBlocked_ && Files().Exists(kSaveFile)) {
         if (Files().Copy(kSaveFile, kBackupFile, &error))
@@ -208,11 +244,14 @@ void SaveDataController::Save() {
         return;
     }
     Log("cannot write " + SavePath() + ": " + error);
-    if (!toldWriteFailure_) {
-        toldWriteFailure_ = true;
-        Tell({"Could not save",
-              "Your progress could not be saved (" + error + "). The game will keep trying.", "Okay"});
-    }
+    TellWriteFailure(error);
+}
+
+void SaveDataController::TellWriteFailure(const std::string& error) {
+    if (toldWriteFailure_) return;
+    toldWriteFailure_ = true;
+    Tell({"Could not save", "Your progress could not be saved (" + error + "). The game will keep trying.",
+          "Okay"});
 }
 
 void SaveDataController::ResetSave() {
@@ -242,20 +281,20 @@ void SaveDataController::AddToWallet(int64_t amount) {
     Wallet(WrappingSum(Wallet(), amount));
 }
 
-std::optional<std::string> SaveDataController::MoveAside(const std::string& name) {
+std::optional<std::string> SaveDataController::KeepAside(const std::string& name) {
     const std::string base = name + ".unreadable-" + Stamp();
     for (int n = 1; n <= 100; ++n) {
         std::string target = n == 1 ? base : base + "-" + std::to_string(n);
         if (Files().Exists(target)) continue;
         std::string error;
-        if (Files().Rename(name, target, &error)) {
+        if (Files().Copy(name, target, &error)) {
             Log("kept the unreadable " + InDataFolder(name) + " as " + InDataFolder(target));
             return target;
         }
-        Log("cannot move " + InDataFolder(name) + " aside: " + error);
+        Log("cannot keep " + InDataFolder(name) + " aside: " + error);
         break;
     }
-    // What could not be moved must not be written over.
+    // What could not be kept must not be written over.
     if (name == kSaveFile)
         savingBlocked_ = true;
     else
@@ -284,6 +323,8 @@ void SaveDataController::Reset() {
     savingBlocked_ = false;
     backupBlocked_ = false;
     toldWriteFailure_ = false;
+    heldBack_ = 0;
+    saveAsked_ = false;
 }
 
 } // namespace ww

@@ -5,10 +5,11 @@
 //
 // The file is written safely: the store writes a temporary file and renames it into place, and the
 // good save a session started from is kept as "wldw.wnd.bak" at its first save (once a session, so
-// that each save costs one flushed write, and so that a bad write cannot replace the backup too). A save file
-// that cannot be read is never overwritten or deleted: it is moved aside as
-// "wldw.wnd.unreadable-YYYYMMDD-HHMMSS", the backup is tried, and only when that fails too does a new game
-// begin. The player is told (SendPendingNotice) and the reason goes to the debug log.
+// that each save costs one flushed write, and so that a bad write cannot replace the backup too). A
+// save file that cannot be read is never overwritten before a copy of it is kept as
+// "wldw.wnd.unreadable-YYYYMMDD-HHMMSS"; then the backup, or only when there is none that reads a new
+// game, replaces it. A missing save with a backup beside it is recovered from the backup too. The
+// player is told (SendPendingNotice) and the reason goes to the debug log.
 
 #include "save/save_data.hpp"
 #include "view/text.hpp"
@@ -39,6 +40,18 @@ public:
     // A new saved game, saved. Redraws nothing: its callers do.
     static void ResetSave();
 
+    // While one of these lives, saves are held back; when the outermost ends, the game is saved
+    // once if any save was asked for. An action (a purchase, a reward, a visit with its jobs and
+    // collections) so reaches the disk as one save of its finished state, never half-done. An
+    // action left by an exception is not saved.
+    class OneSave {
+    public:
+        OneSave() { ++heldBack_; }
+        ~OneSave() noexcept(false); // the save may fail like any other
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+    };
+
     static int32_t Wallet();
     // Sets the wallet, redraws it and saves, even when the value is the same.
     static void Wallet(int32_t value);
@@ -64,13 +77,16 @@ public:
     static void Reset();
 
 private:
-    // The save file could not be read (why: `error`): keep it aside, then the backup or a new game.
-    static void Recover(const std::string& error);
+    // The save file could not be read (why: `error`) or is missing (no error): a copy of it is kept
+    // aside, then the backup or else a new game replaces it.
+    static void Recover(const std::optional<std::string>& error);
     // Fills what an older or damaged save lacks, so that the rest of the game finds every list.
     static void Repair();
-    // A file that could not be read is moved aside under a new name; nothing when that fails.
-    static std::optional<std::string> MoveAside(const std::string& name);
+    // A file that could not be read is copied aside under a new name; nothing when that fails.
+    static std::optional<std::string> KeepAside(const std::string& name);
     static void Tell(Notice notice);
+    // A save that did not reach the disk: told once until a save succeeds again.
+    static void TellWriteFailure(const std::string& error);
 
     // The save file was read at start-up: it is the backup of this session, made at its first save.
     static inline bool fileWasRead_ = false;
@@ -81,6 +97,9 @@ private:
     static inline bool backupBlocked_ = false;
     // A failed write has been told to the player; not again until a write succeeds.
     static inline bool toldWriteFailure_ = false;
+    // How many OneSave are alive, and whether a save was asked for meanwhile.
+    static inline int heldBack_ = 0;
+    static inline bool saveAsked_ = false;
 };
 
 } // namespace ww

@@ -1,6 +1,7 @@
 #include "scrapbook/collection_update.hpp"
 
 #include "save/save_data_controller.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "visits/incense_controller.hpp"
 
@@ -18,6 +19,7 @@ std::vector<AnimalID> KnownAnimals() {
 }
 
 void Collection::UpdateCollections() {
+    const SaveDataController::OneSave once;
     const std::vector<AnimalID> known = KnownAnimals();
     for (const Collection& collection : Collection::CollectionsList) {
         if (CollectionStatus::GetCollectionStatus(collection.ID())->IsCompleted) continue;
@@ -33,7 +35,9 @@ void Collection::UpdateCollections() {
 void Collection::ClaimReward(const Collection& collection) {
     switch (collection.CollectionRewardType()) {
     case CollectionRewardType::Area:
-        SaveDataController::SaveData->AddDestination(collection.DestinationID());
+        // The new destination's gallery section shows at once, not at the next journey.
+        if (SaveDataController::SaveData->AddDestination(collection.DestinationID()))
+            ScrapbookController::UpdateGalleryPhotos();
         TravelController::UpdateButtons();
         break;
     case CollectionRewardType::Incense:

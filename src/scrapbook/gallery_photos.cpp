@@ -51,7 +51,10 @@ void FillSection(view::Object& section, DestinationID destination, const std::ve
     }
 }
 
-int MetAt(const std::string& destinationName, const std::vector<AnimalID>& known) {
+// Distinct animals: a save holding two records of one animal has still met only one.
+int MetAt(const std::string& destinationName, std::vector<AnimalID> known) {
+    std::sort(known.begin(), known.end());
+    known.erase(std::unique(known.begin(), known.end()), known.end());
     return int(std::count_if(known.begin(), known.end(), [&](AnimalID id) {
         const Animal* animal = Animal::GetAnimalByID(id);
         return animal && ToString(animal->DestinationID()) == destinationName;
@@ -105,13 +108,11 @@ void ScrapbookController::UpdateGalleryPhotos() {
         }
         view::Object* star =
             CompletionStars.count(section->Name()) ? CompletionStars[section->Name()] : nullptr;
-        if (MetAt(section->Name(), known) == kSectionSlots) {
-            if (star) star->Show();
-            view::Object& empty = SectionPart(*section, "Completion-Star-Empty");
-            if (empty.IsShownSelf()) empty.Hide();
-        } else if (star) {
-            star->Hide();
-        }
+        // Exactly one of the two stars, so that a section emptied by a save reset shows its
+        // empty star again.
+        const bool complete = MetAt(section->Name(), known) == kSectionSlots;
+        if (star) star->SetShown(complete);
+        SectionPart(*section, "Completion-Star-Empty").SetShown(!complete);
         section->SetShown(section->Name() == here);
     }
 }

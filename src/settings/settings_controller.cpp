@@ -191,6 +191,7 @@ void SettingsController::UpdateSettings() {
 }
 
 void SettingsController::TryToReset() {
+    const SaveDataController::OneSave once;
     if (!IsTryingToReset) {
         NotificationController::SendNotification(kResetHeader, kResetBody, kResetButton);
         IsTryingToReset = true;
@@ -205,6 +206,8 @@ void SettingsController::TryToReset() {
 
     const DestinationID from = DestinationController::CurrentDestinationID();
     SaveDataController::ResetSave();
+    // The old game's foods are gone: the phone must not announce animals for them.
+    NotificationController::ScheduleSystemNotification();
     TravelController::Travel(DestinationID::JapaneseForest, from);
     FoodStoreController::UpdateFoodStore();
     TravelController::UpdateButtons();
@@ -222,11 +225,13 @@ void SettingsController::BackOutSettings() {
     if (IsPrivacyPolicyOpen())
         PrivacyPolicy->Hide();
     else if (IsSettingsOpen())
-        SettingsPanel->Hide();
+        CloseSettings();
 }
 
+// However the screen closes, a reset armed on it is disarmed: one press days later must not reset.
 void SettingsController::CloseSettings() {
     if (SettingsPanel) SettingsPanel->Hide();
+    IsTryingToReset = false;
 }
 
 bool SettingsController::IsSettingsOpen() {

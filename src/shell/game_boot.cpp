@@ -26,6 +26,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_window_watch.hpp"
 
 #include <initializer_list>
 
@@ -90,6 +91,7 @@ void ResetGame() {
     DestinationController::Reset();
     FoodController::Reset();
     AnimalController::Reset();
+    VisitWindowWatch::Reset();
     IncenseController::Reset();
     FoodStoreController::Reset();
     TravelController::Reset();

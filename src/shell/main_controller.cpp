@@ -23,6 +23,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_window_watch.hpp"
 
 namespace ww {
 
@@ -47,6 +48,9 @@ const Destination& StartingDestination() {
 
 void MainController::StartUp() {
     view::Engine& engine = view::Current();
+    // A new or repaired game is saved once start-up has finished; content refused part-way
+    // leaves the files as they were.
+    const SaveDataController::OneSave once;
     Instance = this;
 
     engine.backgroundLoadingPriority = 0;
@@ -93,6 +97,8 @@ void MainController::StartUp() {
     CallLog::Record("NotificationController.InitNotifications");
     // A save that could not be read was told about before the notice existed.
     SaveDataController::SendPendingNotice();
+    // The phone kept what an earlier run scheduled; it must match this save (reset, edited, lost).
+    NotificationController::ScheduleSystemNotification();
     FoodStoreController::InitFoodStore();
     CallLog::Record("FoodStoreController.InitFoodStore");
     JobController::InitJobs();
@@ -124,6 +130,7 @@ void MainController::StartUp() {
 }
 
 void MainController::InitializeNewDestination(const view::Scene& scene) {
+    const SaveDataController::OneSave once;
     const Destination* destination = Destination::GetDestinationByID(scene.Name());
     if (!destination) {
         view::DebugLog("scene " + scene.Name() + " names no destination; left as it is");
@@ -173,6 +180,7 @@ void MainController::FrameStep() {
         CallLog::Record("AnimalController.CheckAnimalStatus");
         IsUnpaused = false;
     }
+    if (!engine.paused() && engine.Find("Background/Background-Music")) VisitWindowWatch::Step();
     if (engine.input().backKey) {
         // Every menu, front to back; each does nothing while closed.
         StoreController::CloseStore();

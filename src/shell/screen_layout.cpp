@@ -1,9 +1,12 @@
 // The start-up layout: the interface fitted into the safe area, and the button columns, close
 // buttons and wallet sized in proportion to its width. u = W/6 is one button slot. Tagged objects
-// inside menus that are still hidden are laid out too, so every menu fits when it opens.
+// inside menus that are still hidden are laid out too, so every menu fits when it opens. The
+// safe area's y is its bottom inset (the origin is the lower-left corner): the top of the screen
+// keeps clear of the notch by the top inset, its bottom of the home bar by the bottom inset.
 #include "shell/main_controller.hpp"
 #include "shell/scene_lookup.hpp"
 #include "view/engine.hpp"
+#include "view/screen_placement.hpp"
 
 #include <string_view>
 
@@ -15,6 +18,10 @@ constexpr float kColumnMargin = 37.5f;
 
 const view::Rect& SafeArea() {
     return view::Current().screen().safeArea;
+}
+
+view::SafeInsets Insets() {
+    return view::InsetsOf(view::Current().screen());
 }
 
 int TopSlot(std::string_view name) {
@@ -31,10 +38,10 @@ int BottomSlot(std::string_view name) {
 } // namespace
 
 void MainController::SetupSafeSpaces() {
-    const view::Rect& safe = SafeArea();
+    const view::SafeInsets in = Insets();
     for (view::Object* space : AllTagged("Safe-Space")) {
-        space->SetOffsetMax({safe.width - safe.xMax(), -safe.y});
-        space->SetOffsetMin({safe.x, 0});
+        space->SetOffsetMax({-in.right, -in.top});
+        space->SetOffsetMin({in.left, in.bottom});
     }
 }
 
@@ -45,18 +52,17 @@ void MainController::SetupCloseButtons() {
 }
 
 void MainController::SetupButtonColumns() {
-    const view::Rect& safe = SafeArea();
-    const float u = safe.width / 6;
+    const float u = SafeArea().width / 6;
+    const view::SafeInsets in = Insets();
     for (view::Object* button : AllTagged("UI-Button-TOP")) {
         const float c = float(TopSlot(button->Name()));
-        button->SetOffsetMax({-kColumnMargin, -kColumnMargin - c * u - safe.y});
-        button->SetOffsetMin({-kColumnMargin - u, kColumnMargin + c * u + u + safe.y});
+        button->SetOffsetMax({-kColumnMargin - in.right, -kColumnMargin - c * u - in.top});
+        button->SetOffsetMin({-kColumnMargin - u - in.right, kColumnMargin + c * u + u + in.top});
     }
-    // The bottom column ignores the safe area's y.
     for (view::Object* button : AllTagged("UI-Button-BOT")) {
         const float c = float(BottomSlot(button->Name()));
-        button->SetOffsetMax({-kColumnMargin, -kColumnMargin - c * u});
-        button->SetOffsetMin({-kColumnMargin - u, kColumnMargin + c * u});
+        button->SetOffsetMax({-kColumnMargin - in.right, -kColumnMargin - c * u + in.bottom});
+        button->SetOffsetMin({-kColumnMargin - u - in.right, kColumnMargin + c * u + in.bottom});
     }
 }
 
@@ -65,7 +71,7 @@ void MainController::SetupWallet() {
     const float u = safe.width / 6;
     view::Engine& engine = view::Current();
     if (view::Object* canvas = engine.Find("Money/Canvas"))
-        canvas->SetOffsetMax({safe.width - u, -20 - safe.y});
+        canvas->SetOffsetMax({safe.width - u, -20 - Insets().top});
     view::Object* wallet = engine.Find("Money/Canvas/wallet");
     view::Object* icon = engine.Find("Money/Canvas/icon");
     // The number starts right after the coin icon.

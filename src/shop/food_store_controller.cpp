@@ -10,6 +10,7 @@
 #include "tutorial/tutorial_controller.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/button.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
@@ -28,6 +29,9 @@ constexpr const char* kWho = "FoodStoreController";
 constexpr const char* kRowTag = "Food-Store-Food";
 
 constexpr std::array<const char*, 3> kPanels{"FoodStore-Foods", "FoodStore-Decorations", "FoodStore-Incense"};
+constexpr std::array<const char*, 3> kRowLists{"FoodStore-Foods/Container/Food",
+                                               "FoodStore-Decorations/Container/Decorations",
+                                               "FoodStore-Incense/Container/Incenses"};
 
 enum Tab { Foods = 0, Decorations = 1, Incenses = 2 };
 
@@ -35,16 +39,10 @@ view::Object& Required(const std::string& path) {
     return RequireObject(path, kWho);
 }
 
-// The height a row is drawn with. A row that keeps its shape takes its height from its width in the
-// layout pass before drawing, which need not have run since the row was last moved or the screen
-// changed: the first destination loads in the frame of start-up.
+// The height a row is drawn with: the first destination loads in the frame of start-up, before
+// the layout pass has given a row that keeps its shape its height.
 float DrawnHeight(const view::Object& row) {
-    const view::Rect r = row.rect();
-    const auto* keeper = row.Get<view::AspectKeeper>();
-    if (keeper != nullptr && keeper->mode == view::AspectKeeper::Mode::WidthControlsHeight &&
-        keeper->aspect > 0)
-        return r.width / keeper->aspect;
-    return r.height;
+    return view::DrawnSize(row).y;
 }
 
 constexpr TabOrders kTabOrders{FoodStoreController::kFrontTabOrder, FoodStoreController::kBackTabOrder};
@@ -94,8 +92,7 @@ void LayOutFrame(float W, float H) {
         container.SetOffsetMin({0, 0});
         container.SetOffsetMax({0, -button.rect().height});
     }
-    for (const char* list : {"FoodStore-Foods/Container/Food", "FoodStore-Decorations/Container/Decorations",
-                             "FoodStore-Incense/Container/Incenses"})
+    for (const char* list : kRowLists)
         Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
 }
 
@@ -127,32 +124,42 @@ void SetUpFoodRow(view::Object& row, size_t index) {
 
 } // namespace
 
+view::ViewContract FoodStoreController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.AddNamed(&FoodStore, "Food-Store")
+        .Add(&FoodStoreFoodsPanel, kPanels[Foods])
+        .Add(&FoodStoreDecorationsPanel, kPanels[Decorations])
+        .Add(&FoodStoreIncensePanel, kPanels[Incenses])
+        .Add(&FoodStoreFoodsButtonColor, "FoodStore-Foods/Button")
+        .Add(&FoodStoreDecorationsButtonColor, "FoodStore-Decorations/Button")
+        .Add(&FoodStoreIncenseButtonColor, "FoodStore-Incense/Button")
+        .Expect("Food-Store-Popup");
+    for (const char* panel : kPanels)
+        contract.Expect(std::string(panel) + "/Container");
+    for (const char* list : kRowLists)
+        contract.Expect(list);
+    // The rows as the shop shows them when open.
+    contract
+        .AddTaggedBelow(&FoodItems, kRowTag, "Food-Store", {"Image", "Text", "Buy-Button", "Buy-Button/Text"})
+        .AddTaggedBelow(&DecorationItems, "Food-Store-Decoration", "Food-Store",
+                        {"Image", "Text", "Buy-Button", "Buy-Button/Text"})
+        .AddTaggedBelow(&IncenseItems, "Food-Store-Incense", "Food-Store", {"Image", "Text", "Buy-Button"});
+    return contract;
+}
+
 void FoodStoreController::InitFoodStore() {
-    FoodStore = FirstNamed("Food-Store");
-    if (FoodStore == nullptr)
-        throw MissingObjectError(std::string(kWho) + ": the screen has no \"Food-Store\"");
+    Contract().Bind();
     // Its objects must be shown to be found by path.
     FoodStore->Show();
 
-    FoodStoreFoodsPanel = &Required(kPanels[Foods]).GetOrAdd<view::Layer>();
-    FoodStoreDecorationsPanel = &Required(kPanels[Decorations]).GetOrAdd<view::Layer>();
-    FoodStoreIncensePanel = &Required(kPanels[Incenses]).GetOrAdd<view::Layer>();
-    FoodStoreFoodsButtonColor = &Required("FoodStore-Foods/Button").GetOrAdd<view::Image>();
-    FoodStoreDecorationsButtonColor = &Required("FoodStore-Decorations/Button").GetOrAdd<view::Image>();
-    FoodStoreIncenseButtonColor = &Required("FoodStore-Incense/Button").GetOrAdd<view::Image>();
-
-    Required("FoodStore-Foods/Button").GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToFoods);
-    Required("FoodStore-Decorations/Button")
-        .GetOrAdd<view::Button>()
-        .AddListener(SwitchFoodStoreToDecorations);
-    Required("FoodStore-Incense/Button").GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToIncenses);
+    FoodStoreFoodsButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToFoods);
+    FoodStoreDecorationsButtonColor->object()->GetOrAdd<view::Button>().AddListener(
+        SwitchFoodStoreToDecorations);
+    FoodStoreIncenseButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToIncenses);
 
     const view::Rect safe = view::Current().screen().safeArea;
     LayOutFrame(safe.width, safe.height);
 
-    FoodItems = view::FindAllWithTag(kRowTag);
-    DecorationItems = view::FindAllWithTag("Food-Store-Decoration");
-    IncenseItems = view::FindAllWithTag("Food-Store-Incense");
     FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
     for (size_t i = 0; i < FoodItems.size(); ++i)
         SetUpFoodRow(*FoodItems[i], i);
@@ -168,14 +175,14 @@ void FoodStoreController::UpdateFoodStore() {
     if (FoodStore == nullptr) return;
     FoodStore->Show();
     for (view::Object* row : FoodItems)
-        row->Hide();
+        if (row != nullptr) row->Hide();
     // The foods sold here in one column from the top, cheapest first, without gaps.
     float b = 0;
     for (const Food* food : FoodsForDestination) {
         const std::string name = ToString(food->FoodID());
         view::Object* row = nullptr;
         for (view::Object* candidate : FoodItems)
-            if (candidate->Name() == name) {
+            if (candidate != nullptr && candidate->Name() == name) {
                 row = candidate;
                 break;
             }
@@ -196,6 +203,7 @@ void FoodStoreController::UpdateFoodStore() {
 }
 
 void FoodStoreController::BuyFood(const Food& pFood) {
+    const SaveDataController::OneSave once; // charged, refunded and placed: one save
     // The new food's full price is needed even when a refund will follow.
     if (SaveDataController::Wallet() < pFood.Price()) {
         NotificationController::SendNotification("Not enough coins!",

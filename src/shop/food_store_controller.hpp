@@ -4,6 +4,8 @@
 
 #include "catalogue/food.hpp"
 #include "save/save_data.hpp"
+#include "view/handle.hpp"
+#include "view/view_contract.hpp"
 
 #include <vector>
 
@@ -26,23 +28,23 @@ public:
     // The foods sold here, cheapest first.
     static inline std::vector<const Food*> FoodsForDestination;
     // "Food-Store": the shop is open while it is itself marked shown.
-    static inline view::Object* FoodStore = nullptr;
+    static inline view::Handle<view::Object> FoodStore;
     // Rows tagged "Food-Store-Food", "Food-Store-Decoration" and "Food-Store-Incense".
-    static inline std::vector<view::Object*> FoodItems;
-    static inline std::vector<view::Object*> DecorationItems;
-    static inline std::vector<view::Object*> IncenseItems;
-    static inline view::Button* ExoticIncenseButton = nullptr;
-    static inline view::Text* ExoticIncenseButtonText = nullptr;
-    static inline view::Button* SweetIncenseButton = nullptr;
-    static inline view::Text* SweetIncenseButtonText = nullptr;
+    static inline std::vector<view::Handle<view::Object>> FoodItems;
+    static inline std::vector<view::Handle<view::Object>> DecorationItems;
+    static inline std::vector<view::Handle<view::Object>> IncenseItems;
+    static inline view::Handle<view::Button> ExoticIncenseButton;
+    static inline view::Handle<view::Text> ExoticIncenseButtonText;
+    static inline view::Handle<view::Button> SweetIncenseButton;
+    static inline view::Handle<view::Text> SweetIncenseButtonText;
     // The drawing orders of "FoodStore-Foods", "FoodStore-Decorations" and "FoodStore-Incense".
-    static inline view::Layer* FoodStoreFoodsPanel = nullptr;
-    static inline view::Layer* FoodStoreDecorationsPanel = nullptr;
-    static inline view::Layer* FoodStoreIncensePanel = nullptr;
+    static inline view::Handle<view::Layer> FoodStoreFoodsPanel;
+    static inline view::Handle<view::Layer> FoodStoreDecorationsPanel;
+    static inline view::Handle<view::Layer> FoodStoreIncensePanel;
     // The tab buttons' images: white for the tab in front, light grey for the others.
-    static inline view::Image* FoodStoreFoodsButtonColor = nullptr;
-    static inline view::Image* FoodStoreDecorationsButtonColor = nullptr;
-    static inline view::Image* FoodStoreIncenseButtonColor = nullptr;
+    static inline view::Handle<view::Image> FoodStoreFoodsButtonColor;
+    static inline view::Handle<view::Image> FoodStoreDecorationsButtonColor;
+    static inline view::Handle<view::Image> FoodStoreIncenseButtonColor;
 
     // Start-up: finds the shop, wires its buttons, lays it out and closes it.
     static void InitFoodStore();
@@ -80,6 +82,8 @@ public:
     static void ShowDecorationRows();
 
     static void Reset();
+    // The shop, its tabs with their panels, and the rows of each tab with their parts.
+    static view::ViewContract Contract();
 };
 
 } // namespace ww

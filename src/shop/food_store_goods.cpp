@@ -32,9 +32,10 @@ void CloseShop() {
 }
 
 // An incense row's button and label; a tab with rows must have both.
-void FindIncenseButton(const std::string& row, view::Button*& button, view::Text*& label) {
-    button = &RequireObject(kIncenses + row + "/Buy-Button", kWho).GetOrAdd<view::Button>();
-    label = &RequireObject(kIncenses + row + "/Buy-Button/Text", kWho).GetOrAdd<view::Text>();
+void FindIncenseButton(const std::string& row, view::Handle<view::Button>& button,
+                       view::Handle<view::Text>& label) {
+    button = RequireObject(kIncenses + row + "/Buy-Button", kWho).GetOrAdd<view::Button>();
+    label = RequireObject(kIncenses + row + "/Buy-Button/Text", kWho).GetOrAdd<view::Text>();
 }
 
 void SetUpIncenseButton(view::Button* button, view::Text* label, IncenseType type) {
@@ -55,6 +56,7 @@ float StackEntry(const std::string& entry, float top) {
 void FoodStoreController::SetUpDecorationRows() {
     const DestinationID here = DestinationController::CurrentDestinationID();
     for (view::Object* row : DecorationItems) {
+        if (row == nullptr) continue;
         // At most one is shown, so every row lies at the top of the list.
         row->SetOffsetMax({-10, 0});
         PlaceRowText(*row);
@@ -75,6 +77,7 @@ void FoodStoreController::SetUpDecorationRows() {
 void FoodStoreController::ShowDecorationRows() {
     const DestinationID here = DestinationController::CurrentDestinationID();
     for (view::Object* row : DecorationItems) {
+        if (row == nullptr) continue;
         const Decoration* decoration = DecorationOfRow(*row);
         row->SetShown(decoration != nullptr && decoration->DestinationID() == here);
     }
@@ -90,7 +93,7 @@ void FoodStoreController::SetUpIncenseTab() {
     if (SweetIncenseButton != nullptr)
         SweetIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Sweet); });
     for (view::Object* row : IncenseItems)
-        PlaceRowText(*row);
+        if (row != nullptr) PlaceRowText(*row);
     // From the top: exotic incense, its description, sweet incense, its description.
     float top = 0;
     for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})
@@ -103,6 +106,7 @@ void FoodStoreController::UpdateIncensesInStore() {
 }
 
 void FoodStoreController::BuyDecoration(DecorationID pDecorationID) {
+    const SaveDataController::OneSave once;
     const Decoration* decoration = Decoration::FindDecorationByID(pDecorationID);
     const auto& status = DestinationController::DecorationStatus;
     // Only this destination's decoration, and only once: anything else would charge for nothing.
@@ -150,7 +154,11 @@ void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecora
             label->GetOrAdd<view::Text>().text = pDecorationStatus.IsPlaced ? "Hide" : "Place";
         button.AddListener(DestinationController::SwitchDecoration);
     } else {
+        // For sale again after a save reset: the label must not keep "Hide" or "Place".
         const DecorationID id = pDecorationStatus.DecorationIDEnum();
+        if (const Decoration* decoration = Decoration::FindDecorationByID(id))
+            if (view::Object* label = view::Find(row + "/Buy-Button/Text"))
+                label->GetOrAdd<view::Text>().text = std::to_string(decoration->Price());
         button.AddListener([id] { BuyDecoration(id); });
     }
     CloseShop();

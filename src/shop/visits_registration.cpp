@@ -11,6 +11,7 @@
 namespace ww {
 
 void RegisterVisits(view::Registry& registry) {
+    registry.AddContract(&FoodStoreController::Contract);
     // The argument names the food, e.g. "Berries".
     registry.AddOperation("FoodStoreController.BuyFood", [](const std::string& food) {
         if (const Food* record = Food::FindFoodByID(Food::ConvertToID(food)))

@@ -26,14 +26,22 @@ void PromoButtonTimer::Update() {
     if (!MainController::IsSaveDataLoaded) return;
     const PromoType type = ConvertToID<PromoType>(std::string_view(promoType));
     const auto timer = PromoTimerRules::GetPromo(type);
-    if (timer == nullptr) return;
     view::Text* label = Label();
+    if (timer == nullptr) {
+        // Dropped by another check (an incense burning out refreshes the promotions): the button
+        // is free, and its label must not go on counting.
+        if (counting_ && label != nullptr) label->text = "Watch Ad";
+        counting_ = false;
+        return;
+    }
     // The whole rule, not the 4 hours alone: a cool-down over at midnight frees its button then.
     if (!PromoTimerRules::IsFinished(*timer, view::Current().services().clock->Now())) {
         if (label != nullptr) label->text = PromoTimerRules::GetRemainingTimeFormatted(type);
+        counting_ = true;
         return;
     }
     if (label != nullptr) label->text = "Watch Ad";
+    counting_ = false;
     StoreController::UpdatePromos();
 }
 

@@ -27,6 +27,9 @@ public:
     void Update() override;
 
     view::Text* Label() const;
+
+private:
+    bool counting_ = false; // the label shows a countdown
 };
 
 } // namespace ww

@@ -5,6 +5,7 @@
 #include "store/promo_timer_rules.hpp"
 #include "store/store_controller.hpp"
 #include "view/engine.hpp"
+#include "visits/animal_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
 
@@ -14,7 +15,16 @@ namespace {
 
 constexpr int kFreeCoins = 200;
 
+// An instant animal with no food here, or a food no animal can come for, would be an advert
+// watched and a cool-down started for nothing.
+bool VisitImpossible(ww::PromoType promoType) {
+    if (promoType != ww::PromoType::InstantAnimal || AnimalController::CanAnimalCome()) return false;
+    view::DebugLog("PromoController: no animal can come here now; the instant animal is not offered");
+    return true;
+}
+
 void PayGift(ww::PromoType promoType) {
+    if (VisitImpossible(promoType)) return;
     if (promoType == ww::PromoType::FreeCoins) {
         SaveDataController::AddToWallet(kFreeCoins);
         MainController::PlaySFX("Kaching");
@@ -50,12 +60,13 @@ void PromoController::PromoTimers(ListPtr<std::shared_ptr<PromoTimer>> list) {
 
 void PromoController::StartPromo(ww::PromoType promoType) {
     PromoTimerRules::CheckPromos();
-    if (PromoTimerRules::HasPromoAlready(promoType)) return;
+    if (PromoTimerRules::HasPromoAlready(promoType) || VisitImpossible(promoType)) return;
     PromoType = promoType;
     if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Show();
 }
 
 void PromoController::OnAdReturn(view::AdResult result) {
+    const SaveDataController::OneSave once;
     if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Hide();
     switch (result) {
     case view::AdResult::Failed:

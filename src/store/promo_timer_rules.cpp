@@ -3,6 +3,7 @@
 #include "store/promo_controller.hpp"
 #include "view/engine.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ww {
@@ -45,7 +46,11 @@ void PromoTimerRules::CheckPromos() {
 }
 
 view::TimeSpan PromoTimerRules::GetRemainingTime(const PromoTimer& timer) {
-    return {view::TimeSpan::FromHours(Duration).ticks - (Now() - timer.StartTime).ticks};
+    // Whichever comes first ends it: its four hours, or the midnight after it started (a clock
+    // turned back can put that midnight nearer than four hours from now).
+    const int64_t fourHours = timer.StartTime.ticks + view::TimeSpan::FromHours(Duration).ticks;
+    const int64_t midnight = (CalendarDay(timer.StartTime) + 1) * kTicksPerDay;
+    return {std::min(fourHours, midnight) - Now().ticks};
 }
 
 std::string PromoTimerRules::GetRemainingTimeFormatted(PromoType promoType) {

@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<PromoTimer> GetPromo(PromoType promoType);
     // Drops finished cool-downs, keeping the others in their order; saves.
     static void CheckPromos();
-    // Time left of the cool-down, 4 h minus what has run; negative once it is over.
+    // Time left until the cool-down ends by either rule (4 h, or the midnight after its start);
+    // negative once it is over.
     static view::TimeSpan GetRemainingTime(const PromoTimer& timer);
     // "Watch Ad" without a cool-down, else the time left as "HH:MM:SS", fractions dropped.
     static std::string GetRemainingTimeFormatted(PromoType promoType);

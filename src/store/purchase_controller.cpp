@@ -58,8 +58,14 @@ void ShowWaiting(bool shown) {
 
 } // namespace
 
+view::ViewContract PurchaseController::Contract() {
+    view::ViewContract contract("PurchaseController");
+    contract.Add(&WaitingForPurchase, "Waiting-For-Purchase");
+    return contract;
+}
+
 void PurchaseController::Start() {
-    WaitingForPurchase = &RequireObject("Waiting-For-Purchase", "PurchaseController");
+    Contract().Bind();
     WaitingForPurchase->Hide();
     InitializePurchasing();
 }
@@ -128,6 +134,7 @@ void PurchaseController::RestorePurchases() {
 }
 
 PurchaseController::ProcessingResult PurchaseController::ProcessPurchase(const std::string& productID) {
+    const SaveDataController::OneSave once;
     if (const Product* product = FindProduct(productID)) {
         SaveDataController::AddToWallet(product->coins);
         SaveDataController::Save();

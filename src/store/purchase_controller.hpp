@@ -4,6 +4,7 @@
 
 #include "view/behaviour.hpp"
 #include "view/services.hpp"
+#include "view/view_contract.hpp"
 
 #include <array>
 #include <string>
@@ -33,7 +34,8 @@ public:
     enum class ProcessingResult { Complete, Pending };
 
     // "Waiting-For-Purchase": shown while a purchase is under way.
-    static inline view::Object* WaitingForPurchase = nullptr;
+    static inline view::Handle<view::Object> WaitingForPurchase;
+    static view::ViewContract Contract();
 
     void Start() override;
 

@@ -6,7 +6,7 @@
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "view/engine.hpp"
-#include "visits/food_controller.hpp"
+#include "visits/animal_controller.hpp"
 #include "visits/incense_controller.hpp"
 
 #include <array>
@@ -22,10 +22,10 @@ view::Object& Required(const std::string& path) {
     return RequireObject(path, kWho);
 }
 
-view::Button& PromoButton(const char* promo, PromoType type) {
-    auto& button = Required(std::string("Store-Promos/Area/") + promo + "/Button").GetOrAdd<view::Button>();
-    button.AddListener([type] { PromoController::StartPromo(type); });
-    return button;
+constexpr const char* kPromos[] = {"Instant-Animal", "Exotic-Incense", "Sweet-Incense", "Free-Coins"};
+
+void StartPromoOnPress(view::Button* button, PromoType type) {
+    if (button != nullptr) button->AddListener([type] { PromoController::StartPromo(type); });
 }
 
 // Column k of the coin packs, in the order they are offered; 0 for a name that is none of them.
@@ -56,6 +56,7 @@ void LayOutFrame(float W) {
 // Two packs to a row, each two thirds as high as it is wide.
 void LayOutCoinPacks(float W) {
     for (view::Object* pack : StoreController::StoreCoinButtons) {
+        if (pack == nullptr) continue;
         const int k = CoinPackIndex(pack->Name());
         const float r = float(k / 2);
         const float D = (W * 0.5f - 30) * 2 / 3;
@@ -73,7 +74,7 @@ void LayOutCoinPacks(float W) {
 // Each promotion starts where the one above it ends.
 void LayOutPromos() {
     float top = Required("Store-Promos/Area/Title").offsetMin().y;
-    for (const char* promo : {"Instant-Animal", "Exotic-Incense", "Sweet-Incense", "Free-Coins"}) {
+    for (const char* promo : kPromos) {
         view::Object& row = Required(std::string("Store-Promos/Area/") + promo);
         row.SetOffsetMax({0, top});
         top = row.offsetMin().y;
@@ -98,16 +99,34 @@ void SetPressable(view::Button* button, bool pressable) {
 
 } // namespace
 
+view::ViewContract StoreController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.Add(&StoreMenu, "Store")
+        .AddTagged(&StoreCoinButtons, "Store-Coin")
+        .Add(&StorePromosSection, "Store-Safe-Space/Store-Promos")
+        .Add(&StoreCoinsSection, "Store-Safe-Space/Store-Coins")
+        .Add(&StoreAreasSection, "Store-Safe-Space/Store-Areas")
+        .Add(&PromoInstantAnimalButton, "Store-Promos/Area/Instant-Animal/Button")
+        .Add(&PromoExoticIncenseButton, "Store-Promos/Area/Exotic-Incense/Button")
+        .Add(&PromoSweetIncenseButton, "Store-Promos/Area/Sweet-Incense/Button")
+        .Add(&PromoFreeCoinsButton, "Store-Promos/Area/Free-Coins/Button")
+        .Expect("Store-Safe-Space/Store-Header")
+        .Expect("Store-Safe-Space/Button")
+        .Expect("Store-Promos/Area/Title");
+    for (const char* section : {"Store-Promos", "Store-Coins", "Store-Areas"})
+        contract.Expect(std::string("Store-Safe-Space/") + section + "/Button")
+            .Expect(std::string("Store-Safe-Space/") + section + "/Area");
+    for (const char* promo : kPromos)
+        contract.Expect(std::string("Store-Promos/Area/") + promo);
+    return contract;
+}
+
 void StoreController::InitStore() {
-    StoreMenu = &Required("Store");
-    StoreCoinButtons = AllTagged("Store-Coin");
-    StorePromosSection = &Required("Store-Safe-Space/Store-Promos").GetOrAdd<view::Layer>();
-    StoreCoinsSection = &Required("Store-Safe-Space/Store-Coins").GetOrAdd<view::Layer>();
-    StoreAreasSection = &Required("Store-Safe-Space/Store-Areas").GetOrAdd<view::Layer>();
-    PromoInstantAnimalButton = &PromoButton("Instant-Animal", PromoType::InstantAnimal);
-    PromoExoticIncenseButton = &PromoButton("Exotic-Incense", PromoType::ExoticIncense);
-    PromoSweetIncenseButton = &PromoButton("Sweet-Incense", PromoType::SweetIncense);
-    PromoFreeCoinsButton = &PromoButton("Free-Coins", PromoType::FreeCoins);
+    Contract().Bind();
+    StartPromoOnPress(PromoInstantAnimalButton, PromoType::InstantAnimal);
+    StartPromoOnPress(PromoExoticIncenseButton, PromoType::ExoticIncense);
+    StartPromoOnPress(PromoSweetIncenseButton, PromoType::SweetIncense);
+    StartPromoOnPress(PromoFreeCoinsButton, PromoType::FreeCoins);
 
     const float W = view::Current().screen().safeArea.width;
     LayOutFrame(W);
@@ -122,7 +141,7 @@ void StoreController::UpdatePromos() {
     if (SaveDataController::SaveData == nullptr) return; // nothing loaded yet: nothing to judge
     PromoTimerRules::CheckPromos();
     SetPressable(PromoInstantAnimalButton, !PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal) &&
-                                               FoodController::CurrentFood != nullptr);
+                                               AnimalController::CanAnimalCome());
     SetPressable(PromoExoticIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::ExoticIncense) &&
                                                !IncenseController::HasIncense(IncenseType::Exotic));
     SetPressable(PromoSweetIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::SweetIncense) &&
@@ -174,15 +193,15 @@ bool StoreController::IsStoreOnAreas() {
 }
 
 void StoreController::Reset() {
-    StoreMenu = nullptr;
+    StoreMenu = {};
     StoreCoinButtons.clear();
-    PromoInstantAnimalButton = nullptr;
-    PromoExoticIncenseButton = nullptr;
-    PromoSweetIncenseButton = nullptr;
-    PromoFreeCoinsButton = nullptr;
-    StorePromosSection = nullptr;
-    StoreCoinsSection = nullptr;
-    StoreAreasSection = nullptr;
+    PromoInstantAnimalButton = {};
+    PromoExoticIncenseButton = {};
+    PromoSweetIncenseButton = {};
+    PromoFreeCoinsButton = {};
+    StorePromosSection = {};
+    StoreCoinsSection = {};
+    StoreAreasSection = {};
 }
 
 } // namespace ww

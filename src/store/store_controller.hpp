@@ -5,6 +5,7 @@
 #include "view/button.hpp"
 #include "view/layer.hpp"
 #include "view/object.hpp"
+#include "view/view_contract.hpp"
 
 #include <vector>
 
@@ -30,16 +31,18 @@ public:
     static bool IsStoreOnAreas();
 
     static void Reset();
+    // The store, its three sections with their tabs and areas, the promotions and the coin packs.
+    static view::ViewContract Contract();
 
-    static inline view::Object* StoreMenu = nullptr; // "Store"
-    static inline std::vector<view::Object*> StoreCoinButtons;
-    static inline view::Button* PromoInstantAnimalButton = nullptr;
-    static inline view::Button* PromoExoticIncenseButton = nullptr;
-    static inline view::Button* PromoSweetIncenseButton = nullptr;
-    static inline view::Button* PromoFreeCoinsButton = nullptr;
-    static inline view::Layer* StorePromosSection = nullptr;
-    static inline view::Layer* StoreCoinsSection = nullptr;
-    static inline view::Layer* StoreAreasSection = nullptr;
+    static inline view::Handle<view::Object> StoreMenu;
+    static inline std::vector<view::Handle<view::Object>> StoreCoinButtons;
+    static inline view::Handle<view::Button> PromoInstantAnimalButton;
+    static inline view::Handle<view::Button> PromoExoticIncenseButton;
+    static inline view::Handle<view::Button> PromoSweetIncenseButton;
+    static inline view::Handle<view::Button> PromoFreeCoinsButton;
+    static inline view::Handle<view::Layer> StorePromosSection;
+    static inline view::Handle<view::Layer> StoreCoinsSection;
+    static inline view::Handle<view::Layer> StoreAreasSection;
 };
 
 } // namespace ww

@@ -29,6 +29,8 @@ void RegisterStore(view::Registry& registry) {
     registry.RegisterBehaviour<AdManager>("AdManager");
     registry.RegisterBehaviour<PromoButtonTimer>("PromoButtonTimer");
     registry.RegisterBehaviour<PurchaseController>("PurchaseController");
+    registry.AddContract(&StoreController::Contract);
+    registry.AddContract(&PurchaseController::Contract);
 
     registry.AddOperation("PurchaseController.BuyCoins", BuyCoinsFromText);
     registry.AddOperation("PurchaseController.RestorePurchases",

@@ -170,6 +170,7 @@ void TravelController::Travel(DestinationID pDestinationID, DestinationID previo
 }
 
 void TravelController::BuyLocation(DestinationID pDestinationID) {
+    const SaveDataController::OneSave once;
     if (SaveDataController::Wallet() < kUnlockPrice) {
         NotificationController::SendNotification(
             "Not Enough Coins!",

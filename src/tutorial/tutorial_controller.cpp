@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_controller.hpp"
 
+#include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
@@ -52,7 +53,7 @@ void TutorialController::InitTutorialData() {
     if (view::Current().FindIncludingHidden("tutorial-1")) {
         for (const auto& [key, name] : kObjects)
             TutorialGOs[key] = &RequireObject(name, kWho);
-        LayOutTutorial(TutorialGOs, view::Current().screen().safeArea,
+        LayOutTutorial(TutorialGOs, view::Current().screen(),
                        RequireObject("Money/Canvas/icon", kWho).rect().height);
         TutorialBG = &RequireObject("Tutorial-BG", kWho);
         TutorialMask = &RequireObject("Tutorial-Mask", kWho);
@@ -142,6 +143,8 @@ void TutorialController::StopTutorial() {
         object->Hide();
     for (view::Object* object : {TutorialBG, TutorialMask, TutorialPanel})
         SetShown(object, false);
+    // The first visit's jobs waited for the pointers to be done with.
+    JobController::ShowFinishedJobs();
 }
 
 void TutorialController::Reset() {

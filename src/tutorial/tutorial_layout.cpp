@@ -1,5 +1,9 @@
 #include "tutorial/tutorial_layout.hpp"
 
+#include "view/aspect_keeper.hpp"
+#include "view/drawn_size.hpp"
+#include "view/screen_placement.hpp"
+
 namespace ww {
 
 namespace {
@@ -10,13 +14,14 @@ void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRig
 }
 
 // A pointer's words inside its bubble: the given shares of the bubble's width and height, moved
-// by `position`.
+// by `position`, measured by the size the bubble is drawn with (a side pointer takes its shape
+// only in the layout pass). The words' authored anchors hold them to that share of the bubble.
 void PlaceText(view::Object& bubble, float widthShare, float heightShare, bool mirrorX,
                view::Vector2 position) {
     view::Object* text = bubble.Child("Text");
     if (!text) return;
-    const view::Rect parent = bubble.rect();
-    const float w = parent.width, h = parent.height;
+    const view::Vector2 drawn = view::DrawnSize(bubble);
+    const float w = drawn.x, h = drawn.y;
     const float x = (w - widthShare * w) / 2, y = (h - heightShare * h) / 2;
     Place(*text, {x, y}, {mirrorX ? -x : x, -y});
     text->SetAnchoredPosition({position.x * w, position.y * h});
@@ -24,34 +29,42 @@ void PlaceText(view::Object& bubble, float widthShare, float heightShare, bool m
 
 } // namespace
 
-void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Rect& safe,
+void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Screen& screen,
                     float walletIconHeight) {
-    const float W = safe.width;
+    const float W = screen.safeArea.width;
+    const view::SafeInsets in = view::InsetsOf(screen);
     auto at = [&](int key) -> view::Object* {
         auto it = objects.find(key);
         return it == objects.end() ? nullptr : it->second;
     };
 
-    // Beside a top-column button: r = slot + 0.5 (food 3, scrapbook 1, notice 2).
+    // Beside a top-column button: r = slot + 0.5 (food 3, scrapbook 1, notice 2), below the top
+    // inset as the column is. The band of height h is centred on the button; the pointer hangs from
+    // the band's top and is drawn as high as the band, so that it is centred too whatever the
+    // screen's proportions (its authored shape is the reference screen's).
     const std::pair<int, float> besideButtons[] = {{0, 3.5f}, {2, 1.5f}, {5, 2.5f}};
     for (const auto& [key, r] : besideButtons) {
         view::Object* pointer = at(key);
         if (!pointer) continue;
         Place(*pointer, {W / 12 + 37.5f, W / 12}, {-37.5f - W / 6, W / 12});
         const float h = pointer->rect().height;
-        pointer->SetOffsetMax({-37.5f - W / 6, -r * W / 6 - 37.5f + h / 2});
+        pointer->SetOffsetMax({-37.5f - W / 6, -r * W / 6 - 37.5f + h / 2 - in.top});
+        auto* shape = pointer->Get<view::AspectKeeper>();
+        if (shape && shape->mode == view::AspectKeeper::Mode::WidthControlsHeight && h > 0 &&
+            pointer->rect().width > 0)
+            shape->aspect = pointer->rect().width / h;
         PlaceText(*pointer, 0.805f, 0.868f, false, {0.03f, 0});
     }
 
     if (view::Object* belowWallet = at(3)) {
-        Place(*belowWallet, {W / 6, W / 12}, {-W / 6, -walletIconHeight});
+        Place(*belowWallet, {W / 6, W / 12}, {-W / 6, -walletIconHeight - in.top});
         PlaceText(*belowWallet, 0.928f, 0.514f, true, {0, -0.177f});
     }
 
     for (int key : {4, 6}) {
         view::Object* panel = at(key);
         if (!panel) continue;
-        Place(*panel, {safe.xMin(), 0}, {W - safe.xMax(), 0});
+        Place(*panel, {in.left, 0}, {-in.right, 0});
         PlaceText(*panel, 0.816f, 0.893f, false, {0, 0});
     }
 }

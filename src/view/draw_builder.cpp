@@ -79,10 +79,26 @@ Rect Mirrored(const Rect& r, const Rect& within) {
 
 } // namespace
 
+namespace detail {
+
+void WriteDrawText(DrawText& draw, const Text& text, const Rect& rect, float scale) {
+    draw.rect = rect;
+    draw.runs = text.Runs();
+    draw.fontSize = text.fontSize * scale;
+    draw.color = text.color;
+    draw.bold = text.bold;
+    draw.wrap = text.wrap;
+    draw.shrinkToFit = text.shrinkToFit;
+    draw.hAlign = text.hAlign;
+    draw.vAlign = text.vAlign;
+}
+
+} // namespace detail
+
 const DrawList& Engine::BuildDrawList() {
     detail::RunLayoutPass(*this);
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
-    const float scale = static_cast<float>(screen_.width) / detail::kReferenceWidth;
+    const float scale = detail::FontScale(screen_);
     {
         Emitter emit(impl_->drawList);
         for (const DrawItem& item : impl_->items) {
@@ -120,17 +136,11 @@ const DrawList& Engine::BuildDrawList() {
             if (const Text* text = item.text; text && !text->text.empty() && text->color.a * item.alpha > 0) {
                 emit.ClipFor(item);
                 DrawText& draw = emit.Next<DrawText>();
-                draw.rect = item.drawn;
-                draw.runs = text->Runs();
                 // A text grows and shrinks with the object that carries it.
-                draw.fontSize = text->fontSize * scale *
-                                (item.rect.height > 0 ? item.drawn.height / item.rect.height : 1);
+                detail::WriteDrawText(draw, *text, item.drawn,
+                                      scale *
+                                          (item.rect.height > 0 ? item.drawn.height / item.rect.height : 1));
                 draw.color = Faded(text->color, item.alpha);
-                draw.bold = text->bold;
-                draw.wrap = text->wrap;
-                draw.shrinkToFit = text->shrinkToFit;
-                draw.hAlign = text->hAlign;
-                draw.vAlign = text->vAlign;
             }
         }
         emit.CloseClip();

@@ -120,6 +120,11 @@ inline Rect ScreenRect(const Screen& screen) {
 }
 // Pictures and fonts are authored for a screen this many pixels wide.
 constexpr float kReferenceWidth = 750;
+inline float FontScale(const Screen& screen) {
+    return static_cast<float>(screen.width) / kReferenceWidth;
+}
+// The text command of a Text drawn in `rect` with fonts scaled by `scale`.
+void WriteDrawText(DrawText& draw, const Text& text, const Rect& rect, float scale);
 // The rectangle of an object whose parent lies at `parent` on the screen.
 Rect RectIn(const Object& object, const Rect& parent);
 // The aspect keepers' layout pass over the shown tree.

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace ww::view {
@@ -17,6 +15,34 @@ void SetError(std::string* error, std::string text) {
 
 std::string Errno() {
     return std::strerror(errno);
+}
+
+// A rename or removal is only durable once the folder holding it is synced.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+std::string TempPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+bool Flush(std::FILE* file, std::string* error) {
+    if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0) {
+        SetError(error, "flush failed: " + Errno());
+        return false;
+    }
+    return true;
+}
+
+// Why a path cannot be read as a file, or nothing when it can be tried.
+std::optional<std::string> NotAFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return path.string() + " is a folder, not a file";
+    return std::nullopt;
 }
 
 } // namespace
@@ -45,16 +71,39 @@ bool FolderFileStore::Exists(const std::string& name) const {
     return path && std::filesystem::is_regular_file(*path, ec);
 }
 
+std::optional<std::uint64_t> FolderFileStore::SizeOf(const std::string& name) const {
+    const auto path = PathOf(name, nullptr);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (ec) return std::nullopt;
+    return std::uint64_t(size);
+}
+
 std::optional<std::vector<uint8_t>> FolderFileStore::Read(const std::string& name, std::string* error) const {
     const auto path = PathOf(name, error);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    if (auto why = NotAFile(*path)) {
+        SetError(error, "cannot read " + *why);
+        return std::nullopt;
+    }
+    std::FILE* file = std::fopen(path->c_str(), "rb");
+    if (!file) {
         SetError(error, "cannot open " + path->string() + ": " + Errno());
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::vector<uint8_t> bytes;
+    // Sized once from the file; a file that grows while read is still read whole.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (!ec) bytes.reserve(std::size_t(size));
+    uint8_t chunk[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         SetError(error, "cannot read " + path->string() + ": " + Errno());
         return std::nullopt;
     }
@@ -66,11 +115,7 @@ bool FolderFileStore::WriteAndSync(std::FILE* file, const std::vector<uint8_t>& 
         SetError(error, "write failed: " + Errno());
         return false;
     }
-    if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0) {
-        SetError(error, "flush failed: " + Errno());
-        return false;
-    }
-    return true;
+    return Flush(file, error);
 }
 
 bool FolderFileStore::MoveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target,
@@ -79,48 +124,52 @@ bool FolderFileStore::MoveIntoPlace(const std::filesystem::path& temp, const std
         SetError(error, "cannot replace " + target.string() + ": " + Errno());
         return false;
     }
-    // The rename itself is only durable once the folder is synced.
-    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(target.parent_path());
     return true;
 }
 
-bool FolderFileStore::Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) {
-    const auto path = PathOf(name, error);
-    if (!path) return false;
+template <class Fill>
+bool FolderFileStore::Replace(const std::filesystem::path& target, Fill fill, std::string* error) {
     // The temporary file sits beside the target so the rename stays within one file system.
-    std::string tempName = ".";
-    tempName += path->filename().string();
-    tempName += ".tmp-XXXXXX";
-    std::string pattern = (path->parent_path() / tempName).string();
+    std::string pattern = (target.parent_path() / (TempPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        SetError(error, "cannot create a temporary file in " + path->parent_path().string() + ": " + Errno());
+        SetError(error, "cannot write " + target.string() + ": cannot create a temporary file in " +
+                            target.parent_path().string() + ": " + Errno());
         return false;
     }
     const std::filesystem::path temp(pattern);
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
-        SetError(error, "cannot open " + temp.string() + ": " + Errno());
+        SetError(error,
+                 "cannot write " + target.string() + ": cannot open " + temp.string() + ": " + Errno());
         ::close(fd);
         std::remove(temp.c_str());
         return false;
     }
     std::string why;
-    bool ok = WriteAndSync(file, bytes, &why);
+    bool ok = fill(file, &why);
     if (std::fclose(file) != 0 && ok) {
         why = "close failed: " + Errno();
         ok = false;
     }
-    if (ok) ok = MoveIntoPlace(temp, *path, &why);
+    if (ok) ok = MoveIntoPlace(temp, target, &why);
     if (!ok) {
         std::remove(temp.c_str());
-        SetError(error, "cannot write " + path->string() + ": " + why);
+        SetError(error, "cannot write " + target.string() + ": " + why);
     }
     return ok;
+}
+
+bool FolderFileStore::Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) {
+    const auto path = PathOf(name, error);
+    if (!path) return false;
+    if (auto why = NotAFile(*path)) {
+        SetError(error, "cannot write " + *why);
+        return false;
+    }
+    return Replace(
+        *path, [&](std::FILE* file, std::string* why) { return WriteAndSync(file, bytes, why); }, error);
 }
 
 bool FolderFileStore::Rename(const std::string& from, const std::string& to, std::string* error) {
@@ -131,19 +180,68 @@ bool FolderFileStore::Rename(const std::string& from, const std::string& to, std
         SetError(error, "cannot rename " + source->string() + " to " + target->string() + ": " + Errno());
         return false;
     }
+    SyncFolder(target->parent_path());
     return true;
 }
 
 bool FolderFileStore::Copy(const std::string& from, const std::string& to, std::string* error) {
-    // Through Write, so a copy over an existing file is as safe as a save.
-    const auto bytes = Read(from, error);
-    return bytes && Write(to, *bytes, error);
+    const auto source = PathOf(from, error);
+    const auto target = PathOf(to, error);
+    if (!source || !target) return false;
+    if (auto why = NotAFile(*source)) {
+        SetError(error, "cannot copy " + *why);
+        return false;
+    }
+    std::FILE* in = std::fopen(source->c_str(), "rb");
+    if (!in) {
+        SetError(error, "cannot open " + source->string() + ": " + Errno());
+        return false;
+    }
+    // Streamed, so a file of any size is copied in little memory, and as safely as a save.
+    const bool ok = Replace(
+        *target,
+        [&](std::FILE* out, std::string* why) {
+            uint8_t chunk[1 << 16];
+            std::size_t n = 0;
+            while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+                if (std::fwrite(chunk, 1, n, out) != n) {
+                    SetError(why, "write failed: " + Errno());
+                    return false;
+                }
+            if (std::ferror(in)) {
+                SetError(why, "cannot read " + source->string() + ": " + Errno());
+                return false;
+            }
+            return Flush(out, why);
+        },
+        error);
+    std::fclose(in);
+    return ok;
 }
 
 bool FolderFileStore::Remove(const std::string& name) {
     const auto path = PathOf(name, nullptr);
     std::error_code ec;
-    return path && std::filesystem::remove(*path, ec);
+    if (!path || !std::filesystem::remove(*path, ec)) return false;
+    SyncFolder(path->parent_path());
+    return true;
+}
+
+std::vector<std::string> FolderFileStore::RemoveLeftovers(const std::string& name) {
+    std::vector<std::string> removed;
+    const auto path = PathOf(name, nullptr);
+    if (!path) return removed;
+    const std::string prefix = TempPrefix(*path);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path->parent_path(), ec)) {
+        const std::string file = entry.path().filename().string();
+        std::error_code kind;
+        if (file.rfind(prefix, 0) != 0 || !entry.is_regular_file(kind)) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(entry.path(), gone)) removed.push_back(file);
+    }
+    if (!removed.empty()) SyncFolder(path->parent_path());
+    return removed;
 }
 
 } // namespace ww::view

@@ -12,7 +12,10 @@
 
 namespace ww::view {
 
-// Real files in a folder (the desktop and the runner use it too).
+// Real files in a folder (the desktop and the runner use it too). Every write and copy goes to a
+// temporary file beside its target, is flushed to the disk and renamed over the target, and
+// every rename is followed by a sync of the folder, so a crash at any moment leaves either the
+// old file or the new one.
 class FolderFileStore : public FileStore {
 public:
     explicit FolderFileStore(std::filesystem::path folder);
@@ -25,6 +28,8 @@ public:
     bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) override;
     bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) override;
     bool Remove(const std::string& name) override;
+    std::optional<std::uint64_t> SizeOf(const std::string& name) const override;
+    std::vector<std::string> RemoveLeftovers(const std::string& name) override;
 
 protected:
     // The steps of Write, apart so a test can make one fail part-way.
@@ -35,6 +40,8 @@ protected:
 private:
     // Names stay inside the folder: nothing absolute, no "..".
     std::optional<std::filesystem::path> PathOf(const std::string& name, std::string* error) const;
+    // A temporary file beside `target`, filled by `fill`, flushed, then renamed over `target`.
+    template <class Fill> bool Replace(const std::filesystem::path& target, Fill fill, std::string* error);
     std::filesystem::path folder_;
 };
 

@@ -2,6 +2,7 @@
 // object they name is gone, even when a new object later lives at the same address.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ww::view {
@@ -56,6 +57,7 @@ public:
     Id id() const { return id_; }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
+    friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
     static const Identified* Base(const T* target) { return target; }

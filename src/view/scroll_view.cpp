@@ -17,14 +17,44 @@ float Clamp(float start, float size, float viewStart, float viewSize, float move
     return wanted - start;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
+
+// The content and its shown children: a child that reaches past the content's own rectangle can
+// still be scrolled to.
+Rect Extent(const Object& o, Rect so) {
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        const Object& child = *o.ChildAt(i);
+        if (!child.IsShownSelf()) continue;
+        const Rect r = child.WorldRect();
+        if (r.width > 0 && r.height > 0) so = Union(so, r);
+        so = Extent(child, so);
+    }
+    return so;
+}
+
 } // namespace
+
+Rect ScrollView::Reach() const {
+    if (!object()) return {};
+    const Rect view = object()->WorldRect();
+    const Object* target = object()->Child(content);
+    if (!target) return view;
+    const Rect c = Extent(*target, target->WorldRect());
+    Rect reach = view;
+    if (vertical && c.height > view.height) reach.y = c.y, reach.height = c.height;
+    if (horizontal && c.width > view.width) reach.x = c.x, reach.width = c.width;
+    return reach;
+}
 
 void ScrollView::Scroll(Vector2 delta) {
     if (!object()) return;
     Object* target = object()->Child(content);
     if (!target) return;
     const Rect view = object()->WorldRect();
-    const Rect c = target->WorldRect();
+    const Rect c = Extent(*target, target->WorldRect());
     Vector2 move;
     if (horizontal) move.x = Clamp(c.x, c.width, view.x, view.width, delta.x);
     if (vertical) move.y = Clamp(c.y, c.height, view.y, view.height, delta.y);

@@ -2,21 +2,24 @@
 
 // A viewport (this object, which clips) over a content child that a drag scrolls.
 
-#include <string>
-
 #include "view/component.hpp"
 #include "view/geometry.hpp"
+
+#include <string>
 
 namespace ww::view {
 
 class ScrollView : public ComponentT<ScrollView> {
- public:
-  ComponentKind kind() const override { return ComponentKind::ScrollView; }
-  std::string content;  // path of the content below this object
-  bool horizontal = false;
-  bool vertical = true;
-  // Moves the content by a drag of `delta` screen pixels, kept inside its bounds.
-  void Scroll(Vector2 delta);
+public:
+    ComponentKind kind() const override { return ComponentKind::ScrollView; }
+    std::string content; // path of the content below this object
+    bool horizontal = false;
+    bool vertical = true;
+    // Moves the content by a drag of `delta` screen pixels, kept inside its bounds.
+    void Scroll(Vector2 delta);
+    // What a drag can bring into view, in screen pixels: the content's rectangle and whatever of
+    // its shown children reaches past it; the viewport alone where that is no larger.
+    Rect Reach() const;
 };
 
-}  // namespace ww::view
+} // namespace ww::view

@@ -42,6 +42,17 @@ class FileStore {
   virtual bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
   virtual bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
   virtual bool Remove(const std::string& name) = 0;
+  // A file's size in bytes without reading it; nothing when it is not known.
+  virtual std::optional<std::uint64_t> SizeOf(const std::string& name) const {
+    (void)name;
+    return std::nullopt;
+  }
+  // Removes the temporary files that writes of `name` cut short by a crash left behind, and
+  // returns their names.
+  virtual std::vector<std::string> RemoveLeftovers(const std::string& name) {
+    (void)name;
+    return {};
+  }
 };
 
 class Log {

@@ -49,6 +49,10 @@ public:
     bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr) override;
     bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) override;
     bool Remove(const std::string& name) override { return files.erase(name) != 0; }
+    std::optional<std::uint64_t> SizeOf(const std::string& name) const override {
+        const auto it = files.find(name);
+        return it == files.end() ? std::nullopt : std::optional<std::uint64_t>(it->second.size());
+    }
 };
 
 class RecordingLog : public Log {

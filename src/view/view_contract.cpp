@@ -28,6 +28,19 @@ std::vector<Object*> FindTaggedForContract(std::string_view tag) {
     return tagged;
 }
 
+std::vector<Object*> FindTaggedShownBelow(const Object& parent, std::string_view tag) {
+    std::vector<Object*> tagged;
+    auto visit = [&](Object& o, auto& self) -> void {
+        if (!o.IsShownSelf()) return;
+        if (o.Tag() == tag) tagged.push_back(&o);
+        for (const auto& child : o.Children())
+            self(*child, self);
+    };
+    for (const auto& child : parent.Children())
+        visit(*child, visit);
+    return tagged;
+}
+
 std::string MissingMessage(std::string_view who, const std::vector<std::string>& missing) {
     std::string message = std::string(who) + ": the screen has no object ";
     for (size_t i = 0; i < missing.size(); ++i) {
@@ -41,17 +54,39 @@ std::string MissingMessage(std::string_view who, const std::vector<std::string>&
 
 namespace ww::view {
 
+namespace {
+
+// Notes the parts each tagged object lacks, and keeps the objects in `list` when given.
+void TakeTagged(const std::vector<Object*>& tagged, const std::string& tag,
+                const std::vector<std::string>& each, std::vector<std::string>& missing,
+                std::vector<Handle<Object>>* list) {
+    for (const Object* o : tagged)
+        for (const std::string& child : each)
+            if (!o->Child(child)) missing.push_back(o->Name() + "/" + child + " (tag " + tag + ")");
+    if (list == nullptr) return;
+    list->clear();
+    for (Object* o : tagged)
+        list->emplace_back(*o);
+}
+
+} // namespace
+
 ViewContract& ViewContract::AddTagged(std::vector<Handle<Object>>* list, std::string tag,
                                       std::vector<std::string> each) {
     entries_.push_back([=](detail::ContractScope&, std::vector<std::string>& missing, bool keep) {
         const std::vector<Object*> tagged = detail::FindTaggedForContract(tag);
-        for (const Object* o : tagged)
-            for (const std::string& child : each)
-                if (!o->Child(child)) missing.push_back(o->Name() + "/" + child + " (tag " + tag + ")");
-        if (!keep) return;
-        list->clear();
-        for (Object* o : tagged)
-            list->emplace_back(*o);
+        TakeTagged(tagged, tag, each, missing, keep ? list : nullptr);
+    });
+    return *this;
+}
+
+ViewContract& ViewContract::AddTaggedBelow(std::vector<Handle<Object>>* list, std::string tag,
+                                           std::string under, std::vector<std::string> each) {
+    entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+        const auto parent = scope.found.find(under);
+        std::vector<Object*> tagged;
+        if (parent != scope.found.end()) tagged = detail::FindTaggedShownBelow(*parent->second, tag);
+        TakeTagged(tagged, tag, each, missing, keep ? list : nullptr);
     });
     return *this;
 }

@@ -39,6 +39,8 @@ Object* FindForContract(const ContractScope& scope, std::string_view path, std::
 Object* FindNamedForContract(std::string_view name);
 // Every object with the tag in scene order, hidden ones included.
 std::vector<Object*> FindTaggedForContract(std::string_view tag);
+// Every object with the tag below `parent`, in tree order, shown below it.
+std::vector<Object*> FindTaggedShownBelow(const Object& parent, std::string_view tag);
 // "who: the screen has no object "a", "b"".
 std::string MissingMessage(std::string_view who, const std::vector<std::string>& missing);
 
@@ -102,6 +104,10 @@ public:
     // have the children named in `each` (paths below it).
     ViewContract& AddTagged(std::vector<Handle<Object>>* list, std::string tag,
                             std::vector<std::string> each = {});
+    // The same below the earlier entry `under`, only those shown there once it is itself shown
+    // (what a popup holds as authored, whether or not the popup is open).
+    ViewContract& AddTaggedBelow(std::vector<Handle<Object>>* list, std::string tag, std::string under,
+                                 std::vector<std::string> each = {});
 
     // An object the controller finds again by path as it lays the screen out: checked, not held.
     ViewContract& Expect(std::string path, std::string under = {});

@@ -11,6 +11,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_window_watch.hpp"
 
 #include <algorithm>
 #include <string>
@@ -85,6 +86,8 @@ List<std::shared_ptr<AnimalKnowledge>>& AnimalController::AnimalKnowledges() {
 }
 
 void AnimalController::CheckAnimalStatus() {
+    // The visit, its pay, the jobs and collections it completes: one save of the outcome.
+    const SaveDataController::OneSave once;
     const Food* food = FoodController::CurrentFood;
     if (food != nullptr && FoodController::CurrentFoodStatus != nullptr) {
         if (!food->IsSoldAt(DestinationController::CurrentDestinationID())) {
@@ -92,18 +95,25 @@ void AnimalController::CheckAnimalStatus() {
         } else {
             const view::DateTime now = view::Current().services().clock->Now();
             FoodController::SinceFoodPlacement = now - FoodController::CurrentFoodStatus->PlacementTime;
-            const double minutes = FoodController::SinceFoodPlacement.TotalMinutes();
-            const double hours = FoodController::SinceFoodPlacement.TotalHours();
-            if (minutes > 15 && hours < 3) {
+            switch (PhaseOf(FoodController::SinceFoodPlacement)) {
+            case VisitPhase::Window:
                 RecordVisit();
-            } else if (hours >= 3) {
+                break;
+            case VisitPhase::Expired:
                 CurrentAnimal = nullptr;
                 FoodController::RemoveFood();
+                // Saved at once: found on a return from the background, it would otherwise come
+                // back at the next start and say "Oh no!" again.
+                SaveDataController::Save();
                 NotificationController::SendNotification(
                     "Oh no!", "You waited too long, and the animal went away... Maybe next time!", "Okay...");
+                break;
+            case VisitPhase::Waiting:
+                break;
             }
         }
     }
+    VisitWindowWatch::Judged();
     FoodController::UpdateFoodGOs();
     UpdateAnimalGOs();
 }
@@ -131,11 +141,16 @@ std::vector<const Animal*> AnimalController::VisitorPool() {
         if (pool.empty())
             for (const Animal* a : candidates)
                 if (a->Rarity() != Rarity::Common) pool.push_back(a);
-        return pool;
+        // A food only common animals eat: the incense cannot make the visit fail.
+        if (!pool.empty()) return pool;
     }
     for (const Animal* a : candidates)
         pool.insert(pool.end(), RarityWeight(a->Rarity()), a);
     return pool;
+}
+
+bool AnimalController::CanAnimalCome() {
+    return FoodController::CurrentFood != nullptr && !VisitorPool().empty();
 }
 
 const Animal* AnimalController::CalculateAnimal() {

@@ -36,8 +36,11 @@ public:
     // The visitor for the current food here; nullptr when no animal can come for it.
     static const Animal* CalculateAnimal();
     // Who may come, with repeats for the weighting: the animals here that eat the food, less
-    // the conditional ones while a decoration lies unplaced, narrowed by exotic incense.
+    // the conditional ones while a decoration lies unplaced, narrowed by exotic incense (which
+    // leaves the ordinary draw alone when it would narrow it to nobody).
     static std::vector<const Animal*> VisitorPool();
+    // Whether a food lies here that some animal could come for.
+    static bool CanAnimalCome();
     // Records the current visitor: a new animal gets its knowledge record and 200 coins, a
     // known one learns the current food. True for a new animal.
     static bool CheckIfNew();

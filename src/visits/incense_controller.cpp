@@ -118,6 +118,7 @@ std::string IncenseController::GetRemainingTimeFormatted(const Incense& incense)
 }
 
 void IncenseController::BuyIncense(IncenseType type) {
+    const SaveDataController::OneSave once;
     // The coin check comes first, so a player short of coins hears about coins in any case.
     if (SaveDataController::Wallet() < Price) {
         NotificationController::SendNotification("Not enough coins!",

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace ww {
 namespace {
@@ -20,21 +22,24 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(WW_SOURCE_DIR) / "content";
 
-// A copy of the game's content with the first object of one name in Main.json renamed.
+// A copy of the game's content with the first object of each name given renamed in Main.json.
 struct RenamedContent {
     fs::path folder;
-    RenamedContent(const std::string& from, const std::string& to) {
-        folder = fs::temp_directory_path() / ("ww_content_check_" + from);
+    explicit RenamedContent(const std::vector<std::string>& names) {
+        folder = fs::temp_directory_path() /
+                 ("ww_content_check_" + std::to_string(::getpid()) + "_" + names.front());
         fs::remove_all(folder);
         fs::copy(kContent, folder, fs::copy_options::recursive);
         const fs::path main = folder / "scenes" / "Main.json";
         std::stringstream text;
         text << std::ifstream(main).rdbuf();
         std::string json = text.str();
-        const std::string authored = "\"name\": \"" + from + "\"";
-        const size_t at = json.find(authored);
-        if (at == std::string::npos) throw std::runtime_error("Main.json has no object " + from);
-        json.replace(at, authored.size(), "\"name\": \"" + to + "\"");
+        for (const std::string& name : names) {
+            const std::string authored = "\"name\": \"" + name + "\"";
+            const size_t at = json.find(authored);
+            if (at == std::string::npos) throw std::runtime_error("Main.json has no object " + name);
+            json.replace(at, authored.size(), "\"name\": \"" + name + "-Renamed\"");
+        }
         std::ofstream(main) << json;
     }
     ~RenamedContent() { fs::remove_all(folder); }
@@ -73,10 +78,20 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
         const char* named; // as the controller declares it
     } cases[] = {
         {"Travel-Bonus", "TravelController: the screen has no object \"Travel-Safe-Space/Travel-Bonus\""},
+        // A notice's reward, which once left every reward on the board blank without a word.
+        {"Job-Reward",
+         "JobController: the screen has no object \"Job-Notice-1/Job-Reward (tag Job-Notice)\""},
+        {"Job Board", "JobController: the screen has no object \"Job Board\""},
+        {"Store-Coins", "the store: the screen has no object \"Store-Safe-Space/Store-Coins\""},
+        {"Food-Store-Popup", "FoodStoreController: the screen has no object \"Food-Store-Popup\""},
+        // The first food row's button.
+        {"Buy-Button",
+         "FoodStoreController: the screen has no object \"Berries/Buy-Button (tag Food-Store-Food)\""},
+        {"Waiting-For-Purchase", "PurchaseController: the screen has no object \"Waiting-For-Purchase\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        const RenamedContent content(c.object, std::string(c.object) + "-Renamed");
+        const RenamedContent content({c.object});
         std::ostringstream err;
         EXPECT_FALSE(CheckContent(content.folder, err));
         EXPECT_NE(err.str().find(c.named), std::string::npos) << err.str();
@@ -86,17 +101,19 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
 }
 
 TEST(ContentCheck, EveryMissingObjectOfAllScreensIsListedInOneRun) {
-    const RenamedContent content("Travel-Normal", "Travel-Elsewhere");
+    const RenamedContent content({"Travel-Normal", "Job-Text"});
     std::ostringstream err;
     EXPECT_FALSE(CheckContent(content.folder, err));
     const std::string out = err.str();
     for (const char* named : {"\"Travel-Safe-Space/Travel-Normal\"", "\"Travel-Normal/Button\"",
-                              "\"Travel-Normal/Image/Scroll View/Viewport/Content\""})
+                              "\"Travel-Normal/Image/Scroll View/Viewport/Content\"",
+                              "\"Job-Notice-1/Job-Text (tag Job-Notice)\""})
         EXPECT_NE(out.find(named), std::string::npos) << named << " in " << out;
 }
 
 TEST(ContentCheck, AContentFolderWithoutAMainSceneIsRefusedNamingTheFile) {
-    const fs::path empty = fs::temp_directory_path() / "ww_content_check_empty";
+    const fs::path empty =
+        fs::temp_directory_path() / ("ww_content_check_empty_" + std::to_string(::getpid()));
     fs::create_directories(empty);
     std::ostringstream err;
     EXPECT_FALSE(CheckContent(empty, err));

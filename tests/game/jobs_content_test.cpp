@@ -3,6 +3,7 @@
 #include "jobs/job_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "view/draw_list.hpp"
 #include "view/engine.hpp"
 #include "view/test_services.hpp"
@@ -54,6 +55,7 @@ protected:
 // Every line of the bubble is drawn: its payment too, which the set-up leaves without height until
 // the layout pass gives it its shape.
 TEST_F(JobBubbleOnScreen, DrawsTheJobAndItsPayment) {
+    TutorialController::StopTutorial(); // the bubble waits while the tutorial runs
     const Animal& visitor =
         *Animal::GetAnimalsByDestinationID(DestinationController::CurrentDestinationID()).front();
     JobArray& slots = *SaveDataController::SaveData->Jobs;

@@ -104,13 +104,19 @@ TEST(Notices, TappingTheNoticeMovesTheTutorialOnOnlyAtItsNoticeStages) {
     }
 }
 
-TEST(Notices, TheBackKeyClosesTheNoticeWithoutMovingTheTutorialOn) {
+// At the tutorial's notices the back key is their button; elsewhere it only closes the notice.
+TEST(Notices, TheBackKeyAtATutorialNoticeMovesTheTutorialOnAsItsButtonDoes) {
     ShellGame game;
     game.StartAndLoad();
     ASSERT_EQ(TutorialController::TutorialStage, 1);
     game.Frames(1, true);
     EXPECT_FALSE(NotificationController::IsNotificationUp());
-    EXPECT_EQ(TutorialController::TutorialStage, 1);
+    EXPECT_EQ(TutorialController::TutorialStage, 2);
+
+    NotificationController::SendNotification("Not enough coins!", "Get more coins.");
+    game.Frames(1, true);
+    EXPECT_FALSE(NotificationController::IsNotificationUp());
+    EXPECT_EQ(TutorialController::TutorialStage, 2);
 }
 
 TEST(NewAnimalAlert, ShowsTheAnimalsPhotographInsetByASeventhOfTheScreenWidth) {

@@ -16,12 +16,48 @@ namespace {
 
 using Knowledges = List<std::shared_ptr<AnimalKnowledge>>;
 
-// A store whose renames fail: an unreadable save that cannot be moved aside.
+// A store whose copies and renames fail: an unreadable save that cannot be kept aside.
 class StuckStore : public view::MemoryFileStore {
 public:
     bool Rename(const std::string&, const std::string&, std::string* error) override {
         if (error) *error = "renames are failing";
         return false;
+    }
+    bool Copy(const std::string&, const std::string&, std::string* error) override {
+        if (error) *error = "copies are failing";
+        return false;
+    }
+};
+
+// The process killed at the store's next change after `changesLeft` more: the change does not
+// happen and nothing after it runs.
+struct Killed {};
+class KillableStore : public view::MemoryFileStore {
+public:
+    int changesLeft = -1; // never
+    int changes = 0;
+    bool Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) override {
+        Change();
+        return MemoryFileStore::Write(name, bytes, error);
+    }
+    bool Rename(const std::string& from, const std::string& to, std::string* error) override {
+        Change();
+        return MemoryFileStore::Rename(from, to, error);
+    }
+    bool Copy(const std::string& from, const std::string& to, std::string* error) override {
+        Change();
+        return MemoryFileStore::Copy(from, to, error);
+    }
+    bool Remove(const std::string& name) override {
+        Change();
+        return MemoryFileStore::Remove(name);
+    }
+
+private:
+    void Change() {
+        if (changesLeft == 0) throw Killed{};
+        if (changesLeft > 0) --changesLeft;
+        ++changes;
     }
 };
 
@@ -412,6 +448,93 @@ TEST_F(SaveControllerTest, UnreadableSaveThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(SaveDataController::Wallet(), 100) << "the new game runs, unsaved";
     ASSERT_TRUE(SaveDataController::PendingNotice);
     EXPECT_NE(SaveDataController::PendingNotice->body.find("will not save"), std::string::npos);
+}
+
+TEST_F(SaveControllerTest, AMissingSaveIsRecoveredFromItsBackupAndTheBackupKeepsThatProgress) {
+    SaveData good = OldSave({{AnimalID::Kappa, 5}});
+    good.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+    good._wallet = 777;
+    Put(SaveDataController::kBackupFile, good);
+
+    SaveDataController::Load();
+    EXPECT_EQ(SaveDataController::Wallet(), 777);
+    EXPECT_EQ(Saved()._wallet, 777) << "the recovered game is the save again";
+    ASSERT_TRUE(SaveDataController::PendingNotice);
+    EXPECT_EQ(SaveDataController::PendingNotice->header, "Save was missing");
+    EXPECT_NE(SaveDataController::PendingNotice->body.find("went back to your last good save"),
+              std::string::npos);
+
+    // The next start plays on from it; its first save keeps the recovered game as the backup.
+    SaveDataController::Reset();
+    SaveDataController::Load();
+    SaveDataController::Wallet(800);
+    EXPECT_EQ(Saved(SaveDataController::kBackupFile)._wallet, 777);
+    EXPECT_EQ(Saved()._wallet, 800);
+}
+
+// Killed at every change the recovery makes to the files, the next start still gets the
+// backup's game, never a new one, and the damaged file is never lost unkept.
+TEST_F(SaveControllerTest, AKillAtAnyStepOfRecoveryLeavesTheBackupsProgressToTheNextStart) {
+    SaveData good = OldSave({{AnimalID::Kappa, 5}});
+    good.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+    good._wallet = 777;
+    const std::vector<uint8_t> garbage = {0x00, 0x01, 0x00, 0x00, 0x00, 0xff};
+    for (bool mainMissing : {false, true}) {
+        for (int kill = 0;; ++kill) {
+            SCOPED_TRACE(
+                (mainMissing ? "missing save, killed at change " : "damaged save, killed at change ") +
+                std::to_string(kill));
+            KillableStore store;
+            engine.services().files = &store;
+            if (!mainMissing) store.files[SaveDataController::kSaveFile] = garbage;
+            store.files[SaveDataController::kBackupFile] = nrbf::WriteSaveData(good);
+            SaveDataController::Reset();
+            store.changesLeft = kill;
+            bool killed = false;
+            try {
+                SaveDataController::Load();
+            } catch (const Killed&) {
+                killed = true;
+            }
+            const int changes = store.changes;
+            store.changesLeft = -1;
+            SaveDataController::Reset();
+            SaveDataController::Load();
+            EXPECT_EQ(SaveDataController::Wallet(), 777);
+            bool garbageKept = mainMissing;
+            for (const auto& [name, bytes] : store.files)
+                garbageKept = garbageKept || bytes == garbage;
+            EXPECT_TRUE(garbageKept);
+            engine.services().files = &services.files;
+            if (!killed) {
+                EXPECT_GT(changes, 0);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(SaveControllerTest, AFileTooLargeToBeASaveIsRefusedBeforeItIsRead) {
+    // Says it holds 3 GiB; reading it would take as much memory.
+    class HugeStore : public view::MemoryFileStore {
+    public:
+        mutable int reads = 0;
+        std::optional<std::uint64_t> SizeOf(const std::string& name) const override {
+            if (name == SaveDataController::kSaveFile) return std::uint64_t(3) << 30;
+            return MemoryFileStore::SizeOf(name);
+        }
+        std::optional<std::vector<uint8_t>> Read(const std::string& name, std::string* error) const override {
+            if (name == SaveDataController::kSaveFile) ++reads;
+            return MemoryFileStore::Read(name, error);
+        }
+    } huge;
+    engine.services().files = &huge;
+    huge.files[SaveDataController::kSaveFile] = {1, 2, 3};
+    SaveDataController::Load();
+    EXPECT_EQ(huge.reads, 0);
+    EXPECT_TRUE(Logged("the file is 3221225472 bytes, more than a save file can be"));
+    EXPECT_EQ(SaveDataController::Wallet(), 500);
+    engine.services().files = &services.files;
 }
 
 } // namespace

@@ -150,6 +150,24 @@ TEST_F(ScrapbookGallery, TheGoldStarNeedsAllEightAnimalsOfTheSection) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "Photo-DEFAULT"), 0);
 }
 
+// Seven animals, one of them recorded twice, are not eight; and a section that loses its animals
+// (a save reset) shows its empty star again.
+TEST_F(ScrapbookGallery, TheGoldStarCountsDistinctAnimalsAndTheEmptyStarComesBack) {
+    MeetAllOfJapaneseForest(1);
+    Meet(A::SikaDeer);
+    Refresh();
+    EXPECT_FALSE(Get("JapaneseForest/Completion-Star").IsShownSelf());
+    EXPECT_TRUE(Get("JapaneseForest/Completion-Star-Empty").IsShownSelf());
+
+    Meet(A::Kitsune);
+    Refresh();
+    ASSERT_TRUE(Get("JapaneseForest/Completion-Star").IsShownSelf());
+    Saved().AnimalKnowledges->Clear();
+    Refresh();
+    EXPECT_FALSE(Get("JapaneseForest/Completion-Star").IsShownSelf());
+    EXPECT_TRUE(Get("JapaneseForest/Completion-Star-Empty").IsShownSelf());
+}
+
 TEST_F(ScrapbookGallery, ARefreshKeepsThePagesAsTheyWereAndShowsTheCurrentDestination) {
     Unlock(DestinationID::NamibianSafari);
     DestinationController::CurrentDestination(Destination::GetDestinationByID(DestinationID::NamibianSafari));

@@ -72,6 +72,18 @@ TEST_F(SaveReset, TheCloseButtonDisarmsIt) {
     ExpectWarnedOnly();
 }
 
+TEST_F(SaveReset, TheBackKeyDisarmsItToo) {
+    PressReset();
+    NotificationController::HideNotification();
+    Frames(1, true);
+    EXPECT_FALSE(SettingsController::IsSettingsOpen());
+    EXPECT_FALSE(SettingsController::IsTryingToReset);
+    Click("options-icon");
+    TurnAllOn();
+    PressReset();
+    ExpectWarnedOnly();
+}
+
 TEST_F(SaveReset, AResetFromAnotherDestinationStartsANewGameAtTheJapaneseForest) {
     SaveDataController::SaveData->AddDestination(DestinationID::NamibianSafari);
     SaveDataController::SaveData->LastDestinationIDEnum(DestinationID::NamibianSafari);
@@ -101,7 +113,8 @@ TEST_F(SaveReset, AResetFromAnotherDestinationStartsANewGameAtTheJapaneseForest)
     EXPECT_FALSE(Get("Kaching").Get<view::AudioSource>()->mute);
     EXPECT_EQ(SaveDataController::SaveData->UnlockedDestinationIDs->Count(), 1);
 
-    // Still armed, and the new game's settings are all off: the next press only warns.
+    // The reset closed the screen, which disarms it, and the new game's settings are all off: the
+    // next press only warns.
     Click("options-icon");
     NotificationController::HideNotification();
     PressReset();

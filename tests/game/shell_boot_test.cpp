@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ww {
 namespace {
@@ -78,7 +79,8 @@ TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
 }
 
 TEST(ShellBoot, ABrokenMainSceneIsRefusedWithItsFileAndNothingIsWritten) {
-    const auto content = std::filesystem::temp_directory_path() / "ww_shell_boot_broken";
+    const auto content =
+        std::filesystem::temp_directory_path() / ("ww_shell_boot_broken_" + std::to_string(::getpid()));
     std::filesystem::create_directories(content / "scenes");
     std::ofstream(content / "scenes" / "Main.json")
         << R"({"scene": "Main", "objects": [{"name": "Game", "behaviours": [{"type": "MainControler"}]}]})";

@@ -13,29 +13,31 @@ namespace {
 using test::ShellGame;
 using view::Vector2;
 
-// A 1080-wide phone whose safe area starts 30 pixels up.
+// A 1080-wide phone with a 60-pixel notch at the top and a 30-pixel home bar at the bottom: the
+// safe area starts 30 pixels up (its y, origin lower-left) and ends 60 below the top.
 void NotchedPhone(ShellGame& game) {
     game.engine.screen().width = 1080;
     game.engine.screen().height = 2340;
-    game.engine.screen().safeArea = {0, 30, 1080, 2280};
+    game.engine.screen().safeArea = {0, 30, 1080, 2250};
 }
 
 TEST(ShellLayout, ButtonColumnsTakeTheirSlotsFromTheSafeAreaWidth) {
     ShellGame game;
     NotchedPhone(game);
     game.StartPlaying();
-    // u = 180; the top column also moves down by the safe area's y, the bottom one does not.
+    // u = 180; the top column moves down by the top inset (60), the bottom one up by the bottom
+    // inset (30), so neither lies under the notch or the home bar.
     struct Case {
         const char* name;
         Vector2 offsetMin, offsetMax;
     };
     const Case cases[] = {
-        {"plane-icon", {-217.5f, 247.5f}, {-37.5f, -67.5f}},
-        {"scrapbook-icon", {-217.5f, 427.5f}, {-37.5f, -247.5f}},
-        {"notice-icon", {-217.5f, 607.5f}, {-37.5f, -427.5f}},
-        {"food-icon", {-217.5f, 787.5f}, {-37.5f, -607.5f}},
-        {"options-icon", {-217.5f, 37.5f}, {-37.5f, -37.5f}},
-        {"store-icon", {-217.5f, 217.5f}, {-37.5f, -217.5f}},
+        {"plane-icon", {-217.5f, 277.5f}, {-37.5f, -97.5f}},
+        {"scrapbook-icon", {-217.5f, 457.5f}, {-37.5f, -277.5f}},
+        {"notice-icon", {-217.5f, 637.5f}, {-37.5f, -457.5f}},
+        {"food-icon", {-217.5f, 817.5f}, {-37.5f, -637.5f}},
+        {"options-icon", {-217.5f, 67.5f}, {-37.5f, -7.5f}},
+        {"store-icon", {-217.5f, 247.5f}, {-37.5f, -187.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,11 +69,13 @@ TEST(ShellLayout, SafeSpacesCloseButtonsAndTheWallet) {
     ShellGame game;
     game.engine.screen() = {1080, 2340, {44, 30, 992, 2250}};
     game.StartPlaying();
-    // W = 992, xMax = 1036, u = 992 / 6.
-    EXPECT_EQ(game.Get("Menu-Safe-Space").offsetMax(), (Vector2{-44, -30}));
-    EXPECT_EQ(game.Get("Menu-Safe-Space").offsetMin(), (Vector2{44, 0}));
+    // W = 992, xMax = 1036, u = 992 / 6; insets 44 left and right, 60 top, 30 bottom.
+    EXPECT_EQ(game.Get("Menu-Safe-Space").offsetMax(), (Vector2{-44, -60}));
+    EXPECT_EQ(game.Get("Menu-Safe-Space").offsetMin(), (Vector2{44, 30}));
     EXPECT_EQ(game.Get("Close").offsetMin(), (Vector2{-124, -124}));
-    EXPECT_EQ(game.Get("Money/Canvas").offsetMax(), (Vector2{992 - 992.0f / 6, -50}));
+    EXPECT_EQ(game.Get("Money/Canvas").offsetMax(), (Vector2{992 - 992.0f / 6, -80}));
+    // The button columns keep clear of the right inset too.
+    EXPECT_EQ(game.Get("plane-icon").offsetMax(), (Vector2{-37.5f - 44, -97.5f}));
     // The number starts right after the 60-pixel coin icon.
     EXPECT_EQ(game.Get("Money/Canvas/wallet").offsetMin(), (Vector2{60, 0}));
 }
@@ -88,8 +92,8 @@ TEST(ShellLayout, MenusAuthoredHiddenAreLaidOutToo) {
     close.SetTag("Close-Button");
     game.engine.StartPending();
 
-    EXPECT_EQ(space.offsetMax(), (Vector2{-44, -30}));
-    EXPECT_EQ(space.offsetMin(), (Vector2{44, 0}));
+    EXPECT_EQ(space.offsetMax(), (Vector2{-44, -60}));
+    EXPECT_EQ(space.offsetMin(), (Vector2{44, 30}));
     EXPECT_EQ(close.offsetMin(), (Vector2{-124, -124}));
 }
 

@@ -1,5 +1,6 @@
 // Promotions: starting an advert from the store, what each advert result pays, and the countdown
 // labels of the cool-downs.
+#include "catalogue/animal.hpp"
 #include "game/store_fixture.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_button_timer.hpp"
@@ -90,6 +91,28 @@ TEST_F(StoreAdverts, AnInstantAnimalBringsTheVisitorAtOnceEvenFromAStaleFood) {
     EXPECT_FALSE(game.Pressable("Instant-Animal"));
 }
 
+// A food that no animal here could come for: the test catalogue loses its forest animals while the
+// advert runs.
+TEST_F(StoreAdverts, AnInstantAnimalIsNeitherChargedNorOfferedWhileNoAnimalCouldCome) {
+    game.BuyBerries();
+    game.OpenStore();
+    ASSERT_TRUE(game.Pressable("Instant-Animal"));
+    Press("Instant-Animal");
+    ASSERT_TRUE(Overlay().IsShownSelf());
+    std::erase_if(Animal::ListOfAnimals,
+                  [](const Animal& a) { return a.DestinationID() == DestinationID::JapaneseForest; });
+    ASSERT_TRUE(game.services.adverts.Answer(view::AdResult::Finished));
+    EXPECT_FALSE(PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal));
+    EXPECT_NE(FoodController::CurrentFood, nullptr); // no visit, the food still lies there
+
+    game.OpenStore();
+    StoreController::UpdatePromos();
+    EXPECT_FALSE(game.Pressable("Instant-Animal"));
+    PromoController::StartPromo(PromoType::InstantAnimal);
+    EXPECT_FALSE(Overlay().IsShownSelf());
+    EXPECT_EQ(game.services.adverts.shown.size(), 1u);
+}
+
 TEST_F(StoreAdverts, NoAdvertStartsDuringACoolDownOrBeforeStartUpArmedTheListener) {
     PromoController::PromoTimers().Add(
         std::make_shared<PromoTimer>(game.services.clock.Now(), PromoType::ExoticIncense));
@@ -169,15 +192,36 @@ TEST(PromoCountdown, ACoolDownOverAtMidnightFreesItsButtonThenThoughHoursAreLeft
         std::make_shared<PromoTimer>(game.services.clock.Now(), PromoType::ExoticIncense));
     StoreController::UpdatePromos();
 
+    // The label counts down to midnight, when the button is really freed, not to the four hours.
+    game.Frames(1);
+    EXPECT_EQ(label.Get<view::Text>()->text, "01:00:00");
     game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 1, 23, 59, 59));
     game.Frames(1);
-    EXPECT_EQ(label.Get<view::Text>()->text, "03:00:01");
+    EXPECT_EQ(label.Get<view::Text>()->text, "00:00:01");
     EXPECT_FALSE(game.Pressable("Exotic-Incense"));
 
     game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 2, 0, 0, 0));
     game.Frames(1);
     EXPECT_EQ(label.Get<view::Text>()->text, "Watch Ad");
     EXPECT_TRUE(game.Pressable("Exotic-Incense"));
+}
+
+// A clock turned back to the small hours of the cool-down's own day: it still ends at midnight,
+// and the label says so rather than the four hours' remainder.
+TEST(PromoCountdown, AClockTurnedBackCountsDownToTheMidnightThatEndsIt) {
+    StoreGame game;
+    view::Object& label = game.Get("Store-Promos/Area/Exotic-Incense/Button/Text");
+    auto timer = game.engine.registry().CreateBehaviour("PromoButtonTimer");
+    static_cast<PromoButtonTimer&>(*timer).promoType = "ExoticIncense";
+    label.AddComponent(std::move(timer));
+    game.OpenStore();
+    PromoController::PromoTimers().Add(std::make_shared<PromoTimer>(
+        view::DateTime::FromCivil(2026, 1, 1, 23, 0, 0), PromoType::ExoticIncense));
+    game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 1, 0, 30, 0));
+    StoreController::UpdatePromos();
+    game.Frames(1);
+    EXPECT_EQ(label.Get<view::Text>()->text, "23:30:00");
+    EXPECT_FALSE(game.Pressable("Exotic-Incense"));
 }
 
 } // namespace

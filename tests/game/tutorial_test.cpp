@@ -157,5 +157,35 @@ TEST(TutorialContent, AMissingPointerIsRefusedByName) {
     view::SetCurrent(nullptr);
 }
 
+// Drawn on screen, each side pointer's middle is level with its button's middle, on phones of
+// every shape and below a notch.
+TEST_F(Tutorial, SidePointersAreCentredOnTheirButtonsAtEverySize) {
+    struct Size {
+        int width, height;
+        view::Rect safe;
+    };
+    const Size sizes[] = {{750, 1334, {0, 0, 750, 1334}},
+                          {450, 900, {0, 0, 450, 900}},
+                          {360, 640, {0, 0, 360, 640}},
+                          {1125, 2436, {0, 102, 1125, 2202}}};
+    const std::pair<const char*, const char*> beside[] = {
+        {"tutorial-1", "food-icon"}, {"tutorial-2", "scrapbook-icon"}, {"tutorial-5", "notice-icon"}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        ResetGame();
+        engine.RemoveAllScenes();
+        engine.screen() = {size.width, size.height, size.safe};
+        Boot();
+        for (const auto& [pointer, button] : beside) {
+            Get("Tutorial").Show();
+            Get(pointer).Show();
+            engine.BuildDrawList();
+            const view::Rect p = Get(pointer).WorldRect(), b = Get(button).WorldRect();
+            EXPECT_NEAR(p.y + p.height / 2, b.y + b.height / 2, 0.5) << pointer;
+            Get(pointer).Hide();
+        }
+    }
+}
+
 } // namespace
 } // namespace ww::testing

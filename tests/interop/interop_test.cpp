@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ww::nrbf {
 namespace {
@@ -26,7 +27,8 @@ protected:
                          << "' at configure time. Install mono-runtime and mono-mcs (scripts/deps test) and "
                             "configure again.";
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) / "wildwend-interop" / test->test_suite_name() / test->name();
+        dir_ = fs::path(testing::TempDir()) / ("wildwend-interop-" + std::to_string(::getpid())) /
+               test->test_suite_name() / test->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

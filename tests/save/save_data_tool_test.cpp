@@ -95,6 +95,19 @@ TEST_F(SaveToolTest, CheckNamesTheOffsetWhereAFileGoesWrong) {
     EXPECT_NE(missing.err.find("no such file"), std::string::npos);
 }
 
+TEST_F(SaveToolTest, AFileTooLargeToBeASaveIsRefusedBySize) {
+    // Sparse: it takes no room on the disk, and the tool must not read it to refuse it.
+    const fs::path save = dir / "huge.wnd";
+    std::ofstream(save, std::ios::binary) << '\0';
+    fs::resize_file(save, std::uintmax_t(3) << 30);
+    ToolRun c = Tool("check " + save.string());
+    EXPECT_EQ(c.code, 1);
+    EXPECT_NE(c.err.find(save.string() +
+                         ": byte offset 0: the file is 3221225472 bytes, more than a save file can be"),
+              std::string::npos)
+        << c.err;
+}
+
 TEST_F(SaveToolTest, BadJsonIsRefusedWithItsPathAndNothingIsWritten) {
     struct Case {
         std::string json, says;

@@ -109,5 +109,57 @@ TEST(FolderFileStore, WriteIntoAMissingFolderFailsWithAReason) {
     EXPECT_NE(error.find("data"), std::string::npos) << error;
 }
 
+TEST(FolderFileStore, LeftoversOfWritesCutShortAreRemovedAndNothingElse) {
+    TempFolder dir;
+    FolderFileStore store(dir.path);
+    ASSERT_TRUE(store.Write("wldw.wnd", Bytes("save")));
+    for (const char* name : {".wldw.wnd.tmp-a1B2c3", ".wldw.wnd.tmp-zzzzzz", ".wldw.wnd.bak.tmp-q1w2e3",
+                             ".other.tmp-a1b2c3", "wldw.wnd.tmp-notours"})
+        std::ofstream(dir.path / name) << "half";
+    fs::create_directory(dir.path / ".wldw.wnd.tmp-folder");
+
+    EXPECT_EQ(store.RemoveLeftovers("wldw.wnd").size(), 2u);
+    EXPECT_EQ(dir.Files(),
+              (std::vector<std::string>{".other.tmp-a1b2c3", ".wldw.wnd.bak.tmp-q1w2e3",
+                                        ".wldw.wnd.tmp-folder", "wldw.wnd", "wldw.wnd.tmp-notours"}));
+    EXPECT_EQ(store.Read("wldw.wnd"), Bytes("save"));
+    EXPECT_TRUE(store.RemoveLeftovers("wldw.wnd").empty());
+}
+
+TEST(FolderFileStore, AFolderWhereAFileBelongsIsCalledAFolder) {
+    TempFolder dir;
+    FolderFileStore store(dir.path);
+    fs::create_directory(dir.path / "wldw.wnd");
+    std::string error;
+    EXPECT_FALSE(store.Exists("wldw.wnd"));
+    EXPECT_FALSE(store.SizeOf("wldw.wnd"));
+    EXPECT_FALSE(store.Read("wldw.wnd", &error));
+    EXPECT_NE(error.find("wldw.wnd is a folder, not a file"), std::string::npos) << error;
+    EXPECT_FALSE(store.Write("wldw.wnd", Bytes("x"), &error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_FALSE(store.Copy("wldw.wnd", "copy", &error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"wldw.wnd"}) << "no temporary file is left";
+}
+
+TEST(FolderFileStore, ACopyIsWholeAndTheSizeIsKnownWithoutReading) {
+    TempFolder dir;
+    FolderFileStore store(dir.path);
+    // Larger than one chunk of the copy.
+    std::vector<uint8_t> big(200000);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = uint8_t(i * 7 + i / 256);
+    ASSERT_TRUE(store.Write("wldw.wnd", big));
+    ASSERT_TRUE(store.Write("wldw.wnd.bak", Bytes("older")));
+    ASSERT_TRUE(store.Copy("wldw.wnd", "wldw.wnd.bak"));
+    EXPECT_EQ(store.Read("wldw.wnd.bak"), big);
+    EXPECT_EQ(store.SizeOf("wldw.wnd.bak"), std::uint64_t(big.size()));
+    EXPECT_FALSE(store.SizeOf("missing"));
+    std::string error;
+    EXPECT_FALSE(store.Copy("missing", "other", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"wldw.wnd", "wldw.wnd.bak"}));
+}
+
 } // namespace
 } // namespace ww::view

@@ -108,6 +108,21 @@ TEST_F(ViewContractTest, EachTaggedObjectMustHaveTheNamedChildren) {
     EXPECT_THROW(contract.Bind(), MissingObjectError);
 }
 
+// The menu is hidden, as a closed popup is; a row hidden inside it is left out, and a tagged object
+// outside it is not one of its rows.
+TEST_F(ViewContractTest, RowsBelowAPopupAreThoseShownInsideIt) {
+    for (const char* name : {"Row-1", "Row-2", "Row-3"})
+        list->AddChild(name).SetTag("Card");
+    list->ChildAt(1)->Hide();
+    std::vector<Handle<Object>> rows;
+    ViewContract contract("Rows");
+    contract.AddNamed(&heldMenu, "Menu").AddTaggedBelow(&rows, "Card", "Menu");
+    contract.Bind();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Name(), "Row-1");
+    EXPECT_EQ(rows[1]->Name(), "Row-3");
+}
+
 TEST_F(ViewContractTest, HandlesBoundFromTheScreenResolveToNothingOnceItIsGone) {
     Full().Bind();
     menu->Parent()->RemoveChild(*menu);

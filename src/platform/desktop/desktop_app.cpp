@@ -3,6 +3,7 @@
 #include "platform/desktop/data_folder.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "view/backdrop.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -64,10 +65,8 @@ DesktopApp::~DesktopApp() {
 
 void DesktopApp::Resize() {
     const ScreenSize size = window_->PixelSize();
-    view::Screen& screen = engine_->screen();
-    screen.width = size.width;
-    screen.height = size.height;
-    screen.safeArea = options_.safeArea.value_or(view::Rect{0, 0, float(size.width), float(size.height)});
+    placement_ = view::PlaceScreen(size.width, size.height, options_.safeArea);
+    engine_->screen() = placement_.screen;
     // The start-up layout is in pixels of the screen it saw: run it again for the new size.
     if (gameBooted_ && MainController::IsSaveDataLoaded) {
         MainController::SetupSafeSpaces();
@@ -88,7 +87,8 @@ void DesktopApp::UpdatePause() {
 
 view::Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
     const float scale = window_->PixelsPerPoint();
-    return {windowX * scale, float(engine_->screen().height) - windowY * scale};
+    return view::WindowToScreen(placement_,
+                                {windowX * scale, float(window_->PixelSize().height) - windowY * scale});
 }
 
 bool DesktopApp::HandleEvents() {
@@ -140,8 +140,9 @@ bool DesktopApp::HandleEvents() {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger positions are fractions of the window.
-            const view::Vector2 p{e.tfinger.x * float(engine_->screen().width),
-                                  (1 - e.tfinger.y) * float(engine_->screen().height)};
+            const ScreenSize window = window_->PixelSize();
+            const view::Vector2 p = view::WindowToScreen(
+                placement_, {e.tfinger.x * float(window.width), (1 - e.tfinger.y) * float(window.height)});
             if (e.type == SDL_FINGERDOWN && fingerId_ < 0 && !touches_.held()) {
                 fingerId_ = long(e.tfinger.fingerId);
                 touches_.Down(p);
@@ -207,7 +208,10 @@ void DesktopApp::Frame(double dt) {
         label.color = {1.0f, 0.96f, 0.9f, 1};
         overlay_.commands.push_back(std::move(label));
     }
-    window_->Draw(game, &overlay_);
+    const ScreenSize window = window_->PixelSize();
+    window_->Draw(
+        view::InWindow(*engine_, placement_, window.width, window.height, game, true, windowGame_),
+        &view::InWindow(*engine_, placement_, window.width, window.height, overlay_, false, windowOverlay_));
 }
 
 } // namespace ww::desktop

@@ -14,6 +14,7 @@
 #include "platform/launch_options.hpp"
 #include "view/engine.hpp"
 #include "view/folder_file_store.hpp"
+#include "view/screen_placement.hpp"
 #include "view/test_services.hpp"
 
 #include <filesystem>
@@ -68,7 +69,9 @@ private:
     std::unique_ptr<XdgWebOpener> web_;
     std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<view::Engine> engine_;
+    view::ScreenPlacement placement_; // the game's portrait screen inside the window
     view::DrawList overlay_;
+    view::DrawList windowGame_, windowOverlay_; // the lists moved into the window, when it is wider
     TouchTracker touches_;
     long fingerId_ = -1; // the first finger, the only one followed
     bool backHeld_ = false;

@@ -7,7 +7,22 @@
 namespace ww::desktop {
 
 DesktopNotifications::~DesktopNotifications() {
+    for (NotifyNotification* shown : shown_)
+        g_object_unref(G_OBJECT(shown));
     if (service_ == Service::Present) notify_uninit();
+}
+
+void DesktopNotifications::CancelAll() {
+    scheduled_.clear();
+    for (NotifyNotification* shown : shown_) {
+        GError* error = nullptr;
+        if (!notify_notification_close(shown, &error) && error) {
+            if (log_) log_->Write(std::string("notification not withdrawn: ") + error->message);
+            g_error_free(error);
+        }
+        g_object_unref(G_OBJECT(shown));
+    }
+    shown_.clear();
 }
 
 void DesktopNotifications::RegisterChannel(const std::string& id, const std::string& name,
@@ -44,11 +59,15 @@ void DesktopNotifications::Show(const view::SystemNotification& n) {
     if (auto channel = channels_.find(n.channel); channel != channels_.end())
         notify_notification_set_category(shown, channel->first.c_str());
     GError* error = nullptr;
-    if (!notify_notification_show(shown, &error) && error) {
-        if (log_) log_->Write(std::string("notification not shown: ") + error->message);
-        g_error_free(error);
+    if (!notify_notification_show(shown, &error)) {
+        if (error) {
+            if (log_) log_->Write(std::string("notification not shown: ") + error->message);
+            g_error_free(error);
+        }
+        g_object_unref(G_OBJECT(shown));
+        return;
     }
-    g_object_unref(G_OBJECT(shown));
+    shown_.push_back(shown); // kept, so that the next rebuild can withdraw it
 }
 
 int DesktopNotifications::Fire(view::DateTime now) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// libnotify's handle, declared as its header does.
+typedef struct _NotifyNotification NotifyNotification;
+
 namespace ww::desktop {
 
 class DesktopNotifications : public view::Notifications {
@@ -19,7 +22,8 @@ public:
     void RegisterChannel(const std::string& id, const std::string& name,
                          const std::string& description) override;
     void Schedule(const view::SystemNotification& notification) override;
-    void CancelAll() override { scheduled_.clear(); }
+    // The scheduled ones and those already shown, as a phone withdraws them from its tray.
+    void CancelAll() override;
 
     // Shows the ones whose time has come; returns how many. Once per frame.
     int Fire(view::DateTime now);
@@ -32,6 +36,7 @@ private:
     view::Log* log_;
     std::map<std::string, std::string> channels_; // id -> name
     std::vector<view::SystemNotification> scheduled_;
+    std::vector<NotifyNotification*> shown_; // held until withdrawn
     enum class Service { Unknown, Present, Absent } service_ = Service::Unknown;
 };
 

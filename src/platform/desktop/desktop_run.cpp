@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/desktop_app.hpp"
 #include "platform/headless/scenario_runner.hpp"
+#include "view/backdrop.hpp"
 #include "view/content_loader.hpp"
 
 #include <SDL.h>
@@ -51,9 +52,13 @@ int ScriptedScreenshot(const LaunchOptions& options) {
         platform::ScenarioRunner runner(o, dataDir, std::cout);
         runner.Boot();
         if (runner.Run(lines, options.script.string(), std::cerr) == 0) {
+            view::DrawList inWindow;
+            const ScreenSize size = window.PixelSize();
             for (int i = 0; i < std::max(1, options.frames); ++i) {
                 runner.RunFrames(1);
-                window.Draw(runner.engine().BuildDrawList(), nullptr);
+                window.Draw(view::InWindow(runner.engine(), runner.placement(), size.width, size.height,
+                                           runner.engine().BuildDrawList(), true, inWindow),
+                            nullptr);
                 if (i + 1 < options.frames) window.Present();
             }
             result = SaveScreenshot(window, *options.screenshot);

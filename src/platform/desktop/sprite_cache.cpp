@@ -5,7 +5,6 @@
 namespace ww::desktop {
 
 namespace {
-constexpr int kEmojiBitmapSize = 109; // the only size the colour bitmaps come in
 constexpr int kLargestKept = 1024;    // larger sizes are scaled by the renderer instead
 constexpr long kKeepFrames = 30;
 

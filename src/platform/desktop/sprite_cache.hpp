@@ -11,6 +11,9 @@
 
 namespace ww::desktop {
 
+// The only size the colour emoji bitmaps come in.
+inline constexpr int kEmojiBitmapSize = 109;
+
 class SpriteCache {
 public:
     // Throws std::runtime_error naming the emoji font when it cannot be opened.

@@ -104,20 +104,20 @@ float TextPainter::LineHeight(int size) {
 }
 
 TexturePtr TextPainter::Render(const view::DrawText& text, int width, int height) {
-    const TextBlock block = LayOutText(text, float(width), float(height), *this);
+    const view::TextBlock block = view::LayOutText(text, float(width), float(height), *this);
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!canvas) return nullptr;
     // Transparent pixels of the text's own colour, so soft edges do not darken when scaled.
     SDL_FillRect(canvas.get(), nullptr,
                  SDL_MapRGBA(canvas->format, Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), 0));
-    for (const PlacedWord& word : block.words)
+    for (const view::PlacedWord& word : block.words)
         DrawWord(canvas.get(), word, block.size);
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return texture;
 }
 
-void TextPainter::DrawWord(SDL_Surface* canvas, const PlacedWord& word, int size) {
+void TextPainter::DrawWord(SDL_Surface* canvas, const view::PlacedWord& word, int size) {
     const SDL_Color color{Byte(word.color.r), Byte(word.color.g), Byte(word.color.b), 255};
     float x = word.x;
     const std::vector<Segment> segments = Segments(word.text);

@@ -4,7 +4,7 @@
 // while it is drawn frame after frame and dropped a while after it stops being drawn.
 
 #include "platform/desktop/sdl_handles.hpp"
-#include "platform/desktop/text_layout.hpp"
+#include "view/text_layout.hpp"
 
 #include <map>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace ww::desktop {
 
-class TextPainter : public FontMetrics {
+class TextPainter : public view::FontMetrics {
 public:
     // Throws std::runtime_error naming a font file that cannot be opened. Characters the text
     // font lacks are drawn from `emoji` (the colour emoji font at its bitmap size) when it has them.
@@ -44,7 +44,7 @@ private:
     TTF_Font* Font(bool bold, int size);
     const std::vector<Segment>& Segments(std::string_view word);
     float EmojiScale(int size) const;
-    void DrawWord(SDL_Surface* canvas, const PlacedWord& word, int size);
+    void DrawWord(SDL_Surface* canvas, const view::PlacedWord& word, int size);
     TexturePtr Render(const view::DrawText& text, int width, int height);
 
     SDL_Renderer* renderer_;

@@ -57,10 +57,9 @@ ScenarioRunner::ScenarioRunner(const LaunchOptions& options, const std::filesyst
                                std::ostream& out)
     : options_(options), services_(dataDir, options.now.value_or(RealLocalTime()), options.seed.value_or(1)),
       out_(out) {
-    const ScreenSize size = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
-    screen_.width = size.width;
-    screen_.height = size.height;
-    screen_.safeArea = options.safeArea.value_or(view::Rect{0, 0, float(size.width), float(size.height)});
+    window_ = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
+    windowSafeArea_ = options.safeArea;
+    placement_ = view::PlaceScreen(window_.width, window_.height, windowSafeArea_);
     NewEngine();
 }
 
@@ -72,8 +71,13 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::NewEngine() {
     engine_ = std::make_unique<view::Engine>();
     services_.Install(*engine_);
-    engine_->screen() = screen_;
+    engine_->screen() = placement_.screen;
     view::SetCurrent(engine_.get());
+}
+
+void ScenarioRunner::PlaceInWindow() {
+    placement_ = view::PlaceScreen(window_.width, window_.height, windowSafeArea_);
+    engine_->screen() = placement_.screen;
 }
 
 void ScenarioRunner::Boot() {
@@ -173,15 +177,14 @@ void ScenarioRunner::Execute(const ScriptLine& line) {
     } else if (c == "screen") {
         const auto size = words.size() == 1 ? ParseScreenSize(words[0]) : std::nullopt;
         if (!size) throw CommandFailed("wants WIDTHxHEIGHT, e.g. screen 750x1334");
-        screen_.width = size->width;
-        screen_.height = size->height;
-        screen_.safeArea = {0, 0, float(size->width), float(size->height)};
-        engine_->screen() = screen_;
+        window_ = *size;
+        windowSafeArea_.reset();
+        PlaceInWindow();
     } else if (c == "safe-area") {
         const auto area = words.size() == 1 ? ParseSafeArea(words[0]) : std::nullopt;
         if (!area) throw CommandFailed("wants x,y,w,h in pixels, e.g. safe-area 0,60,750,1200");
-        screen_.safeArea = *area;
-        engine_->screen() = screen_;
+        windowSafeArea_ = *area;
+        PlaceInWindow();
     } else if (c == "seed") {
         const auto seed = words.size() == 1 ? Number<uint64_t>(words[0]) : std::nullopt;
         if (!seed) throw CommandFailed("wants a whole number");
@@ -233,7 +236,7 @@ void ScenarioRunner::Click(const std::string& path, bool toggleOnly) {
     engine_->BuildDrawList(); // rectangles as they are drawn
     const view::Rect r = o->WorldRect();
     const view::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-    if (!IsOnScreen(centre, screen_))
+    if (!IsOnScreen(centre, engine_->screen()))
         throw CommandFailed(Quoted(path) + " is off-screen at its centre " + PointText(centre));
     view::Object* hit = engine_->HitTest(centre);
     if (ClickTarget(hit) != o) {
@@ -250,9 +253,10 @@ void ScenarioRunner::Click(const std::string& path, bool toggleOnly) {
 void ScenarioRunner::Swipe(const std::string& direction) {
     if (direction != "left" && direction != "right") throw CommandFailed("wants left or right");
     // Across the middle of the screen, 60% of its width, over 10 frames.
-    const float y = float(screen_.height) / 2;
-    const float from = float(screen_.width) * (direction == "left" ? 0.8f : 0.2f);
-    const float to = float(screen_.width) * (direction == "left" ? 0.2f : 0.8f);
+    const view::Screen& screen = engine_->screen();
+    const float y = float(screen.height) / 2;
+    const float from = float(screen.width) * (direction == "left" ? 0.8f : 0.2f);
+    const float to = float(screen.width) * (direction == "left" ? 0.2f : 0.8f);
     Drag({from, y}, {to, y}, 8);
 }
 
@@ -305,7 +309,7 @@ void ScenarioRunner::ExpectText(const std::string& rest) {
 
 void ScenarioRunner::Dump(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
-    if (words.empty()) throw CommandFailed("wants tree [PATH], save or notifications");
+    if (words.empty()) throw CommandFailed("wants tree [--rects] [PATH], save or notifications");
     if (words[0] == "notifications") {
         if (words.size() != 1) throw CommandFailed("dump notifications takes nothing more");
         DumpNotifications();
@@ -316,18 +320,25 @@ void ScenarioRunner::Dump(const std::string& rest) {
         GameCommand({0, "dump-save", "", ""});
         return;
     }
-    if (words[0] != "tree") throw CommandFailed("wants tree [PATH], save or notifications");
-    // The path is everything after the word "tree", spaces inside it kept.
-    const size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
+    if (words[0] != "tree") throw CommandFailed("wants tree [--rects] [PATH], save or notifications");
+    // The path is everything after the word "tree" (and --rects), spaces inside it kept.
+    size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
+    bool rects = false;
+    if (after != std::string::npos && rest.compare(after, 7, "--rects") == 0 &&
+        (after + 7 == rest.size() || rest[after + 7] == ' ' || rest[after + 7] == '\t')) {
+        rects = true;
+        after = rest.find_first_not_of(" \t", after + 7);
+        engine_->BuildDrawList(); // rectangles as they are drawn
+    }
     const std::string path = after == std::string::npos ? "" : rest.substr(after);
     if (path.empty()) {
         for (const auto& scene : engine_->Scenes()) {
             out_ << "scene " << scene->Name() << "\n";
             for (const auto& root : scene->Roots())
-                DumpTree(*root, 1, out_);
+                DumpTree(*root, 1, out_, rects);
         }
     } else {
-        DumpTree(*RequireObject(path, false), 0, out_);
+        DumpTree(*RequireObject(path, false), 0, out_, rects);
     }
     out_.flush();
 }

@@ -7,6 +7,7 @@
 #include "platform/headless/script.hpp"
 #include "platform/launch_options.hpp"
 #include "view/engine.hpp"
+#include "view/screen_placement.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -45,10 +46,15 @@ public:
     void RunFrames(int count, const view::InputState& input = {});
 
     view::Engine& engine() { return *engine_; }
+    // Where the game's screen lies in the window of --size (or `screen`).
+    const view::ScreenPlacement& placement() const { return placement_; }
+    ScreenSize windowSize() const { return window_; }
     HeadlessServices& services() { return services_; }
 
 private:
     void NewEngine();
+    // Places the game's screen in the window and gives it to the engine.
+    void PlaceInWindow();
     void Click(const std::string& path, bool toggleOnly);
     void Swipe(const std::string& direction);
     // A touch dragged from `from` to `to` over `steps` moves, then lifted.
@@ -69,7 +75,9 @@ private:
     HeadlessServices services_;
     std::ostream& out_;
     std::unique_ptr<view::Engine> engine_;
-    view::Screen screen_;
+    ScreenSize window_;
+    std::optional<view::Rect> windowSafeArea_;
+    view::ScreenPlacement placement_;
     bool gameLoaded_ = false;
     long frameIndex_ = 0; // frames run, for exact clock steps
 };

@@ -11,6 +11,8 @@
 #include "view/text.hpp"
 #include "view/toggle.hpp"
 
+#include <cstdio>
+
 namespace ww::platform {
 
 namespace {
@@ -33,17 +35,28 @@ std::string Describe(const view::Component& c) {
     return "Component";
 }
 
+std::string OneDecimal(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", double(v));
+    return std::string(text) == "-0.0" ? "0.0" : text;
+}
+
 } // namespace
 
-void DumpTree(const view::Object& object, int depth, std::ostream& out) {
+void DumpTree(const view::Object& object, int depth, std::ostream& out, bool rects) {
     out << std::string(size_t(depth) * 2, ' ') << object.Name();
     if (!object.IsShownSelf()) out << " (hidden)";
     if (!object.Tag().empty()) out << " #" << object.Tag();
     for (const auto& c : object.Components())
         out << " [" << Describe(*c) << "]";
+    if (rects) {
+        const view::Rect r = object.WorldRect();
+        out << " @ " << OneDecimal(r.x) << "," << OneDecimal(r.y) << " " << OneDecimal(r.width) << "x"
+            << OneDecimal(r.height);
+    }
     out << "\n";
     for (const auto& child : object.Children())
-        DumpTree(*child, depth + 1, out);
+        DumpTree(*child, depth + 1, out, rects);
 }
 
 } // namespace ww::platform

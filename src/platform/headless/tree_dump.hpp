@@ -9,7 +9,8 @@
 namespace ww::platform {
 
 // One line per object, two spaces of indent per level: name, "(hidden)" for an own flag off,
-// "#tag", then its components.
-void DumpTree(const view::Object& object, int depth, std::ostream& out);
+// "#tag", then its components; with `rects`, then its screen rectangle "@ x,y wxh" (pixels,
+// origin lower-left, one decimal).
+void DumpTree(const view::Object& object, int depth, std::ostream& out, bool rects = false);
 
 } // namespace ww::platform

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ww::desktop {
 namespace {
@@ -86,7 +87,8 @@ TEST(PartialRedraw, AnUnchangedScreenIsNotDrawnAgain) {
 // The game's own main screen, its wallet's number changing: the few pixels drawn must match.
 TEST(PartialRedraw, TheWalletChangingOnTheGamesScreen) {
     LaunchOptions options;
-    const auto dir = std::filesystem::temp_directory_path() / "wildwend-partial-redraw";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("wildwend-partial-redraw-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     options.dataDir = dir;
     std::unique_ptr<DesktopApp> app;

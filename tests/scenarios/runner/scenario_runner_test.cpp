@@ -295,6 +295,18 @@ TEST_F(RunnerTest, ScreenSeedAndTreeDump) {
     EXPECT_NE(tree.find("  Plain [Text \"Plain text\"]\n"), std::string::npos) << tree;
 }
 
+TEST_F(RunnerTest, TreeDumpWithRectanglesGivesEachObjectsPlaceOnTheScreen) {
+    Start();
+    EXPECT_EQ(Try("dump tree --rects Canvas"), "");
+    const std::string tree = out.str();
+    EXPECT_NE(tree.find("Canvas [InputProbe] @ 0.0,0.0 750.0x1334.0\n"), std::string::npos) << tree;
+    // Centred anchors: the offsets count from the screen's middle.
+    EXPECT_NE(tree.find("  Sound [Image] [Toggle(off)] @ 375.0,667.0 100.0x100.0\n"), std::string::npos)
+        << tree;
+    EXPECT_NE(tree.find("  Flat [Image] [Button] @ 75.0,967.0 0.0x100.0\n"), std::string::npos) << tree;
+    EXPECT_NE(Try("dump tree --rectangles"), "");
+}
+
 TEST_F(RunnerTest, HeadlessScreenIsThePhoneUnlessASizeIsGiven) {
     Start();
     EXPECT_EQ(runner->engine().screen().width, 750);
@@ -305,6 +317,19 @@ TEST_F(RunnerTest, HeadlessScreenIsThePhoneUnlessASizeIsGiven) {
     Start();
     EXPECT_EQ(runner->engine().screen().width, 400);
     EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 50, 400, 700}));
+}
+
+TEST_F(RunnerTest, AWindowWiderThanAPhoneGivesThePortraitScreenInside) {
+    options.size = {1024, 768};
+    options.sizeGiven = true;
+    Start();
+    EXPECT_EQ(runner->engine().screen().width, 576);
+    EXPECT_EQ(runner->engine().screen().height, 768);
+    EXPECT_EQ(runner->placement().area, (view::Rect{224, 0, 576, 768}));
+    EXPECT_EQ(Try("screen 1920x1080"), "");
+    EXPECT_EQ(runner->engine().screen().width, 810);
+    EXPECT_EQ(Try("safe-area 0,0,1920,1000"), "");
+    EXPECT_EQ(runner->engine().screen().safeArea, (view::Rect{0, 0, 810, 1000}));
 }
 
 } // namespace

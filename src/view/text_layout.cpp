@@ -1,27 +1,27 @@
-#include "platform/desktop/text_layout.hpp"
+#include "view/text_layout.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ww::desktop {
+namespace ww::view {
 
 namespace {
 
 struct Piece {
     std::string text;
     bool bold = false;
-    view::Color color;
+    Color color;
     bool spaceBefore = false;
     bool breakBefore = false;
 };
 
 // Words with their style; a style change inside a word makes two pieces with no space between.
-std::vector<Piece> Pieces(const view::DrawText& text) {
+std::vector<Piece> Pieces(const DrawText& text) {
     std::vector<Piece> out;
     bool space = false, lineBreak = false;
-    for (const view::TextRun& run : text.runs) {
+    for (const TextRun& run : text.runs) {
         const bool bold = text.bold || run.bold;
-        view::Color color = run.color.value_or(text.color);
+        Color color = run.color.value_or(text.color);
         color.a *= text.color.a;
         std::string word;
         auto flush = [&] {
@@ -75,33 +75,35 @@ std::vector<Line> Break(const std::vector<Piece>& pieces, bool wrap, float maxWi
 
 } // namespace
 
-TextBlock LayOutText(const view::DrawText& text, float width, float height, FontMetrics& metrics) {
+TextBlock LayOutText(const DrawText& text, float width, float height, FontMetrics& metrics) {
     const std::vector<Piece> pieces = Pieces(text);
     int size = std::max(kSmallestFont, int(std::lround(text.fontSize)));
     std::vector<Line> lines;
     float lineHeight = 0;
+    bool fits = false;
     for (;;) {
         float widest = 0;
         lines = Break(pieces, text.wrap, width, size, metrics, widest);
         lineHeight = metrics.LineHeight(size);
-        const bool fits = widest <= width && lineHeight * float(lines.size()) <= height;
+        fits = widest <= width && lineHeight * float(lines.size()) <= height;
         if (fits || !text.shrinkToFit || size <= kSmallestFont) break;
         size = std::max(kSmallestFont, std::min(size - 1, int(float(size) * 0.92f)));
     }
     TextBlock block;
     block.size = size;
     block.lineHeight = lineHeight;
+    block.fits = fits;
     const float total = lineHeight * float(lines.size());
     float top = 0;
-    if (text.vAlign == view::VAlign::Middle)
+    if (text.vAlign == VAlign::Middle)
         top = (height - total) / 2;
-    else if (text.vAlign == view::VAlign::Bottom)
+    else if (text.vAlign == VAlign::Bottom)
         top = height - total;
     for (size_t i = 0; i < lines.size(); ++i) {
         float left = 0;
-        if (text.hAlign == view::HAlign::Center)
+        if (text.hAlign == HAlign::Center)
             left = (width - lines[i].width) / 2;
-        else if (text.hAlign == view::HAlign::Right)
+        else if (text.hAlign == HAlign::Right)
             left = width - lines[i].width;
         for (PlacedWord& w : lines[i].words) {
             w.x += left;
@@ -112,4 +114,4 @@ TextBlock LayOutText(const view::DrawText& text, float width, float height, Font
     return block;
 }
 
-} // namespace ww::desktop
+} // namespace ww::view

@@ -1,8 +1,8 @@
-#include "platform/desktop/text_layout.hpp"
+#include "view/text_layout.hpp"
 
 #include <gtest/gtest.h>
 
-namespace ww::desktop {
+namespace ww::view {
 namespace {
 
 // Every character is half the font size wide (bold ones a whole size); lines are the size tall.
@@ -14,12 +14,12 @@ public:
     float LineHeight(int size) override { return float(size); }
 };
 
-view::DrawText Text(std::vector<view::TextRun> runs, float size) {
-    view::DrawText t;
+DrawText Text(std::vector<TextRun> runs, float size) {
+    DrawText t;
     t.runs = std::move(runs);
     t.fontSize = size;
-    t.hAlign = view::HAlign::Left;
-    t.vAlign = view::VAlign::Top;
+    t.hAlign = HAlign::Left;
+    t.vAlign = VAlign::Top;
     t.shrinkToFit = false;
     return t;
 }
@@ -53,14 +53,13 @@ TEST(TextLayout, WithoutWrapOneLineOverflows) {
 TEST(TextLayout, AlignsInsideTheRectangle) {
     FixedMetrics m;
     struct Case {
-        view::HAlign h;
-        view::VAlign v;
+        HAlign h;
+        VAlign v;
         float x, y;
     };
     // "ab" is 10 wide and 10 tall in a 100 x 40 rectangle.
-    for (const Case& c : {Case{view::HAlign::Left, view::VAlign::Top, 0, 0},
-                          Case{view::HAlign::Center, view::VAlign::Middle, 45, 15},
-                          Case{view::HAlign::Right, view::VAlign::Bottom, 90, 30}}) {
+    for (const Case& c : {Case{HAlign::Left, VAlign::Top, 0, 0}, Case{HAlign::Center, VAlign::Middle, 45, 15},
+                          Case{HAlign::Right, VAlign::Bottom, 90, 30}}) {
         auto text = Text({{"ab", false, {}}}, 10);
         text.hAlign = c.h;
         text.vAlign = c.v;
@@ -78,16 +77,19 @@ TEST(TextLayout, ShrinksUntilItFitsAndNoFurther) {
     const auto block = LayOutText(text, 100, 100, m);
     EXPECT_LE(float(block.size) * 0.5f * 10, 100);
     EXPECT_GT(block.size, 15); // 20 fits exactly: it does not shrink far below
+    EXPECT_TRUE(block.fits);
     text.shrinkToFit = false;
     EXPECT_EQ(LayOutText(text, 100, 100, m).size, 40);
-    // Text that can never fit stops at the smallest font instead of looping.
+    EXPECT_FALSE(LayOutText(text, 100, 100, m).fits);
+    // Text that can never fit stops at the smallest font instead of looping, and says so.
     text.shrinkToFit = true;
     EXPECT_EQ(LayOutText(text, 1, 1, m).size, kSmallestFont);
+    EXPECT_FALSE(LayOutText(text, 1, 1, m).fits);
 }
 
 TEST(TextLayout, RunsKeepTheirStyleAndJoinWithoutASpaceInsideAWord) {
     FixedMetrics m;
-    const view::Color red{1, 0, 0, 1};
+    const Color red{1, 0, 0, 1};
     auto text = Text({{"Earn ", false, {}}, {"200", true, red}, {"c", false, {}}}, 10);
     text.color = {0, 0, 1, 0.5f};
     const auto block = LayOutText(text, 500, 100, m);
@@ -102,4 +104,4 @@ TEST(TextLayout, RunsKeepTheirStyleAndJoinWithoutASpaceInsideAWord) {
 }
 
 } // namespace
-} // namespace ww::desktop
+} // namespace ww::view

@@ -1,0 +1,241 @@
+#include "platform/headless/layout_tour.hpp"
+
+#include "catalogue/animal.hpp"
+#include "catalogue/destination.hpp"
+#include "catalogue/food.hpp"
+#include "jobs/job_controller.hpp"
+#include "jobs/job_finish_popup.hpp"
+#include "platform/headless/scenario_runner.hpp"
+#include "platform/headless/temporary_folder.hpp"
+#include "save/save_data_controller.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
+#include "shell/main_controller.hpp"
+#include "shop/food_store_controller.hpp"
+#include "travel/travel_controller.hpp"
+#include "view/scroll_view.hpp"
+#include "visits/destination_controller.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+namespace ww::platform {
+
+namespace {
+
+// One screen of the tour: what a player does to reach it, then it is checked. Lines are scenario
+// commands, or the tour's own (starting with '@') for what would take a player hours.
+struct Stop {
+    std::string screen;
+    std::vector<std::string> steps;
+};
+
+// A new player's first minutes, every tutorial stage on the way.
+std::vector<Stop> FirstRun() {
+    return {
+        {"tutorial: welcome notice", {"frame 2"}},
+        {"tutorial: pointer to the shop", {"click notification-ok-button"}},
+        {"shop foods (tutorial)", {"click food-icon"}},
+        {"tutorial: food placed notice", {"click Leaves/Buy-Button"}},
+        {"tutorial: an hour later", {"click notification-ok-button", "frame 2"}},
+        {"tutorial: pointer to the scrapbook", {"wait 3.2", "@bubble-off"}},
+        {"tutorial: pointer below the wallet", {"click Tutorial-Mask"}},
+        {"tutorial: visits panel", {"click Tutorial-Mask"}},
+        {"tutorial: pointer to the job board", {"click Tutorial-Mask"}},
+        {"tutorial: last panel", {"click Tutorial-Mask"}},
+        {"main screen after the tutorial", {"click Tutorial-Mask", "@bubble-off"}},
+    };
+}
+
+// Every menu, page and popup, from the main screen and back to it.
+std::vector<Stop> Menus() {
+    return {
+        {"scrapbook cover", {"click scrapbook-icon"}},
+        {"scrapbook gallery", {"click Scrapbook-Menu/Gallery-Button"}},
+        {"scrapbook details", {"@details"}},
+        {"scrapbook collections", {"back", "back", "click Scrapbook-Menu/Collections-Button"}},
+        {"job board", {"back", "back", "click notice-icon"}},
+        {"job done bubble", {"back", "@job-bubble"}},
+        {"travel destinations", {"@bubble-off", "click plane-icon"}},
+        {"travel bonus", {"click Travel-Bonus/Button"}},
+        {"store promos", {"back", "click store-icon"}},
+        {"store coins", {"click Store-Coins/Button"}},
+        {"store areas", {"click Store-Areas/Button"}},
+        {"purchase failed notice",
+         {"click Store-Coins/Button", "click Store-Coins/Area/5,000", "purchase fail"}},
+        {"settings", {"back", "click options-icon"}},
+        {"privacy policy",
+         {"@reveal Settings-Content/PrivacyPolicyButton", "click Settings-Content/PrivacyPolicyButton"}},
+        {"reset confirmation",
+         {"click PrivacyPolicy/PrivacyPolicyButton", "@reveal Reset-Save-Button", "click Reset-Save-Button"}},
+        {"loading screen", {"back", "@loading on"}},
+        {"not enough coins for a destination",
+         {"@loading off", "@wallet 0", "click plane-icon", "click Travel-Normal/Button",
+          "click NamibianSafari/BuyBlocker/BuyButton"}},
+        {"not enough coins for a food",
+         {"click notification-ok-button", "back", "click food-icon", "click Leaves/Buy-Button"}},
+        {"food gone notice",
+         {"click notification-ok-button", "back", "@wallet 100000", "@buy-food", "clock +4h", "pause",
+          "resume", "frame 2"}},
+        {"new animal alert",
+         {"click notification-ok-button", "@buy-food", "clock +1h", "pause", "resume", "frame 2"}},
+    };
+}
+
+// The main screen and the shop's tabs at one destination.
+std::vector<Stop> AtDestination(const std::string& name, bool first) {
+    std::vector<std::string> arrive{"@travel " + name};
+    if (first) arrive.insert(arrive.begin(), "@unlock-all");
+    return {
+        {"main screen at " + name, arrive},
+        {"shop foods at " + name, {"click food-icon"}},
+        {"shop decorations at " + name, {"click FoodStore-Decorations/Button"}},
+        {"shop incense at " + name, {"click FoodStore-Incense/Button"}},
+        {"main screen again at " + name, {"back"}},
+    };
+}
+
+class Tour {
+public:
+    Tour(const LaunchOptions& options, view::FontMetrics* metrics)
+        : runner_(options, folder_.path(), silent_), metrics_(metrics) {}
+
+    TourResult Run() {
+        runner_.Boot();
+        std::vector<Stop> stops = FirstRun();
+        for (Stop& stop : Menus())
+            stops.push_back(std::move(stop));
+        bool first = true;
+        for (const Destination& d : Destination::ListOfDestinations) {
+            for (Stop& stop : AtDestination(ToString(d.DestinationID()), first))
+                stops.push_back(std::move(stop));
+            first = false;
+        }
+        for (const Stop& stop : stops) {
+            for (const std::string& step : stop.steps) {
+                try {
+                    Step(step);
+                } catch (const std::exception& e) {
+                    result_.stuck = "on the way to \"" + stop.screen + "\": " + step + ": " + e.what();
+                    return std::move(result_);
+                }
+            }
+            result_.screens.push_back(stop.screen);
+            for (view::LayoutFinding& f : view::AuditLayout(runner_.engine(), metrics_))
+                result_.findings.push_back({stop.screen, std::move(f)});
+        }
+        return std::move(result_);
+    }
+
+private:
+    void Step(const std::string& step) {
+        if (step.starts_with("@")) return TourStep(step.substr(1));
+        std::istringstream line(step);
+        runner_.Execute(ReadScript(line).at(0));
+    }
+
+    void TourStep(const std::string& step) {
+        const size_t space = step.find(' ');
+        const std::string what = step.substr(0, space);
+        const std::string arg = space == std::string::npos ? "" : step.substr(space + 1);
+        if (what == "wallet") {
+            SaveDataController::Wallet(std::stoi(arg));
+        } else if (what == "unlock-all") {
+            auto& unlocked = *SaveDataController::SaveData->UnlockedDestinationIDs;
+            for (const Destination& d : Destination::ListOfDestinations)
+                if (!unlocked.Contains(ToString(d.DestinationID())))
+                    unlocked.Add(ToString(d.DestinationID()));
+            SaveDataController::Save();
+        } else if (what == "travel") {
+            TravelController::Travel(Destination::ConvertToID(arg));
+            runner_.RunFrames(3);
+        } else if (what == "details") {
+            const auto& known = *SaveDataController::SaveData->AnimalKnowledges;
+            if (known.Empty()) throw std::runtime_error("no animal has been met yet");
+            const Animal* animal = Animal::GetAnimalByID(known[0]->AnimalIDEnum());
+            if (!animal) throw std::runtime_error("the met animal is not in the catalogue");
+            ScrapbookController::UpdateAnimalDetails(*animal);
+            runner_.RunFrames(1);
+        } else if (what == "job-bubble") {
+            // The longest job on the board, as the bubble shows it when a visit completes it.
+            std::shared_ptr<Job> longest;
+            for (const auto& job : *SaveDataController::SaveData->Jobs)
+                if (job &&
+                    (!longest || job->JobText.value_or("").size() > longest->JobText.value_or("").size()))
+                    longest = job;
+            if (!longest || !JobController::JobFinish) throw std::runtime_error("no job or no bubble");
+            JobFinishPopup::JobsToShow.push_back(longest);
+            JobController::JobFinish->Show();
+            runner_.RunFrames(20); // past its entrance
+        } else if (what == "reveal") {
+            Reveal(arg);
+        } else if (what == "bubble-off") {
+            if (JobController::JobFinish) JobController::JobFinish->Hide();
+        } else if (what == "loading") {
+            if (MainController::Loading) MainController::Loading->SetShown(arg == "on");
+            runner_.RunFrames(2);
+        } else if (what == "buy-food") {
+            const auto foods = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
+            if (foods.empty()) throw std::runtime_error("nothing is sold here");
+            FoodStoreController::BuyFood(*foods.front());
+            runner_.RunFrames(1);
+        } else {
+            throw std::runtime_error("unknown tour step @" + what);
+        }
+    }
+
+    // Scrolls the scroll view that holds the object until the object's middle is in view, as a
+    // player's drag would.
+    void Reveal(const std::string& path) {
+        view::Object* o = runner_.engine().Find(path);
+        if (!o) throw std::runtime_error("no shown object " + path);
+        for (view::Object* up = o->Parent(); up; up = up->Parent()) {
+            auto* scroll = up->Get<view::ScrollView>();
+            if (!scroll) continue;
+            runner_.engine().BuildDrawList();
+            const view::Rect view = up->WorldRect(), r = o->WorldRect();
+            const float middle = r.y + r.height / 2;
+            const float want = view.y + view.height / 2;
+            scroll->Scroll({0, want - middle});
+            runner_.RunFrames(1);
+            return;
+        }
+    }
+
+    TemporaryFolder folder_;
+    std::ostringstream silent_; // dumps are not the tour's business // dumps are not the tour's business
+    ScenarioRunner runner_;
+    view::FontMetrics* metrics_;
+    TourResult result_;
+};
+
+std::string SizeLabel(const LaunchOptions& options) {
+    const ScreenSize size = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
+    std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (options.safeArea) {
+        const view::Rect& s = *options.safeArea;
+        label += " safe " + std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + "," +
+                 std::to_string(int(s.width)) + "," + std::to_string(int(s.height));
+    }
+    return label;
+}
+
+} // namespace
+
+TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics) {
+    return Tour(options, metrics).Run();
+}
+
+int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out) {
+    const std::string size = SizeLabel(options);
+    const TourResult result = TourLayout(options, metrics);
+    for (const ScreenFinding& f : result.findings)
+        out << size << " " << f.screen << ": " << f.finding.path << ": " << f.finding.problem << "\n";
+    if (!result.stuck.empty()) out << size << " the tour is stuck " << result.stuck << "\n";
+    out << "layout check " << size << ": " << result.screens.size() << " screens, " << result.findings.size()
+        << (result.findings.size() == 1 ? " finding" : " findings")
+        << (metrics ? "" : " (text fit not measured: this build has no fonts)")
+        << (result.stuck.empty() ? "" : ", the tour stuck") << "\n";
+    return result.findings.empty() && result.stuck.empty() ? 0 : 1;
+}
+
+} // namespace ww::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+// The layout check: boots a fresh game at one screen size and tours every screen a player can
+// reach (each tutorial stage, the main screen at each destination, every menu, tab, page, popup
+// and notice), checking each as drawn.
+
+#include "platform/launch_options.hpp"
+#include "view/layout_audit.hpp"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ww::platform {
+
+struct ScreenFinding {
+    std::string screen; // the tour's name of the screen, e.g. "shop incense at FijiBeaches"
+    view::LayoutFinding finding;
+};
+
+struct TourResult {
+    std::vector<std::string> screens; // every screen checked, in tour order
+    std::vector<ScreenFinding> findings;
+    std::string stuck; // why the tour could not go on, when a player could not either
+};
+
+// Tours the game of `options` (content, --size, --safe-area) in a fresh temporary data folder.
+// Without metrics, text fit is not checked.
+TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics);
+
+// `wildwend --headless --check-layout`: the tour's findings, one a line as "SIZE SCREEN: PATH:
+// PROBLEM", and a summary. 0 when nothing was found, 1 otherwise.
+int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out);
+
+} // namespace ww::platform

@@ -1,0 +1,56 @@
+#include "visits/visit_window_watch.hpp"
+
+#include "shell/main_controller.hpp"
+#include "view/engine.hpp"
+#include "visits/animal_controller.hpp"
+#include "visits/food_controller.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr double kWindowOpensMinutes = 15;
+constexpr double kWindowClosesHours = 3;
+
+std::optional<VisitPhase> CurrentPhase() {
+    const auto& status = FoodController::CurrentFoodStatus;
+    if (!status || !FoodController::CurrentFood) return std::nullopt;
+    return PhaseOf(view::Current().services().clock->Now() - status->PlacementTime);
+}
+
+} // namespace
+
+VisitPhase PhaseOf(view::TimeSpan sincePlacement) {
+    if (sincePlacement.TotalHours() >= kWindowClosesHours) return VisitPhase::Expired;
+    if (sincePlacement.TotalMinutes() > kWindowOpensMinutes) return VisitPhase::Window;
+    return VisitPhase::Waiting;
+}
+
+void VisitWindowWatch::Step() {
+    const std::optional<VisitPhase> phase = CurrentPhase();
+    if (!phase) return;
+    if (FoodController::CurrentFoodStatus != judged_) {
+        // A food just bought: judged when it is placed, by the shop's own rules.
+        Judged();
+        return;
+    }
+    if (*phase == phase_) return;
+    if (*phase == VisitPhase::Waiting) {
+        phase_ = *phase; // the clock was turned back: nothing to judge
+        return;
+    }
+    if (!MainController::IsOnMainScreen()) return;
+    AnimalController::CheckAnimalStatus();
+}
+
+void VisitWindowWatch::Judged() {
+    judged_ = FoodController::CurrentFoodStatus;
+    if (const std::optional<VisitPhase> phase = CurrentPhase()) phase_ = *phase;
+}
+
+void VisitWindowWatch::Reset() {
+    judged_.reset();
+    phase_ = VisitPhase::Waiting;
+}
+
+} // namespace ww

@@ -1,0 +1,128 @@
+#include "engine_fixture.hpp"
+#include "view/button.hpp"
+#include "view/image.hpp"
+#include "view/layer.hpp"
+#include "view/layout_audit.hpp"
+#include "view/scroll_view.hpp"
+#include "view/text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ww::view {
+namespace {
+
+using testing::EngineFixture;
+using testing::PlaceAt;
+
+// Every character is half the font size wide; lines are the size tall.
+class HalfWidth : public FontMetrics {
+public:
+    float Width(std::string_view text, bool, int size) override {
+        return float(text.size()) * float(size) * 0.5f;
+    }
+    float LineHeight(int size) override { return float(size); }
+};
+
+class LayoutAudit : public ::testing::Test, public EngineFixture {
+protected:
+    void SetUp() override {
+        auto scene = std::make_unique<Scene>("Main");
+        root = &testing::StretchedRoot(*scene, "Canvas");
+        engine.AddScene(std::move(scene));
+    }
+    Object& Add(Object& parent, const std::string& name, Rect at) {
+        Object& o = parent.AddChild(name);
+        PlaceAt(o, {at.x - parent.WorldRect().x, at.y - parent.WorldRect().y, at.width, at.height});
+        return o;
+    }
+    Object& Panel(Object& parent, const std::string& name, Rect at) {
+        Object& o = Add(parent, name, at);
+        o.Add<Image>().raycastTarget = false;
+        return o;
+    }
+    Object& Words(Object& parent, const std::string& name, Rect at, std::string text, float size = 20) {
+        Object& o = Add(parent, name, at);
+        Text& t = o.Add<Text>();
+        t.text = std::move(text);
+        t.fontSize = size; // the screen is the 750 reference: no scaling
+        t.shrinkToFit = false;
+        return o;
+    }
+    Object& Press(Object& parent, const std::string& name, Rect at) {
+        Object& o = Add(parent, name, at);
+        o.Add<Image>();
+        o.Add<Button>();
+        return o;
+    }
+    // "PATH: problem" of every finding, the path from the scene root.
+    std::vector<std::string> Findings(FontMetrics* metrics) {
+        std::vector<std::string> out;
+        for (const LayoutFinding& f : AuditLayout(engine, metrics))
+            out.push_back(f.path + ": " + f.problem);
+        return out;
+    }
+    Object* root = nullptr;
+    HalfWidth metrics;
+};
+
+TEST_F(LayoutAudit, AWellLaidScreenHasNoFindings) {
+    Object& panel = Panel(*root, "Panel", {100, 100, 400, 400});
+    Words(panel, "Title", {120, 400, 360, 40}, "Hello there"); // 110 x 20
+    Press(panel, "Ok", {200, 150, 200, 80});
+    Press(panel, "Cancel", {200, 250, 200, 80});
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+}
+
+TEST_F(LayoutAudit, EachKindOfFaultIsNamedWithTheObjectsPath) {
+    Object& panel = Panel(*root, "Panel", {100, 100, 400, 400});
+    Words(panel, "Long", {120, 400, 100, 20}, "far too many words for this box");
+    Words(panel, "Flat", {120, 300, 200, -10}, "upside down");
+    Panel(panel, "Sticking-Out", {450, 200, 100, 50});
+    Press(*root, "Off", {700, 10, 100, 100});
+    Press(panel, "Under", {120, 120, 100, 100});
+    Panel(panel, "Lid", {110, 110, 150, 150}); // same layer, drawn after: covers "Under"
+    Press(panel, "Left", {300, 120, 100, 100});
+    Press(panel, "Right", {380, 120, 100, 100});
+    EXPECT_EQ(Findings(&metrics),
+              (std::vector<std::string>{
+                  "Canvas/Panel/Long: text \"far too many words for this box\" does not fit its box (100x20) "
+                  "even at 20 px",
+                  "Canvas/Panel/Flat: a box of no size (200x-10) holds something to draw",
+                  "Canvas/Panel/Sticking-Out: reaches 50 px outside its panel \"Canvas/Panel\"",
+                  "Canvas/Panel/Under: button is covered at its centre by \"Canvas/Panel/Lid\"",
+                  "Canvas/Off: button reaches 50 px off the screen",
+                  "Canvas/Panel/Right: button overlaps \"Canvas/Panel/Left\""}));
+    // Without font metrics the words are not measured; everything else still is.
+    EXPECT_EQ(Findings(nullptr).size(), 5u);
+}
+
+TEST_F(LayoutAudit, WhatAHigherLayerPutsInFrontIsNoFault) {
+    Press(*root, "Behind", {100, 100, 100, 100});
+    Words(*root, "Caption", {100, 300, 200, 40}, "Hi");
+    Object& menu = Panel(*root, "Menu", {50, 50, 400, 400});
+    menu.Add<Layer>().order = 10;
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    // The same cover in the same layer hides them.
+    menu.Remove<Layer>();
+    EXPECT_EQ(Findings(&metrics),
+              (std::vector<std::string>{"Canvas/Behind: button is covered at its centre by \"Canvas/Menu\"",
+                                        "Canvas/Caption: text is hidden behind \"Canvas/Menu\""}));
+}
+
+TEST_F(LayoutAudit, AScrollViewsChildrenCountWhereTheyCanBeScrolledTo) {
+    Object& view = Panel(*root, "List", {100, 100, 300, 300});
+    ScrollView& scroll = view.Add<ScrollView>();
+    scroll.content = "Content";
+    Object& content = Add(view, "Content", {100, 0, 300, 400}); // taller than the view: scrolls
+    Panel(content, "Row-Low", {110, 10, 280, 50});              // below the view, inside the content
+    Panel(content, "Row-Aside", {390, 200, 100, 50});           // past the side: never seen
+    EXPECT_EQ(Findings(&metrics),
+              std::vector<std::string>{"Canvas/List/Content/Row-Aside: lies 90 px outside what \"List\" can "
+                                       "scroll into view"});
+    // A row below the content's own rectangle widens what can be scrolled to.
+    Panel(content, "Row-Lower", {110, -200, 280, 50});
+    EXPECT_EQ(scroll.Reach().y, -200);
+}
+
+} // namespace
+} // namespace ww::view
