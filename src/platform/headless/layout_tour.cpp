@@ -32,7 +32,7 @@ struct Stop {
 // A new player's first minutes, every tutorial stage on the way.
 std::vector<Stop> FirstRun() {
     return {
-        {"tutorial: welcome notice", {"frame 2"}},
+        {"tutorial: welcome notice", {"frame 2", "wait 1.5"}}, // the loading screen's hold first
         {"tutorial: pointer to the shop", {"click notification-ok-button"}},
         {"shop foods (tutorial)", {"click food-icon"}},
         {"tutorial: food placed notice", {"click Leaves/Buy-Button"}},
@@ -147,7 +147,7 @@ private:
             SaveDataController::Save();
         } else if (what == "travel") {
             TravelController::Travel(Destination::ConvertToID(arg));
-            runner_.RunFrames(3);
+            runner_.RunFrames(3 + 90); // and the loading screen's hold
         } else if (what == "details") {
             const auto& known = *SaveDataController::SaveData->AnimalKnowledges;
             if (known.Empty()) throw std::runtime_error("no animal has been met yet");
