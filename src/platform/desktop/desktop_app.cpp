@@ -44,6 +44,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     const std::vector<SoundDescription> sounds = LoadSounds(options.contentDir, *log_);
 
     window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size);
+    if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
     engine_ = std::make_unique<view::Engine>();

@@ -1,6 +1,7 @@
 #include "platform/desktop/game_window.hpp"
 
 #include "platform/desktop/damaged_area.hpp"
+#include "platform/desktop/renderer_choice.hpp"
 
 #include <SDL_image.h>
 
@@ -26,9 +27,7 @@ GameWindow::GameWindow(const std::string& title, ScreenSize size) {
                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw NoWindow(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), 240, 400);
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_.reset(CreateFittingRenderer(window_.get(), &rendererChoice_));
     if (!renderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
     frames_ = std::make_unique<FrameRenderer>(renderer_.get(), WW_TEXT_FONT, WW_BOLD_FONT, WW_EMOJI_FONT);
 }

@@ -48,6 +48,8 @@ public:
 
     SDL_Window* window() const { return window_.get(); }
     FrameRenderer& renderer() { return *frames_; }
+    // Why the renderer in use was chosen over the first one SDL offered; "" when it was the first.
+    const std::string& rendererChoice() const { return rendererChoice_; }
 
 private:
     WindowPtr window_;
@@ -60,6 +62,7 @@ private:
     view::DrawList lastGame_, lastOverlay_;
     long drawn_ = 0;
     long partly_ = 0;
+    std::string rendererChoice_;
 };
 
 } // namespace ww::desktop
