@@ -1,6 +1,7 @@
 // The destination scenes' ambient behaviours, each on one object of a small scene built in code,
 // on a 1080x1920 screen and a generator that gives the draws the test asks for.
 
+#include "scenery/ambient_motion.hpp"
 #include "scenery/animal_disabler.hpp"
 #include "scenery/antarctica_snow.hpp"
 #include "scenery/background_leveler.hpp"
@@ -334,6 +335,29 @@ TEST_F(SceneryTest, AnAnimalHeldAtRestGoesBackToItsIdleOnceAnimationsAreOnAgain)
     EXPECT_EQ(animator.CurrentState(), "New State");
     Frames(6);
     EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
+TEST_F(SceneryTest, AmbientSceneryStopsWhereItIsWhileAnimationsAreDisabled) {
+    SettingsController::GetDefaultSettings();
+    AmbientMotion& ambient = Show<AmbientMotion>({0, 0}, {1, 1}, [](AmbientMotion&, view::Object& o) {
+        view::Object& cloud = o.AddChild("Cloud");
+        view::Animator& a = cloud.AddChild("Puff").Add<view::Animator>(); // at any depth
+        a.states = {{"Drift", "drift 10 2"}};
+        a.defaultState = "Drift";
+    });
+    const view::Animator& puff = *ambient.object()->Child("Cloud/Puff")->Get<view::Animator>();
+    Frames(30);
+    EXPECT_NEAR(puff.StateTime(), 0.5, 1e-9);
+
+    SettingsController::DisableAnimations->IsActive = true;
+    Frames(30);
+    EXPECT_FALSE(puff.enabled);
+    EXPECT_NEAR(puff.StateTime(), 0.5, 1e-9); // stopped, not started over
+
+    SettingsController::DisableAnimations->IsActive = false;
+    Frames(30);
+    EXPECT_TRUE(puff.enabled);
+    EXPECT_NEAR(puff.StateTime(), 1.0, 1e-9);
 }
 
 } // namespace
