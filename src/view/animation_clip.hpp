@@ -43,6 +43,7 @@ struct DrawMap {
     float alpha = 1;
     bool flip = false;
     Rect Apply(const Rect& r) const { return {ax * r.x + bx, ay * r.y + by, ax * r.width, ay * r.height}; }
+    bool Identity() const { return ax == 1 && bx == 0 && ay == 1 && by == 0 && alpha == 1 && !flip; }
     // This map after a pose of an object laid out at `laid`.
     DrawMap Then(const Pose& pose, const Rect& laid) const;
 };

@@ -11,6 +11,7 @@
 #include "view/toggle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ww::view {
 
@@ -70,7 +71,12 @@ struct Walker {
             if (state != animator->states.end() && !state->second.empty())
                 moved = map.Then(EvaluateClip(state->second, animator->StateTime()), item.rect);
         }
+        const bool animated = !moved.Identity();
         item.drawn = moved.Apply(item.rect);
+        // Moved in whole pixels: a slow motion then changes the picture only now and then.
+        if (animated)
+            item.drawn = {std::round(item.drawn.x), std::round(item.drawn.y), std::round(item.drawn.width),
+                          std::round(item.drawn.height)};
         item.alpha = moved.alpha;
         item.flip = moved.flip;
         const Rect own = item.rect;

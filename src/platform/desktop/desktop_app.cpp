@@ -3,6 +3,8 @@
 #include "platform/desktop/data_folder.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "store/promo_controller.hpp"
+#include "store/stand_in_texts.hpp"
 #include "view/backdrop.hpp"
 
 #include <cmath>
@@ -47,6 +49,8 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
+    adverts_.offer = [] { return AdvertOfferText(PromoController::PromoType); };
+    purchases_.describe = [](const std::string& product) { return CoinPackText(product); };
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
                            &adverts_,   &purchases_, notifications_.get(), web_.get(),
@@ -101,6 +105,8 @@ bool DesktopApp::HandleEvents() {
             open = false;
             break;
         case SDL_WINDOWEVENT:
+            // Whatever happened to the window, the next frame is shown again in full.
+            window_->Invalidate();
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Resize();

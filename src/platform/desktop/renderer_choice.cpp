@@ -20,6 +20,15 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
     return false;
 }
 
+bool GpuDevicePresent(const std::filesystem::path& dri) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dri, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return false;
+}
+
 std::string OpenGlRendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
@@ -32,10 +41,15 @@ std::string OpenGlRendererName(SDL_Renderer* renderer) {
 }
 
 SDL_Renderer* CreateFittingRenderer(SDL_Window* window, std::string* why) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const char* chosen = std::getenv("SDL_RENDER_DRIVER");
-    if (renderer && !(chosen && *chosen)) {
+    const bool free = !(chosen && *chosen);
+    SDL_Renderer* renderer = nullptr;
+    if (free && !GpuDevicePresent()) {
+        if (why) *why = "no GPU here: drawing with SDL's software renderer";
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (renderer && free) {
         const std::string gl = OpenGlRendererName(renderer);
         if (IsSoftwareRasteriser(gl)) {
             SDL_DestroyRenderer(renderer);

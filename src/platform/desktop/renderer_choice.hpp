@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace ww::desktop {
 
 // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser running on the CPU.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
+
+// Whether the machine shows a GPU to draw with: a render or card node under `dri`. Without one,
+// OpenGL could only run on the CPU, and trying it would load Mesa's rasteriser for nothing.
+bool GpuDevicePresent(const std::filesystem::path& dri = "/dev/dri");
 
 // The GL_RENDERER string of the renderer's current OpenGL context; "" when it draws without one.
 std::string OpenGlRendererName(SDL_Renderer* renderer);

@@ -1,6 +1,7 @@
 // The window draws with OpenGL only when a GPU is behind it.
 #include "platform/desktop/renderer_choice.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace ww::desktop {
@@ -24,6 +25,20 @@ TEST(RendererChoice, MesasRasterisersOnTheCpuAreToldFromGpus) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSoftwareRasteriser(c.glRenderer), c.cpu) << c.glRenderer;
+}
+
+TEST(RendererChoice, AGpuIsARenderOrCardNodeOfTheDriFolder) {
+    const auto dri = std::filesystem::temp_directory_path() / "wildwend-test-dri";
+    std::filesystem::remove_all(dri);
+    EXPECT_FALSE(GpuDevicePresent(dri)) << "no folder at all";
+    std::filesystem::create_directories(dri / "by-path");
+    EXPECT_FALSE(GpuDevicePresent(dri)) << "a folder without nodes";
+    std::ofstream(dri / "renderD128").put('x');
+    EXPECT_TRUE(GpuDevicePresent(dri));
+    std::filesystem::remove(dri / "renderD128");
+    std::ofstream(dri / "card0").put('x');
+    EXPECT_TRUE(GpuDevicePresent(dri));
+    std::filesystem::remove_all(dri);
 }
 
 } // namespace
