@@ -45,7 +45,11 @@ ww::SaveData ReadSave(const fs::path& path) {
         std::error_code ec;
         if (const auto size = fs::file_size(path, ec); !ec) ww::nrbf::CheckFileSize(size);
         std::vector<uint8_t> bytes = ReadBytes(path);
-        return ww::nrbf::ReadSaveData(bytes);
+        std::vector<std::string> dropped;
+        ww::SaveData save = ww::nrbf::ReadSaveData(bytes, &dropped);
+        for (const std::string& line : dropped)
+            std::cerr << "wildwend-save: warning: " << path.string() << ": " << line << "\n";
+        return save;
     } catch (const ww::nrbf::FormatError& e) {
         throw Failure{path.string() + ": byte offset " + std::to_string(e.offset()) + ": " + e.reason()};
     } catch (const std::exception& e) {

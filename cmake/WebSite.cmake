@@ -12,7 +12,7 @@ set_target_properties(wildwend-web PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DI
 target_link_options(wildwend-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString")
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8")
 
 set(WW_PAGE_FILES index.html game-page.js page.css sw.js manifest.webmanifest)
 set(WW_SITE_FILES)

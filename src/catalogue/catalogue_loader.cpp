@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 namespace ww {
@@ -133,6 +132,40 @@ std::string Optional(const Reader& in, const json& object, const std::string& wh
     return it == object.end() ? std::string{} : in.String(*it, where + "." + key);
 }
 
+// The first code point of UTF-8 text and its length in bytes; 0 bytes when it is not UTF-8.
+std::pair<uint32_t, std::size_t> FirstCodePoint(std::string_view s) {
+    const auto c = static_cast<unsigned char>(s[0]);
+    const std::size_t n = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
+    if (n == 0 || s.size() < n) return {0, 0};
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        const auto d = static_cast<unsigned char>(s[i]);
+        if ((d & 0xC0) != 0x80) return {0, 0};
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    return {cp, n};
+}
+
+// A picture is one emoji character: a single code point beyond plain text, without the
+// variation selectors, joiners or modifiers that would make it a sequence the font draws apart.
+std::string Emoji(const Reader& in, const json& object, const std::string& where) {
+    std::string emoji = Optional(in, object, where, "emoji");
+    if (emoji.empty()) return emoji;
+    const std::string at = where + ".emoji";
+    const auto [cp, bytes] = FirstCodePoint(emoji);
+    if (bytes == 0) in.Fail(at, "is not UTF-8 text");
+    if (bytes != emoji.size())
+        in.Fail(at, "\"" + emoji + "\" is more than one character; a picture is a single emoji code point");
+    const bool notPicture = cp < 0xA9 || (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0x200D ||
+                            (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0000 && cp <= 0xE007F);
+    if (notPicture) in.Fail(at, "\"" + emoji + "\" is not an emoji character");
+    return emoji;
+}
+
 // Fields are read into locals in file order, so that the first bad field is the one reported.
 Destination ReadDestination(const Reader& in, const json& value, const std::string& at) {
     const json& o = in.Object(value, at, {"id", "displayName"});
@@ -153,7 +186,7 @@ Animal ReadAnimal(const Reader& in, const json& value, const std::string& at) {
     auto foods = in.IdList<FoodID>(in.Member(o, at, "foods"), at + ".foods", "food");
     const auto rarity = in.Id<Rarity>(in.Member(o, at, "rarity"), at + ".rarity", "rarity");
     const bool conditional = in.Bool(in.Member(o, at, "requiresCondition"), at + ".requiresCondition");
-    auto emoji = Optional(in, o, at, "emoji");
+    auto emoji = Emoji(in, o, at);
     auto picture = Optional(in, o, at, "picture");
     std::string why;
     if (!picture.empty() && view::ParsePicture(picture, &why).empty()) in.Fail(at + ".picture", why);
@@ -168,7 +201,7 @@ Food ReadFood(const Reader& in, const json& value, const std::string& at) {
     const auto price = in.Amount(in.Member(o, at, "price"), at + ".price");
     auto sellers =
         in.IdList<DestinationID>(in.Member(o, at, "destinations"), at + ".destinations", "destination");
-    auto emoji = Optional(in, o, at, "emoji");
+    auto emoji = Emoji(in, o, at);
     return Food(id, std::move(displayName), price, std::move(sellers), std::move(emoji));
 }
 
@@ -179,7 +212,7 @@ Decoration ReadDecoration(const Reader& in, const json& value, const std::string
     const auto price = in.Amount(in.Member(o, at, "price"), at + ".price");
     const auto place =
         in.Id<DestinationID>(in.Member(o, at, "destination"), at + ".destination", "destination");
-    auto emoji = Optional(in, o, at, "emoji");
+    auto emoji = Emoji(in, o, at);
     return Decoration(id, std::move(name), price, place, std::move(emoji));
 }
 
@@ -262,11 +295,7 @@ DataAggregator LoadCatalogue(const nlohmann::json& document, const std::string& 
 
 DataAggregator LoadCatalogue(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(name, "", "cannot open the file");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return LoadCatalogue(view::ParseContentJson(bytes.str(), name), name);
+    return LoadCatalogue(view::ParseContentJson(view::ReadContentFile(file), name), name);
 }
 
 } // namespace ww

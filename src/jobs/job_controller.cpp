@@ -33,15 +33,26 @@ void JobController::LayOutBoard() {
     InnerPanel->SetOffsetMin({0.105f * B, 0.142f * B});
     InnerPanel->SetOffsetMax({-0.105f * B, -0.12f * B});
 
-    // The notices overlap by 20 pixels, each hanging from the previous one's bottom. A notice keeps
+    // The notices overlap by 20 pixels of the 750-wide screen (scaled with the screen's width, as
+    // the notices are), each hanging from the previous one's bottom. A notice keeps
     // its shape, which it only takes in the layout pass before drawing: its height, and the
     // height its texts are placed by, are the ones it is drawn with.
+    const float overlap = 20 * float(view::Current().screen().width) / 750;
+    // On a screen wider for its height than a phone the notices, as wide as the board, would hang
+    // below it: they are narrowed, keeping their shape, until the four fit.
+    float inset = 0;
+    if (!JobGOs.empty() && JobGOs[0]) {
+        const view::Vector2 drawn = view::DrawnSize(*JobGOs[0]);
+        const float most = InnerPanel->rect().height / float(JobGOs.size()) + overlap;
+        if (drawn.y > most && drawn.y > 0) inset = drawn.x * (1 - most / drawn.y) / 2;
+    }
     for (size_t i = 0; i < JobGOs.size(); ++i) {
         if (!JobGOs[i]) continue;
         view::Object& notice = *JobGOs[i];
+        notice.SetOffsetMin({inset, notice.offsetMin().y});
+        notice.SetOffsetMax({-inset, notice.offsetMax().y});
         const float d = view::DrawnSize(notice).y;
-        notice.SetOffsetMin({0, notice.offsetMin().y});
-        notice.SetOffsetMax({0, 20 - static_cast<float>(i) * (d - 20)});
+        notice.SetOffsetMax({-inset, overlap - static_cast<float>(i) * (d - overlap)});
         const float w = notice.rect().width;
         const float h = view::DrawnSize(notice).y;
         if (view::Object* reward = notice.Child("Job-Reward")) {

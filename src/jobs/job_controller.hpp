@@ -54,9 +54,11 @@ public:
     static inline view::Handle<view::Object> InnerPanel;
     static inline view::Handle<view::Object> JobFinish; // the job-finished popup, once it registered
 
+    // The board and its notices from the board's size (start-up, and again for a new screen size).
+    static void LayOutBoard();
+
 private:
     static inline view::Handle<view::Object> AuthoredFinish; // the popup as the screen has it
-    static void LayOutBoard();
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);
 };
 

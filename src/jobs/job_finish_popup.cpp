@@ -33,7 +33,12 @@ void JobFinishPopup::LayOut() {
     const float Y = view::InsetsOf(screen).top;
     const float t = 0.016f * W;
     view::Object& self = *object();
+    // Its height is authored for the 750-wide screen: scaled with the screen's width, as its parts
+    // are, it holds them on every screen, and below a notch its lower edge moves down with its top.
+    if (!authoredHeight_) authoredHeight_ = self.offsetMax().y - self.offsetMin().y;
+    const float S = float(view::Current().screen().width);
     self.SetOffsetMax({2 * W / 3, -W / 6 - 20 - Y});
+    self.SetOffsetMin({self.offsetMin().x, self.offsetMax().y - *authoredHeight_ * S / 750});
 
     view::Object* header = self.Child("header");
     SetOffsets(header, {-0.24f * W, -0.084289044f * W - t}, {0.24f * W, -t});

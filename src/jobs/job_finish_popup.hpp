@@ -6,6 +6,7 @@
 #include "view/behaviour.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ww {
@@ -21,6 +22,10 @@ public:
     bool IsInitialized = false;
 
     void OnEnable() override;
+    // Laid out again from the new size, once it has been laid out at all.
+    void OnScreenChanged() override {
+        if (IsInitialized) LayOut();
+    }
     // Hides the popup, and shows it again for the next job if one waits.
     void Disable();
     // The player tapped it: the next job (or nothing) in a tenth of a second.
@@ -32,6 +37,7 @@ public:
 
 private:
     void LayOut();
+    std::optional<float> authoredHeight_;
 };
 
 } // namespace ww

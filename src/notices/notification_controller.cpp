@@ -32,24 +32,31 @@ void OnNoticeTapped() {
 
 } // namespace
 
+view::ViewContract NotificationController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.Add(&notiWrapperPanel, "Notification-Wrapper")
+        .Add(&notiWrapperInside, "Notification-Inside")
+        .Add(&notiBackground, "notification-background")
+        .Add(&notiHeader, "notification-header-text")
+        .Add(&notiBody, "notification-body-text")
+        .Add(&notiButton, "notification-ok-button")
+        .Add(&ButtonCaption, "notification-ok-button-text")
+        .Add(&NewPhotoAlert, "New-Photo-Alert")
+        .Add(&NewPhotoExample, "New-Photo-Alert/Inner/New-Photo-Example")
+        .Add(&NewPhotoInner, "New-Photo-Alert/Inner/Photo");
+    return contract;
+}
+
 void NotificationController::InitNotifications() {
-    notiWrapperPanel = &RequireObject("Notification-Wrapper", kWho);
-    notiWrapperInside = &RequireObject("Notification-Inside", kWho);
-    notiBackground = &RequireObject("notification-background", kWho);
-    notiHeader = &RequireObject("notification-header-text", kWho);
-    notiBody = &RequireObject("notification-body-text", kWho);
-    notiButton = &RequireObject("notification-ok-button", kWho);
+    Contract().Bind();
+    // Texts as authored: an object without one shows none.
     notiHeaderText = TextOf(notiHeader);
     notiBodyText = TextOf(notiBody);
-    notiButtonText = TextOf(&RequireObject("notification-ok-button-text", kWho));
-    NewPhotoAlert = &RequireObject("New-Photo-Alert", kWho);
-    NewPhotoExample = &RequireObject("New-Photo-Alert/Inner/New-Photo-Example", kWho);
-    NewPhotoInner = &RequireObject("New-Photo-Alert/Inner/Photo", kWho);
+    notiButtonText = TextOf(ButtonCaption);
 
     NewPhotoAlert->GetOrAdd<view::Button>().AddListener(&CloseNewAnimalNoti);
 
-    const float w = view::Current().screen().safeArea.width;
-    notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
+    LayOutNotices();
 
     notiButton->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
     notiBackground->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
@@ -128,6 +135,12 @@ void NotificationController::SendNewAnimalNoti(AnimalID animalID) {
     NewPhotoAlert->Show();
 }
 
+void NotificationController::LayOutNotices() {
+    if (notiButton == nullptr) return;
+    const float w = view::Current().screen().safeArea.width;
+    notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
+}
+
 void NotificationController::CloseNewAnimalNoti() {
     if (!NewPhotoAlert) return;
     if (view::Animator* animator = ww::NewPhotoAlert::AnimatorOf(*NewPhotoAlert))
@@ -139,6 +152,7 @@ void NotificationController::Reset() {
     notiHeader = notiBody = notiButton = nullptr;
     notiHeaderText = notiBodyText = notiButtonText = nullptr;
     NewPhotoAlert = NewPhotoExample = NewPhotoInner = nullptr;
+    ButtonCaption = nullptr;
     ResetSystemNotifications();
 }
 

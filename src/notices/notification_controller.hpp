@@ -5,6 +5,7 @@
 #include "view/date_time.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"
+#include "view/view_contract.hpp"
 
 #include <array>
 #include <exception>
@@ -16,6 +17,8 @@ class NotificationController {
 public:
     // Start-up: finds the notice's objects, wires the clicks, sizes the button, hides notice and alert.
     static void InitNotifications();
+    // The notice's button from the safe area's width.
+    static void LayOutNotices();
 
     // A new notice overwrites the one on screen; there is no queue.
     static void SendNotification(const std::string& pHeader, const std::string& pBody,
@@ -42,23 +45,26 @@ public:
     static void RemovePreviousNotification() { ScheduleSystemNotification(); }
 
     static void Reset();
+    // The notice with its texts and button, and the new-animal alert with its photo's place.
+    static view::ViewContract Contract();
 
-    static inline view::Object* notiWrapperPanel = nullptr;
-    static inline view::Object* notiWrapperInside = nullptr;
-    static inline view::Object* notiBackground = nullptr;
-    static inline view::Object* notiHeader = nullptr;
-    static inline view::Object* notiBody = nullptr;
-    static inline view::Object* notiButton = nullptr;
-    static inline view::Text* notiHeaderText = nullptr;
-    static inline view::Text* notiBodyText = nullptr;
-    static inline view::Text* notiButtonText = nullptr;
-    static inline view::Object* NewPhotoAlert = nullptr;
-    static inline view::Object* NewPhotoExample = nullptr;
-    static inline view::Object* NewPhotoInner = nullptr;
+    static inline view::Handle<view::Object> notiWrapperPanel;
+    static inline view::Handle<view::Object> notiWrapperInside;
+    static inline view::Handle<view::Object> notiBackground;
+    static inline view::Handle<view::Object> notiHeader;
+    static inline view::Handle<view::Object> notiBody;
+    static inline view::Handle<view::Object> notiButton;
+    static inline view::Handle<view::Text> notiHeaderText;
+    static inline view::Handle<view::Text> notiBodyText;
+    static inline view::Handle<view::Text> notiButtonText;
+    static inline view::Handle<view::Object> NewPhotoAlert;
+    static inline view::Handle<view::Object> NewPhotoExample;
+    static inline view::Handle<view::Object> NewPhotoInner;
 
 private:
     static void ResetSystemNotifications();
     static inline bool channelRegistered_ = false;
+    static inline view::Handle<view::Object> ButtonCaption; // the button's text object
 };
 
 } // namespace ww

@@ -53,7 +53,8 @@ private:
 // An arena with its first block inside it.
 template <std::size_t N> class InlineArena : public Arena {
 public:
-    InlineArena() : Arena(buffer_.data(), N) {}
+    // The buffer's address only (it is not read before it is built), which clang accepts as such.
+    InlineArena() : Arena(reinterpret_cast<std::byte*>(&buffer_), N) {}
 
 private:
     alignas(std::max_align_t) std::array<std::byte, N> buffer_;

@@ -9,11 +9,14 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ww::nrbf {
 
 std::vector<uint8_t> WriteSaveData(const SaveData& save);
-SaveData ReadSaveData(std::span<const uint8_t> bytes);
+// What the file holds that the saved game cannot (a null in a list of text) is left out, and
+// said in `dropped`, one line each with its offset, when given.
+SaveData ReadSaveData(std::span<const uint8_t> bytes, std::vector<std::string>* dropped = nullptr);
 
 } // namespace ww::nrbf

@@ -16,7 +16,7 @@ namespace ww::nrbf {
 
 struct ReadLimits {
     std::size_t maxInputBytes = kMaxFileBytes;
-    int maxDepth = 32;                    // objects written inside objects
+    int maxDepth = 32; // objects written inside objects
     uint32_t maxObjects = 1u << 20;
     uint32_t maxArrayLength = 1u << 16; // one array's slots
     // All arrays' slots together may not exceed this many per input byte (plus a little):

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 namespace ww::nrbf {
@@ -67,9 +68,10 @@ struct Where {
 
 class SaveReader {
 public:
-    SaveReader(const Graph& g, std::size_t inputSize)
-        : g_(g), textBudget_(kTextGrowth * inputSize + 65536),
-          tables_(g.classes.size(), FieldTable{}, ArenaAllocator<FieldTable>(arena_)) {
+    SaveReader(const Graph& g, std::size_t inputSize, std::vector<std::string>* dropped)
+        : g_(g), textBudget_(kTextGrowth * inputSize + 65536), dropped_(dropped),
+          tables_(g.classes.size(), FieldTable{}, ArenaAllocator<FieldTable>(arena_)),
+          textUses_(g.objects.size(), 0, ArenaAllocator<uint8_t>(arena_)) {
         // In the game's files about one object in six is a shared record, one in eight a
         // list: sized so, the tables seldom grow while reading.
         records_.reserve(g.objects.size() / 6);
@@ -81,7 +83,10 @@ public:
         const Object& root = *g_.Find(g_.rootId);
         if (root.kind != Object::Kind::Class || g_.ClassOf(root).name != s::kSaveData)
             throw FormatError(root.offset, "the root object is " + KindName(root, g_) + ", not a SaveData");
-        return ReadRecord<SaveData>(Record(*this, root, &kReadingOf<SaveData>));
+        SaveData save = ReadRecord<SaveData>(Record(*this, root, &kReadingOf<SaveData>));
+        if (!shared_.empty())
+            save.SharedTexts = std::make_shared<const std::set<std::string, std::less<>>>(std::move(shared_));
+        return save;
     }
 
 private:
@@ -245,6 +250,10 @@ private:
             Fail(v.offset, "the file's texts, shared between places, come to more than " +
                                std::to_string(kTextGrowth) + " times its size");
         textBudget_ -= cost;
+        // A string object met a second time is shared.
+        uint8_t& uses = textUses_[std::size_t(&o - g_.objects.data())];
+        if (uses == 1) shared_.emplace(o.text);
+        if (uses < 2) ++uses;
         return &o.text;
     }
 
@@ -315,7 +324,13 @@ private:
         const Where entryWhat{Where::Kind::ListElement, {}, nullptr, p.list->id};
         p.ForEachEntry([&](const Value& e) {
             const std::string_view* t = TextIn(e, entryWhat);
-            if (!t) Fail(e.offset, "list " + std::to_string(p.list->id) + " holds a null where text belongs");
+            // The game's lists of text cannot hold a null: it is left out, as empty records are.
+            if (!t) {
+                if (dropped_)
+                    dropped_->push_back("offset " + std::to_string(e.offset) + ": a null in list " +
+                                        std::to_string(p.list->id) + " of text was left out");
+                return;
+            }
             items.emplace_back(*t);
         });
         auto list = std::make_shared<ww::List<std::string>>(std::move(items), p.capacity, p.version);
@@ -384,6 +399,8 @@ private:
 
     const Graph& g_;
     std::size_t textBudget_;
+    std::vector<std::string>* dropped_;
+    std::set<std::string, std::less<>> shared_;
     // What has been read already, by object id; the bookkeeping lives in one block.
     template <class V>
     using ById = std::unordered_map<int32_t, V, std::hash<int32_t>, std::equal_to<>,
@@ -393,13 +410,14 @@ private:
     ById<std::shared_ptr<void>> lists_{ArenaAllocator<int>(arena_)};
     ById<ListPtr<std::string>> stringLists_{ArenaAllocator<int>(arena_)};
     std::vector<FieldTable, ArenaAllocator<FieldTable>> tables_; // by class index
+    std::vector<uint8_t, ArenaAllocator<uint8_t>> textUses_;     // by object slot: 0, 1 or 2 and more
 };
 
 } // namespace
 
-SaveData ReadSaveData(std::span<const uint8_t> bytes) {
+SaveData ReadSaveData(std::span<const uint8_t> bytes, std::vector<std::string>* dropped) {
     const Graph g = ReadGraph(bytes);
-    return SaveReader(g, bytes.size()).Run();
+    return SaveReader(g, bytes.size(), dropped).Run();
 }
 
 } // namespace ww::nrbf

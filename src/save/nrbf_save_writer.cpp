@@ -24,6 +24,7 @@ namespace s = schema;
 class SaveWriter {
 public:
     std::vector<uint8_t> Run(const SaveData& save) {
+        shared_ = save.SharedTexts.get();
         bool fresh = false;
         const int32_t root = Lookup({&save, Tag::Object}, fresh);
         // The game's library is looked up as an object too, right after the root.
@@ -97,7 +98,20 @@ private:
 
     void Text(const NetString& text) {
         if (!text) return w_.Nulls(1);
-        w_.String(NewString(), *text);
+        String(*text);
+    }
+
+    // A text the file it was read from shared is written once and referred to after, as the
+    // one string object it was; any other gets a record of its own.
+    void String(const std::string& text) {
+        if (shared_) {
+            if (const auto it = shared_->find(text); it != shared_->end()) {
+                bool fresh = false;
+                const int32_t id = Lookup({&*it, Tag::Object}, fresh);
+                return fresh ? w_.String(id, text) : w_.Reference(id);
+            }
+        }
+        w_.String(NewString(), text);
     }
 
     // A member or entry that refers to an object; `Write` writes the object's record later.
@@ -182,7 +196,7 @@ private:
 
     void Entry(const std::string& text) {
         Flush();
-        w_.String(NewString(), text);
+        String(text);
     }
 
     // A saved record: its class, then its fields in order, each by its kind.
@@ -229,6 +243,7 @@ private:
         metadata_{ArenaAllocator<int>(arena_)};
     std::vector<Task, ArenaAllocator<Task>> queue_{ArenaAllocator<int>(arena_)};
     uint32_t nulls_ = 0;
+    const std::set<std::string, std::less<>>* shared_ = nullptr;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,11 @@ public:
     ListPtr<std::shared_ptr<Incense>> Incenses;
     ListPtr<std::shared_ptr<PromoTimer>> PromoTimers;
     ListPtr<std::shared_ptr<CollectionStatus>> CollectionStatuses;
+
+    // Not saved as a field: the texts that the file this game was read from wrote once and
+    // referred to from several places (.NET writes one string object used twice so). Written so
+    // again, a file read and written keeps its size and stays within what a reader takes.
+    std::shared_ptr<const std::set<std::string, std::less<>>> SharedTexts;
 
     // Everything missing, as a reader finds a record before it fills the members the file has.
     SaveData() = default;

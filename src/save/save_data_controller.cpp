@@ -49,7 +49,11 @@ ReadResult ReadSaveFile(const std::string& name) {
         if (const std::optional<std::uint64_t> size = Files().SizeOf(name)) nrbf::CheckFileSize(*size);
         std::optional<std::vector<uint8_t>> bytes = Files().Read(name, &error);
         if (!bytes) return {std::nullopt, error.empty() ? "the file cannot be opened" : error};
-        return {nrbf::ReadSaveData(*bytes), {}};
+        std::vector<std::string> dropped;
+        ReadResult result{nrbf::ReadSaveData(*bytes, &dropped), {}};
+        for (const std::string& line : dropped)
+            Log(InDataFolder(name) + ": " + line);
+        return result;
     } catch (const std::exception& e) {
         return {std::nullopt, e.what()};
     }

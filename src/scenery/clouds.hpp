@@ -20,6 +20,7 @@ public:
         binder.Bind("maxHeightRatio", maxHeightRatio);
     }
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
     void Update() override;
 
 private:

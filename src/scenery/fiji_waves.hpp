@@ -22,6 +22,7 @@ public:
         binder.Bind("timeLimit", timeLimit);
     }
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
     void Update() override;
 
 private:

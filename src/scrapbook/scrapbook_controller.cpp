@@ -10,6 +10,8 @@ namespace ww {
 
 namespace {
 
+constexpr const char* kBackButtons[] = {"Animal-Details/back", "Collections/Header/back", "Gallery/back"};
+
 void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRight) {
     object.SetOffsetMin(lowerLeft);
     object.SetOffsetMax(upperRight);
@@ -22,7 +24,7 @@ void LayOutDetails(float W, float H) {
           {5 * W / 6, 15 - H / 8 + 2 * W / 21});
     const float h = RequireObject("Animal-Details/Description", kScrapbookWho).rect().height;
     Place(RequireObject("Animal-Details/Info", kScrapbookWho), {20, h - H}, {W - 20, -H / 1.8f - 20});
-    for (const char* back : {"Animal-Details/back", "Collections/Header/back", "Gallery/back"})
+    for (const char* back : kBackButtons)
         Place(RequireObject(back, kScrapbookWho), {0, 0}, {W / 8, 0});
 }
 
@@ -52,13 +54,7 @@ void LayOutSection(view::Object& section, float W, float H) {
     for (const char* star : {"Completion-Star-Empty", "Completion-Star"})
         Place(SectionPart(section, star), {W / 2 - 0.75f * H / 20, -1.5f * H / 20},
               {W / 2 + 0.75f * H / 20, 0});
-    ScrapbookController::CompletionStars[section.Name()] = &SectionPart(section, "Completion-Star");
-}
-
-view::Text& RequireText(const char* path) {
-    view::Object& object = RequireObject(path, kScrapbookWho);
-    if (auto* text = object.Get<view::Text>()) return *text;
-    throw MissingObjectError(std::string(kScrapbookWho) + ": \"" + path + "\" has no text");
+    ScrapbookController::CompletionStars[section.Name()] = SectionPart(section, "Completion-Star");
 }
 
 } // namespace
@@ -69,42 +65,38 @@ view::Object& SectionPart(const view::Object& section, std::string_view path) {
                              " has no \"" + std::string(path) + "\"");
 }
 
+view::ViewContract ScrapbookController::Contract() {
+    view::ViewContract contract(kScrapbookWho);
+    contract.Add(&GalleryPhotoExample, "Gallery/Gallery-Photo-Example")
+        .Add(&DetailPhotoExample, "Animal-Details/Detail-Photo-Example")
+        // The scrapbook is authored hidden: its sections and stickers are found all the same.
+        .AddTagged(&GallerySections, "Gallery-Section",
+                   {"Scroll View/Viewport/Content", "Scroll View", "Underline", "Left", "Right", "Text",
+                    "Completion-Star-Empty", "Completion-Star"})
+        .AddTagged(&Stickers, "Scrapbook-Sticker")
+        .Add(&Scrapbook, "Scrapbook")
+        .Add(&Collections, "Scrapbook-Safe-Space/Collections")
+        .Add(&Gallery, "Scrapbook-Safe-Space/Gallery")
+        .Add(&Details, "Scrapbook-Safe-Space/Animal-Details")
+        .Add(&ScrapbookMenu, "Scrapbook-Safe-Space/Scrapbook-Menu")
+        .AddCarried(&DetailAppearances, "Animal-Details/Appearance-Count", "Text")
+        .AddCarried(&DetailInfo, "Animal-Details/Info", "Text")
+        .AddCarried(&DetailDescription, "Animal-Details/Description", "Text")
+        .Expect("Animal-Details/PictureArea")
+        .Expect("bg-leaves")
+        .Expect("Scrapbook-Menu/Gallery-Button")
+        .Expect("Scrapbook-Menu/Collections-Button");
+    for (const char* back : kBackButtons)
+        contract.Expect(back);
+    return contract;
+}
+
 void ScrapbookController::InitScrapbook() {
-    const view::Engine& engine = view::Current();
-    const float W = engine.screen().safeArea.width;
-    const float H = engine.screen().safeArea.height;
-    const float S = float(engine.screen().width);
-
-    GalleryPhotoExample = &RequireObject("Gallery/Gallery-Photo-Example", kScrapbookWho);
-    DetailPhotoExample = &RequireObject("Animal-Details/Detail-Photo-Example", kScrapbookWho);
-    // The scrapbook is authored hidden: its sections and stickers are found all the same.
-    GallerySections = AllTagged("Gallery-Section");
+    Contract().Bind();
     AvailableGallerySections.clear();
-
-    for (view::Object* sticker : AllTagged("Scrapbook-Sticker"))
-        sticker->SetSizeDelta({W / 5, W / 5});
-
     CompletionStars.clear();
-    Scrapbook = &RequireObject("Scrapbook", kScrapbookWho);
-    Collections = &RequireObject("Scrapbook-Safe-Space/Collections", kScrapbookWho);
-    Gallery = &RequireObject("Scrapbook-Safe-Space/Gallery", kScrapbookWho);
-    Details = &RequireObject("Scrapbook-Safe-Space/Animal-Details", kScrapbookWho);
-    ScrapbookMenu = &RequireObject("Scrapbook-Safe-Space/Scrapbook-Menu", kScrapbookWho);
-    DetailAppearances = &RequireText("Animal-Details/Appearance-Count");
-    DetailInfo = &RequireText("Animal-Details/Info");
-    DetailDescription = &RequireText("Animal-Details/Description");
 
-    LayOutDetails(W, H);
-    ComputePhotographSlots(W);
-    for (view::Object* section : GallerySections)
-        LayOutSection(*section, W, H);
-
-    RequireObject("bg-leaves", kScrapbookWho).SetSizeDelta({2 * H, 2 * H});
-    // The gallery button on top, the collections button 0.1S below it, both 0.8S by 0.8S/3.
-    Place(RequireObject("Scrapbook-Menu/Gallery-Button", kScrapbookWho), {-0.4f * S, -S / 5 - 0.8f * S / 3},
-          {0.4f * S, -S / 5});
-    Place(RequireObject("Scrapbook-Menu/Collections-Button", kScrapbookWho),
-          {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
+    LayOutScrapbook();
 
     InitCollections();
     UpdateGalleryPhotos();
@@ -114,6 +106,36 @@ void ScrapbookController::InitScrapbook() {
     Gallery->Hide();
     Details->Hide();
     Scrapbook->Hide();
+}
+
+void ScrapbookController::LayOutScrapbook() {
+    if (!Scrapbook) return;
+    const view::Engine& engine = view::Current();
+    const float W = engine.screen().safeArea.width;
+    const float H = engine.screen().safeArea.height;
+    const float S = float(engine.screen().width);
+    for (view::Object* sticker : Stickers)
+        if (sticker != nullptr) sticker->SetSizeDelta({W / 5, W / 5});
+    LayOutDetails(W, H);
+    ComputePhotographSlots(W);
+    for (view::Object* section : GallerySections)
+        if (section != nullptr) LayOutSection(*section, W, H);
+
+    RequireObject("bg-leaves", kScrapbookWho).SetSizeDelta({2 * H, 2 * H});
+    // The gallery button on top, the collections button 0.1S below it, both 0.8S by 0.8S/3.
+    Place(RequireObject("Scrapbook-Menu/Gallery-Button", kScrapbookWho), {-0.4f * S, -S / 5 - 0.8f * S / 3},
+          {0.4f * S, -S / 5});
+    Place(RequireObject("Scrapbook-Menu/Collections-Button", kScrapbookWho),
+          {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
+}
+
+void ScrapbookController::LayOutScrapbookAgain() {
+    if (!Scrapbook) return;
+    LayOutScrapbook();
+    SectionPart(*Collections, "Scroll View/Viewport/Content").RemoveChildren();
+    InitCollections();
+    UpdateGalleryPhotos();
+    UpdateCollections();
 }
 
 void ScrapbookController::BackOutScrapbook() {
@@ -169,7 +191,7 @@ void ScrapbookController::SwitchGallerySection(view::Object* pGO, bool isLeft) {
 void ScrapbookController::SwitchGallerySection(bool isLeft) {
     const auto& sections = AvailableGallerySections;
     const auto shown = std::find_if(sections.begin(), sections.end(),
-                                    [](const view::Object* s) { return s->IsShownSelf(); });
+                                    [](const view::Object* s) { return s != nullptr && s->IsShownSelf(); });
     if (shown != sections.end()) SwitchGallerySection(*shown, isLeft);
 }
 
@@ -183,6 +205,7 @@ void ScrapbookController::Reset() {
     GalleryPhotoExample = DetailPhotoExample = nullptr;
     Scrapbook = Collections = Gallery = Details = ScrapbookMenu = nullptr;
     DetailAppearances = DetailInfo = DetailDescription = nullptr;
+    Stickers.clear();
 }
 
 } // namespace ww

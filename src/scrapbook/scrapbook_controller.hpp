@@ -10,6 +10,7 @@
 #include "view/geometry.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"
+#include "view/view_contract.hpp"
 
 #include <map>
 #include <string>
@@ -31,25 +32,29 @@ public:
     static inline UITemplates PhotographTemplates;
 
     // Every object tagged "Gallery-Section", each named after a destination, in scene order.
-    static inline std::vector<view::Object*> GallerySections;
+    static inline std::vector<view::Handle<view::Object>> GallerySections;
     // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
-    static inline std::vector<view::Object*> AvailableGallerySections;
+    static inline std::vector<view::Handle<view::Object>> AvailableGallerySections;
     // The offsets of photograph slot 0..7: two columns, four rows.
     static inline std::vector<view::Vector2> PhotographMins;
     static inline std::vector<view::Vector2> PhotographMaxs;
-    static inline view::Object* GalleryPhotoExample = nullptr; // "Gallery/Gallery-Photo-Example"
-    static inline view::Object* DetailPhotoExample = nullptr;  // "Animal-Details/Detail-Photo-Example"
+    static inline view::Handle<view::Object> GalleryPhotoExample;
+    static inline view::Handle<view::Object> DetailPhotoExample;
     // Each section's gold star, by section name.
-    static inline std::map<std::string, view::Object*> CompletionStars;
+    static inline std::map<std::string, view::Handle<view::Object>> CompletionStars;
 
-    static inline view::Object* Scrapbook = nullptr;     // "Scrapbook"
-    static inline view::Object* Collections = nullptr;   // "Scrapbook-Safe-Space/Collections"
-    static inline view::Object* Gallery = nullptr;       // "Scrapbook-Safe-Space/Gallery"
-    static inline view::Object* Details = nullptr;       // "Scrapbook-Safe-Space/Animal-Details"
-    static inline view::Object* ScrapbookMenu = nullptr; // "Scrapbook-Safe-Space/Scrapbook-Menu"
-    static inline view::Text* DetailAppearances = nullptr;
-    static inline view::Text* DetailInfo = nullptr;
-    static inline view::Text* DetailDescription = nullptr;
+    static inline view::Handle<view::Object> Scrapbook;
+    static inline view::Handle<view::Object> Collections;
+    static inline view::Handle<view::Object> Gallery;
+    static inline view::Handle<view::Object> Details;
+    static inline view::Handle<view::Object> ScrapbookMenu;
+    static inline view::Handle<view::Text> DetailAppearances;
+    static inline view::Handle<view::Text> DetailInfo;
+    static inline view::Handle<view::Text> DetailDescription;
+    static inline std::vector<view::Handle<view::Object>> Stickers;
+
+    // The pages, the photographs' places, and each gallery section with its parts.
+    static view::ViewContract Contract();
 
     // Start-up: finds the pages, lays them out from the safe area, builds the collections page and
     // the gallery, and hides the scrapbook.
@@ -65,6 +70,11 @@ public:
     // The collections page: one tile per collection, made once at start-up, and their photographs,
     // counts and reward texts redrawn from the saved game.
     static void InitCollections();
+    // The pages, sections, slots and menu from the safe area and screen (start-up, and again for
+    // a new screen size, followed by the refreshes that place the photographs).
+    static void LayOutScrapbook();
+    // A new screen size: the layout above, then the collections' tiles and every photograph again.
+    static void LayOutScrapbookAgain();
     static void UpdateCollections();
     static std::string RewardText(const Collection& collection, bool isCompleted);
 

@@ -6,6 +6,7 @@ namespace ww {
 
 void RegisterScrapbook(view::Registry& registry) {
     registry.RegisterBehaviour<ScrapbookSticker>("ScrapbookSticker");
+    registry.AddContract(&ScrapbookController::Contract);
     registry.AddOperation("ScrapbookController.BackOutScrapbook",
                           [](const std::string&) { ScrapbookController::BackOutScrapbook(); });
 }

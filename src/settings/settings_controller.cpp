@@ -103,21 +103,39 @@ void SettingsController::InitSettings() {
         if (auto* property = PropertyFor(id); !*property) *property = std::make_shared<Setting>(id, false);
 
     SettingsGOs.clear();
-    // A main scene without the screen's contents (a small test scene) has nothing to lay out or
-    // wire; one that has them must have all of them.
+    Contract().Bind();
     if (HasScreenContents()) {
-        for (const char* row : kRows)
-            SettingsGOs.push_back(&RequireObject(row, kWho));
-        const view::Rect& safe = view::Current().screen().safeArea;
-        LayOutSettingsScreen(SettingsGOs, safe.width, safe.height);
+        LayOutSettings();
         WireScreen();
     }
-
-    SettingsPanel = FirstNamed("Settings");
-    StoreButton = FirstNamed("store-icon");
-    PrivacyPolicy = FirstNamed("PrivacyPolicy");
     if (PrivacyPolicy) PrivacyPolicy->Hide();
     if (SettingsPanel) SettingsPanel->Hide();
+}
+
+void SettingsController::LayOutSettings() {
+    if (SettingsGOs.empty()) return;
+    view::Object* panel = SettingsPanel;
+    const bool shown = panel && panel->IsShownSelf();
+    if (panel) panel->Show();
+    const view::Rect& safe = view::Current().screen().safeArea;
+    LayOutSettingsScreen(view::Living(SettingsGOs), safe.width, safe.height);
+    if (panel) panel->SetShown(shown);
+}
+
+view::ViewContract SettingsController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.AddNamed(&SettingsPanel, "Settings", view::Need::Optional)
+        .AddNamed(&StoreButton, "store-icon", view::Need::Optional)
+        .AddNamed(&PrivacyPolicy, "PrivacyPolicy", view::Need::Optional);
+    // A main scene without the screen's contents (a small test scene) has nothing to lay out or
+    // wire; one that has them must have all of them.
+    if (!HasScreenContents()) return contract;
+    for (const char* row : kRows)
+        contract.AddListed(&SettingsGOs, row);
+    for (const auto& [name, id] : kToggles)
+        contract.Expect(name);
+    contract.Expect("Settings-Content/Reset-Save-Button").Expect("Settings-Wrapper/Close-Button");
+    return contract;
 }
 
 void SettingsController::WireScreen() {
@@ -255,6 +273,7 @@ void SettingsController::Reset() {
 }
 
 void RegisterSettings(view::Registry& registry) {
+    registry.AddContract(&SettingsController::Contract);
     registry.AddOperation("ContactButton.OpenUrl", [](const std::string&) { ContactButton::OpenUrl(); });
 }
 

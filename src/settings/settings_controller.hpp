@@ -5,6 +5,7 @@
 #include "save/save_data.hpp"
 #include "view/object.hpp"
 #include "view/registry.hpp"
+#include "view/view_contract.hpp"
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     // Binds the five settings to the saved game's very records, lays the screen out, adds its
     // handlers and hides it.
     static void InitSettings();
+    // The settings screen from the safe area, where the screen has its contents.
+    static void LayOutSettings();
     static void ApplySettings(const List<std::shared_ptr<Setting>>& settings);
     static void ApplySetting(const Setting& pSetting);
     // Flips the controller's setting of that identifier, writes all five to the saved game, saves
@@ -43,11 +46,15 @@ public:
     static inline std::shared_ptr<Setting> MuteMusic;
     static inline std::shared_ptr<Setting> DisableAnimations;
 
-    static inline std::vector<view::Object*> SettingsGOs; // the screen's eight rows, top to bottom
-    static inline view::Object* SettingsPanel = nullptr;  // "Settings"
-    static inline view::Object* StoreButton = nullptr;    // "store-icon"
-    static inline view::Object* PrivacyPolicy = nullptr;  // "PrivacyPolicy"
+    static inline std::vector<view::Handle<view::Object>> SettingsGOs; // the eight rows, top to bottom
+    static inline view::Handle<view::Object> SettingsPanel;
+    static inline view::Handle<view::Object> StoreButton;
+    static inline view::Handle<view::Object> PrivacyPolicy;
     static inline bool IsTryingToReset = false;
+
+    // The settings screen, the store button it hides, and when the screen has its contents, every
+    // row, toggle and button of them.
+    static view::ViewContract Contract();
 
     // True when the setting is bound and on.
     static bool IsOn(const std::shared_ptr<Setting>& setting) { return setting && setting->IsActive; }

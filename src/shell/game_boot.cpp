@@ -1,9 +1,10 @@
 #include "shell/game_boot.hpp"
 
 #include "catalogue/data_aggregator.hpp"
+#include "catalogue/destination.hpp"
 #include "jobs/job_controller.hpp"
 #include "jobs/jobs_registration.hpp"
-#include "notices/new_photo_alert.hpp"
+#include "notices/notices_registration.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "scenery/scenery_registration.hpp"
@@ -29,6 +30,7 @@
 #include "visits/visit_window_watch.hpp"
 
 #include <initializer_list>
+#include <optional>
 
 namespace ww {
 
@@ -36,6 +38,12 @@ namespace {
 
 std::filesystem::path& ContentFolderSlot() {
     static std::filesystem::path folder = WW_CONTENT_DIR;
+    return folder;
+}
+
+// The folder the destination scenes are loaded from, when BootGame made it the scene source.
+std::optional<std::filesystem::path>& SceneFolderSlot() {
+    static std::optional<std::filesystem::path> folder;
     return folder;
 }
 
@@ -49,16 +57,11 @@ view::Registry::Operation Plain(void (*op)()) {
 void RegisterGame(view::Registry& registry) {
     // Behaviours the scenes attach, by name.
     registry.RegisterBehaviour<MainController>("MainController");
-    registry.RegisterBehaviour<NewPhotoAlert>("NewPhotoAlert");
     registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
 
     // Operations authored buttons call.
     registry.AddOperation("MainController.PlaySFX",
                           [](const std::string& name) { MainController::PlaySFX(name); });
-    registry.AddOperation("NotificationController.HideNotification",
-                          Plain(&NotificationController::HideNotification));
-    registry.AddOperation("NotificationController.CloseNewAnimalNoti",
-                          Plain(&NotificationController::CloseNewAnimalNoti));
     registry.AddOperation("DestinationController.SwitchDecoration",
                           Plain(&DestinationController::SwitchDecoration));
     registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
@@ -68,6 +71,7 @@ void RegisterGame(view::Registry& registry) {
     registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
     registry.AddOperation("TutorialController.ContinueTutorial",
                           Plain(&TutorialController::ContinueTutorial));
+    RegisterNotices(registry);
     RegisterVisits(registry);
     RegisterTravel(registry);
     RegisterStore(registry);
@@ -115,10 +119,26 @@ void BootGame(view::Engine& engine, const std::filesystem::path& contentDir) {
     view::SetCurrent(&engine);
     RegisterGame(engine.registry());
     const std::filesystem::path scenes = contentDir / "scenes";
+    SceneFolderSlot() = scenes;
     engine.SetSceneSource([scenes, &engine](const std::string& name) {
         return view::LoadSceneFile(scenes / (name + ".json"), engine.registry());
     });
     engine.AddScene(view::LoadSceneFile(scenes / "Main.json", engine.registry()));
+}
+
+void RequireDestinationScenes() {
+    if (!SceneFolderSlot()) return; // the scenes come from elsewhere (tests build their own)
+    const std::filesystem::path scenes = *SceneFolderSlot();
+    for (const Destination& destination : Destination::ListOfDestinations) {
+        const std::filesystem::path file = scenes / (ToString(destination.DestinationID()) + ".json");
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec))
+            throw view::ContentError(file.string(), "", "is a folder, not a file");
+        if (!std::filesystem::is_regular_file(file, ec))
+            throw view::ContentError(file.string(), "",
+                                     "the scene of destination " + ToString(destination.DestinationID()) +
+                                         " is missing");
+    }
 }
 
 const std::filesystem::path& ContentFolder() {
@@ -127,6 +147,7 @@ const std::filesystem::path& ContentFolder() {
 
 void UseContentFolder(const std::filesystem::path& contentDir) {
     ContentFolderSlot() = contentDir;
+    SceneFolderSlot().reset();
 }
 
 } // namespace ww

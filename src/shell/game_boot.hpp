@@ -22,6 +22,11 @@ void ResetGame();
 // Engine::StartPending). Throws view::ContentError for a main scene that cannot be loaded.
 void BootGame(view::Engine& engine, const std::filesystem::path& contentDir);
 
+// Refuses, with a ContentError naming the file, a catalogue destination whose scene file is
+// missing from the content folder or is not a file: found at start-up, before anything is saved,
+// rather than when the player first goes there. Only for scenes BootGame loads from files.
+void RequireDestinationScenes();
+
 // The content folder of the last boot (the game's own until a boot names another).
 const std::filesystem::path& ContentFolder();
 // Names the content folder without booting: for tests and tools that build their scenes themselves.

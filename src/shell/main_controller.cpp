@@ -68,6 +68,7 @@ void MainController::StartUp() {
     StructureTemplates =
         BuildTemplates(Catalogue.StructureTemplates, catalogueFile.string(), "structureTemplates");
     CallLog::Record("PublishCatalogue");
+    RequireDestinationScenes();
 
     SaveDataController::Load();
     CallLog::Record("SaveDataController.Load");

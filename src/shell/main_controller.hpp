@@ -45,6 +45,8 @@ public:
     static void SetupCloseButtons();
     static void SetupButtonColumns();
     static void SetupWallet();
+    // A new screen size: everything laid out again as a fresh start at that size lays it out.
+    static void LayOutScreenAgain();
 
     static void Reset();
 

@@ -102,11 +102,13 @@ void TakeDrawnHeight(view::Object& row) {
     row.SetSizeDelta({size.x, size.y + DrawnHeight(row) - row.rect().height});
 }
 
-void SetUpFoodRow(view::Object& row, size_t index) {
+void PlaceFoodRow(view::Object& row, size_t index) {
     row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
     TakeDrawnHeight(row);
-
     PlaceRowText(row);
+}
+
+void SetUpFoodRow(view::Object& row) {
     view::Object& buy = RowPart(row, "Buy-Button");
 
     // Looked up at click time, so the button always buys the food the catalogue holds then.
@@ -157,23 +159,43 @@ void FoodStoreController::InitFoodStore() {
         SwitchFoodStoreToDecorations);
     FoodStoreIncenseButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToIncenses);
 
-    const view::Rect safe = view::Current().screen().safeArea;
-    LayOutFrame(safe.width, safe.height);
-
     FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
-    for (size_t i = 0; i < FoodItems.size(); ++i)
-        SetUpFoodRow(*FoodItems[i], i);
+    for (view::Object* row : FoodItems)
+        if (row != nullptr) SetUpFoodRow(*row);
 
     SetUpDecorationRows();
     SetUpIncenseTab();
+    LayOutFoodStore();
     UpdateIncensesInStore();
     FoodStore->Hide();
+}
+
+void FoodStoreController::LayOutFoodStore() {
+    if (FoodStore == nullptr) return;
+    const bool shown = FoodStore->IsShownSelf();
+    FoodStore->Show();
+    const view::Rect safe = view::Current().screen().safeArea;
+    LayOutFrame(safe.width, safe.height);
+    for (size_t i = 0; i < FoodItems.size(); ++i)
+        if (FoodItems[i]) PlaceFoodRow(*FoodItems[i], i);
+    PlaceDecorationRows();
+    PlaceIncenseRows();
+    FoodStore->SetShown(shown);
 }
 
 void FoodStoreController::UpdateFoodStore() {
     FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
     if (FoodStore == nullptr) return;
     FoodStore->Show();
+    StackFoodRows();
+    ShowDecorationRows();
+    UpdateIncensesInStore();
+    FoodStore->Hide();
+    if (DestinationController::DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::DecorationStatus);
+}
+
+void FoodStoreController::StackFoodRows() {
     for (view::Object* row : FoodItems)
         if (row != nullptr) row->Hide();
     // The foods sold here in one column from the top, cheapest first, without gaps.
@@ -195,11 +217,6 @@ void FoodStoreController::UpdateFoodStore() {
         row->Show();
         b += 1;
     }
-    ShowDecorationRows();
-    UpdateIncensesInStore();
-    FoodStore->Hide();
-    if (DestinationController::DecorationStatus != nullptr)
-        UpdateDecorationButton(*DestinationController::DecorationStatus);
 }
 
 void FoodStoreController::BuyFood(const Food& pFood) {

@@ -48,6 +48,10 @@ public:
 
     // Start-up: finds the shop, wires its buttons, lays it out and closes it.
     static void InitFoodStore();
+    // The shop's frame and rows from the safe area (start-up, and again for a new screen size).
+    static void LayOutFoodStore();
+    // The rows of the foods sold here, shown and stacked from the top (the shop must be shown).
+    static void StackFoodRows();
     // After each destination load and after a save reset: the goods of this destination.
     static void UpdateFoodStore();
     // Charges the food, refunds and replaces the food lying here, and places the new one.
@@ -78,6 +82,8 @@ public:
 
     // Parts of set-up and refresh: the decoration rows and incense tab, and which decoration is sold.
     static void SetUpDecorationRows();
+    static void PlaceDecorationRows();
+    static void PlaceIncenseRows();
     static void SetUpIncenseTab();
     static void ShowDecorationRows();
 

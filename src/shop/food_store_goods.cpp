@@ -57,9 +57,6 @@ void FoodStoreController::SetUpDecorationRows() {
     const DestinationID here = DestinationController::CurrentDestinationID();
     for (view::Object* row : DecorationItems) {
         if (row == nullptr) continue;
-        // At most one is shown, so every row lies at the top of the list.
-        row->SetOffsetMax({-10, 0});
-        PlaceRowText(*row);
         const Decoration* decoration = DecorationOfRow(*row);
         if (decoration == nullptr) {
             view::DebugLog(std::string(kWho) + ": the decoration row \"" + row->Name() +
@@ -72,6 +69,25 @@ void FoodStoreController::SetUpDecorationRows() {
         RowPart(*row, "Buy-Button/Text").GetOrAdd<view::Text>().text = std::to_string(decoration->Price());
         row->SetShown(decoration->DestinationID() == here);
     }
+}
+
+void FoodStoreController::PlaceDecorationRows() {
+    // At most one is shown, so every row lies at the top of the list.
+    for (view::Object* row : DecorationItems) {
+        if (row == nullptr) continue;
+        row->SetOffsetMax({-10, 0});
+        PlaceRowText(*row);
+    }
+}
+
+void FoodStoreController::PlaceIncenseRows() {
+    if (IncenseItems.empty()) return;
+    for (view::Object* row : IncenseItems)
+        if (row != nullptr) PlaceRowText(*row);
+    // From the top: exotic incense, its description, sweet incense, its description.
+    float top = 0;
+    for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})
+        top = StackEntry(entry, top);
 }
 
 void FoodStoreController::ShowDecorationRows() {
@@ -92,12 +108,6 @@ void FoodStoreController::SetUpIncenseTab() {
         ExoticIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Exotic); });
     if (SweetIncenseButton != nullptr)
         SweetIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Sweet); });
-    for (view::Object* row : IncenseItems)
-        if (row != nullptr) PlaceRowText(*row);
-    // From the top: exotic incense, its description, sweet incense, its description.
-    float top = 0;
-    for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})
-        top = StackEntry(entry, top);
 }
 
 void FoodStoreController::UpdateIncensesInStore() {

@@ -128,13 +128,17 @@ void StoreController::InitStore() {
     StartPromoOnPress(PromoSweetIncenseButton, PromoType::SweetIncense);
     StartPromoOnPress(PromoFreeCoinsButton, PromoType::FreeCoins);
 
+    LayOutStore();
+    UpdatePromos();
+    StoreMenu->Hide();
+}
+
+void StoreController::LayOutStore() {
+    if (StoreMenu == nullptr) return;
     const float W = view::Current().screen().safeArea.width;
     LayOutFrame(W);
     LayOutCoinPacks(W);
     LayOutPromos();
-
-    UpdatePromos();
-    StoreMenu->Hide();
 }
 
 void StoreController::UpdatePromos() {

@@ -17,6 +17,8 @@ public:
     static constexpr int kBackSectionOrder = 850;
 
     static void InitStore();
+    // The store's frame, coin packs and promotions from the safe area's width.
+    static void LayOutStore();
     static void UpdatePromos();
     static void CloseStore();
     static bool IsStoreOpen();

@@ -18,8 +18,12 @@ void LoadingCloud::Start() {
     else // a width of its own would be infinite; keep the authored one
         view::DebugLog("LoadingCloud on \"" + rt->Path() + "\": ratio " + std::to_string(ratio) +
                        " is not positive; the cloud keeps its authored width");
+    // Both edges follow the screen's height, so a cloud keeps its shape on every screen.
+    if (authoredLowerY_ == kUnset) authoredLowerY_ = rt->offsetMin().y;
+    rt->SetOffsetMin({rt->offsetMin().x, authoredLowerY_ / 1334 * H});
     rt->SetOffsetMax({right, max.y / 1334 * H});
-    speed = speed / 750 * W;
+    if (authoredSpeed_ < 0) authoredSpeed_ = speed;
+    speed = authoredSpeed_ / 750 * W;
 }
 
 void LoadingCloud::Update() {

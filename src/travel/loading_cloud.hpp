@@ -15,11 +15,17 @@ public:
         binder.Bind("ratio", ratio);
     }
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
     void Update() override;
 
     view::Object* rt = nullptr;
     float speed = 0;
     float ratio = 1;
+
+private:
+    static constexpr float kUnset = -1e30f;
+    float authoredSpeed_ = -1;      // the speed as authored, for the screen's width to scale again
+    float authoredLowerY_ = kUnset; // the lower edge as authored, for the screen's height to scale
 };
 
 } // namespace ww

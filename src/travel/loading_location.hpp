@@ -13,6 +13,7 @@ namespace ww {
 class LoadingLocation : public view::BehaviourT<LoadingLocation> {
 public:
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
 
     // Sets the label's text. A name given before the label has started is kept and shown when it does.
     static void UpdateLoadingLocation(const std::string& pLocationName);

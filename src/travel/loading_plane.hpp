@@ -12,6 +12,7 @@ public:
     static constexpr double kSpeed = 60; // pixels per second
 
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
     void Update() override;
 
     view::Object* rt = nullptr;

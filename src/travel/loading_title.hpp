@@ -8,6 +8,7 @@ namespace ww {
 class LoadingTitle : public view::BehaviourT<LoadingTitle> {
 public:
     void Start() override;
+    void OnScreenChanged() override { Start(); } // laid out again from the new size
 };
 
 } // namespace ww

@@ -123,16 +123,21 @@ void TravelController::InitTravel() {
     TravelBlockers.clear();
     TravelBlockerButtons.clear();
     Contract().Bind();
-    // Its objects must be shown to be found by path.
-    TravelMenu->Show();
+    LayOutTravel();
+    UpdateButtons();
+    TravelMenu->Hide();
+}
 
+void TravelController::LayOutTravel() {
+    if (!TravelMenu) return;
+    // Its objects must be shown to be found by path.
+    const bool shown = TravelMenu->IsShownSelf();
+    TravelMenu->Show();
     const view::Engine& engine = view::Current();
     const float W = engine.screen().safeArea.width;
     LayOutFrame(W);
     LayOutCards(W, engine.screen().width);
-
-    UpdateButtons();
-    TravelMenu->Hide();
+    TravelMenu->SetShown(shown);
 }
 
 void TravelController::UpdateButtons() {

@@ -25,6 +25,8 @@ public:
 
     // Finds the menu's objects, lays it out, wires the cards and closes the menu.
     static void InitTravel();
+    // The menu's frame and cards from the safe area (start-up, and again for a new screen size).
+    static void LayOutTravel();
     // Shows or hides each blocker and sets each card's action from the unlocked destinations.
     static void UpdateButtons();
     // Journeys from the current destination, or from `previousDestinationID`'s scene when the saved

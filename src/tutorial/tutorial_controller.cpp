@@ -30,7 +30,7 @@ void SetLayerOrder(const char* root, int order) {
 
 void SetShown(int key, bool shown) {
     auto it = TutorialController::TutorialGOs.find(key);
-    if (it != TutorialController::TutorialGOs.end()) it->second->SetShown(shown);
+    if (it != TutorialController::TutorialGOs.end() && it->second) it->second->SetShown(shown);
 }
 
 void SetShown(view::Object* object, bool shown) {
@@ -43,26 +43,45 @@ void SwapPointers(int hide, int show) {
     SetShown(show, true);
 }
 
+// A main scene without the tutorial's objects (a small test scene) runs its stages with nothing
+// to show; one that has them must have all of them.
+bool HasTutorialObjects() {
+    return view::Current().FindIncludingHidden("tutorial-1") != nullptr;
+}
+
 } // namespace
 
+void TutorialController::LayOutTutorialObjects() {
+    if (TutorialGOs.empty()) return;
+    std::map<int, view::Object*> pointers;
+    for (const auto& [key, object] : TutorialGOs)
+        pointers[key] = object;
+    view::Object* icon = view::Current().FindIncludingHidden("Money/Canvas/icon");
+    LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f);
+}
+
+view::ViewContract TutorialController::Contract() {
+    view::ViewContract contract(kWho);
+    contract.AddNamed(&TutorialPanel, "Tutorial", view::Need::Optional);
+    if (!HasTutorialObjects()) return contract;
+    for (const auto& [key, name] : kObjects)
+        contract.AddKeyed(&TutorialGOs, key, name);
+    contract.Expect("Money/Canvas/icon")
+        .Add(&TutorialBG, "Tutorial-BG")
+        .Add(&TutorialMask, "Tutorial-Mask")
+        .AddCarried(&MaskButton, "Tutorial-Mask", "Button");
+    return contract;
+}
+
 void TutorialController::InitTutorialData() {
-    TutorialPanel = FirstNamed("Tutorial");
     TutorialGOs.clear();
-    // A main scene without the tutorial's objects (a small test scene) runs its stages with nothing
-    // to show; one that has them must have all of them.
-    if (view::Current().FindIncludingHidden("tutorial-1")) {
-        for (const auto& [key, name] : kObjects)
-            TutorialGOs[key] = &RequireObject(name, kWho);
-        LayOutTutorial(TutorialGOs, view::Current().screen(),
-                       RequireObject("Money/Canvas/icon", kWho).rect().height);
-        TutorialBG = &RequireObject("Tutorial-BG", kWho);
-        TutorialMask = &RequireObject("Tutorial-Mask", kWho);
-        auto* button = TutorialMask->Get<view::Button>();
-        if (!button) throw MissingObjectError(std::string(kWho) + ": \"Tutorial-Mask\" has no Button");
-        button->AddListener([] { ContinueTutorial(); });
+    Contract().Bind();
+    if (HasTutorialObjects()) {
+        LayOutTutorialObjects();
+        MaskButton->AddListener([] { ContinueTutorial(); });
     }
     for (const auto& [key, object] : TutorialGOs)
-        object->Hide();
+        if (object) object->Hide();
     SetShown(TutorialBG, false);
     SetShown(TutorialMask, false);
 
@@ -154,9 +173,11 @@ void TutorialController::Reset() {
     TutorialPanel = nullptr;
     TutorialBG = nullptr;
     TutorialMask = nullptr;
+    MaskButton = nullptr;
 }
 
 void RegisterTutorial(view::Registry& registry) {
+    registry.AddContract(&TutorialController::Contract);
     registry.RegisterBehaviour<TutorialHoursLater>("TutorialHoursLater");
 }
 

@@ -2,8 +2,10 @@
 // hour of waiting that ends in a real visit, and five pointers tapped through one by one.
 #pragma once
 
+#include "view/button.hpp"
 #include "view/object.hpp"
 #include "view/registry.hpp"
+#include "view/view_contract.hpp"
 
 #include <map>
 
@@ -14,19 +16,24 @@ public:
     static inline int TutorialStage = 0; // 0 before the first stage and after the last
     static inline bool IsActive = false;
     // 0 "tutorial-1", 1 "hour-later", 2 "tutorial-2" .. 6 "tutorial-6".
-    static inline std::map<int, view::Object*> TutorialGOs;
-    static inline view::Object* TutorialPanel = nullptr; // "Tutorial"
-    static inline view::Object* TutorialBG = nullptr;    // "Tutorial-BG"
-    static inline view::Object* TutorialMask = nullptr;  // "Tutorial-Mask": a tap moves it on
+    static inline std::map<int, view::Handle<view::Object>> TutorialGOs;
+    static inline view::Handle<view::Object> TutorialPanel;
+    static inline view::Handle<view::Object> TutorialBG;
+    static inline view::Handle<view::Object> TutorialMask; // a tap moves it on
 
     // Drawing orders of the button and wallet layers outside the tutorial's pointer stages, and
     // above the tutorial's background during them.
     static constexpr int kButtonsOrder = 100;
+    static inline view::Handle<view::Button> MaskButton; // the mask's, that moves the tutorial on
     static constexpr int kMoneyOrder = 400;
     static constexpr int kRaisedOrder = 1000;
 
+    // The tutorial's panel and, when the screen has them, its pointers, backdrop and mask.
+    static view::ViewContract Contract();
     // Finds and lays out the tutorial's objects, hides them all; stage 0, inactive.
     static void InitTutorialData();
+    // The pointers and panels from the safe area and the wallet icon.
+    static void LayOutTutorialObjects();
     // Clears SaveData.IsNew, saves, and shows the first stage.
     static void BeginTutorial();
     // The next stage; nothing when the tutorial is not running or is past its last stage.

@@ -29,6 +29,8 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void Update() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The screen changed size after this behaviour started: lay out again what Start laid out.
+  virtual void OnScreenChanged() {}
   virtual void OnDestroy() {}
   // The authored fields; the default has none.
   virtual void BindFields(FieldBinder&) {}

@@ -130,6 +130,7 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
 } // namespace
 
 nlohmann::json ParseContentJson(const std::string& text, const std::string& file) {
+    if (auto why = NotContentText(text)) throw ContentError(file, "", *why);
     json doc;
     try {
         doc = json::parse(text);

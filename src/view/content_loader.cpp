@@ -12,10 +12,8 @@
 #include "view/text.hpp"
 #include "view/toggle.hpp"
 
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace ww::view {
 
@@ -474,11 +472,7 @@ std::unique_ptr<Scene> LoadScene(const json& scene, const std::string& file, con
 
 std::unique_ptr<Scene> LoadSceneFile(const std::filesystem::path& file, const Registry& registry) {
     const std::string shown = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(shown, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto scene = LoadScene(ParseContentJson(text.str(), shown), shown, registry);
+    auto scene = LoadScene(ParseContentJson(ReadContentFile(file), shown), shown, registry);
     if (scene->Name() != file.stem().string())
         throw ContentError(shown, scene->Name(),
                            "the scene is named " + Quoted(scene->Name()) + " but its file " +

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,12 @@ private:
 // Parses a content file's text; a syntax error (with line and column) or a key given twice is a
 // ContentError. Every content reader should parse through it.
 nlohmann::json ParseContentJson(const std::string& text, const std::string& file);
+
+// A content file's whole text. A file that is missing, is a folder, is larger than any content
+// file could be or is not text at all (it starts with a NUL byte) is a ContentError saying so.
+std::string ReadContentFile(const std::filesystem::path& file);
+// Why `text` cannot be a content file's text (it starts with a NUL byte), or nothing.
+std::optional<std::string> NotContentText(const std::string& text);
 
 std::unique_ptr<Scene> LoadSceneFile(const std::filesystem::path& file, const Registry& registry);
 std::unique_ptr<Scene> LoadScene(const nlohmann::json& scene, const std::string& file,

@@ -34,10 +34,41 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
+namespace {
+
+void KeepAuthored(Object& o) {
+    o.KeepAuthoredRect();
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        KeepAuthored(*o.ChildAt(i));
+}
+
+void RestoreAuthored(Object& o) {
+    o.RestoreAuthoredRect();
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        RestoreAuthored(*o.ChildAt(i));
+}
+
+} // namespace
+
+void Engine::RestoreAuthoredRects() {
+    for (const auto& scene : scenes_)
+        for (const auto& root : scene->Roots())
+            RestoreAuthored(*root);
+}
+
+void Engine::NotifyScreenChanged() {
+    std::vector<HeldBehaviour> held;
+    CollectAllBehaviours(held);
+    for (const HeldBehaviour& h : held)
+        if (h.Alive() && h.behaviour->started()) h.behaviour->OnScreenChanged();
+}
+
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
     scene->engine_ = this;
     scenes_.push_back(std::move(scene));
     Scene& added = *scenes_.back();
+    for (const auto& root : added.Roots())
+        KeepAuthored(*root);
     // Awake only once every object of the scene exists, then OnEnable for the shown ones.
     std::vector<HeldBehaviour> held;
     for (const auto& root : added.Roots())

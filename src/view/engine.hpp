@@ -83,6 +83,12 @@ class Engine {
   void StartPending();
 
   void SetPaused(bool paused);  // sends OnApplicationPause to every behaviour
+
+  // A new screen size: every object of the open scenes back to the rectangle its scene brought,
+  // and (after the game has laid out again) OnScreenChanged to every started behaviour, which
+  // lays out again what it laid out when it started.
+  void RestoreAuthoredRects();
+  void NotifyScreenChanged();
   bool paused() const { return paused_; }
 
   const InputState& input() const { return input_; }

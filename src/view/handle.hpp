@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace ww::view {
 
@@ -58,10 +59,20 @@ public:
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const Handle& a, T* b) { return a.Get() == b; }
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
 private:
     static const Identified* Base(const T* target) { return target; }
     Id id_;
 };
+
+// What a list of handles resolves to now, without the ones that are gone.
+template <class T> std::vector<T*> Living(const std::vector<Handle<T>>& handles) {
+    std::vector<T*> living;
+    for (const Handle<T>& handle : handles)
+        if (T* target = handle.Get()) living.push_back(target);
+    return living;
+}
 
 } // namespace ww::view

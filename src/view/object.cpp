@@ -133,6 +133,20 @@ std::unique_ptr<Object> Object::DeepCopy() const {
     return copy;
 }
 
+void Object::KeepAuthoredRect() {
+    authored_ =
+        std::make_unique<AuthoredRect>(AuthoredRect{anchorMin_, anchorMax_, pivot_, offsetMin_, offsetMax_});
+}
+
+void Object::RestoreAuthoredRect() {
+    if (!authored_) return;
+    anchorMin_ = authored_->anchorMin;
+    anchorMax_ = authored_->anchorMax;
+    pivot_ = authored_->pivot;
+    offsetMin_ = authored_->offsetMin;
+    offsetMax_ = authored_->offsetMax;
+}
+
 void Object::SetSizeDelta(Vector2 size) {
     const Vector2 position = anchoredPosition();
     offsetMin_ = {position.x - size.x * pivot_.x, position.y - size.y * pivot_.y};

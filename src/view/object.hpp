@@ -81,6 +81,11 @@ class Object : public Identified {
   Rect WorldRect() const;
   // The parent's world rectangle, or the whole screen for a root.
   Rect ParentRect() const;
+  // The rectangle as its scene brought it (anchors, pivot, offsets), kept when the scene is added
+  // to the engine, so that a new screen size can be laid out from it again as at a fresh start.
+  // Objects made later (copies of templates) keep none: what makes them lays them out.
+  void KeepAuthoredRect();
+  void RestoreAuthoredRect();
 
   // Components, at most one of each type.
   template <class T> T* Get() const;
@@ -115,6 +120,10 @@ class Object : public Identified {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 offsetMin_{-50, -50};
   Vector2 offsetMax_{50, 50};
+  struct AuthoredRect {
+    Vector2 anchorMin, anchorMax, pivot, offsetMin, offsetMax;
+  };
+  std::unique_ptr<AuthoredRect> authored_;
 };
 
 template <class T>

@@ -74,12 +74,35 @@ public:
         return *this;
     }
 
+    // An object at `path` that must itself carry T, named `kind` in messages (the code does not add it).
+    template <class T>
+    ViewContract& AddCarried(Handle<T>* slot, std::string path, std::string kind, std::string under = {}) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindForContract(scope, path, under);
+            Note(scope, o, path, under, Need::Required, missing);
+            T* carried = o ? o->Get<T>() : nullptr;
+            if (o && !carried) missing.push_back(path + " (with its " + kind + ")");
+            if (keep) *slot = carried;
+        });
+        return *this;
+    }
+
     // The first object of that name in scene order, hidden ones included, held as T.
     template <class T> ViewContract& AddNamed(Handle<T>* slot, std::string name, Need need = Need::Required) {
         entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
             Object* o = detail::FindNamedForContract(name);
             Note(scope, o, name, {}, need, missing);
             if (keep) *slot = o ? detail::HandleFor<T>(*o) : Handle<T>();
+        });
+        return *this;
+    }
+
+    // The next of a list of objects, appended in table order (the caller empties the list first).
+    template <class T> ViewContract& AddListed(std::vector<Handle<T>>* list, std::string path) {
+        entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
+            Object* o = detail::FindForContract(scope, path, {});
+            Note(scope, o, path, {}, Need::Required, missing);
+            if (keep && o) list->push_back(detail::HandleFor<T>(*o));
         });
         return *this;
     }

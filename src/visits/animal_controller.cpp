@@ -211,7 +211,11 @@ void AnimalController::CollectAnimalGOs() {
 void AnimalController::InitAnimals() {
     IsNew = false;
     CollectAnimalGOs();
+    LayOutAnimals();
+    UpdateAnimalGOs();
+}
 
+void AnimalController::LayOutAnimals() {
     // Pictures are authored for a 750-pixel-wide screen; each is centred, S wide.
     const view::Screen& screen = view::Current().screen();
     const float W = screen.safeArea.width, H = screen.safeArea.height;
@@ -222,7 +226,6 @@ void AnimalController::InitAnimals() {
         picture->SetOffsetMin({W / 2 - S / 2, y});
         picture->SetOffsetMax({W / 2 + S / 2, y});
     }
-    UpdateAnimalGOs();
 }
 
 void AnimalController::UpdateAnimalGOs() {

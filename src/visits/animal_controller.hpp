@@ -28,6 +28,8 @@ public:
 
     // Collects and lays out the animal pictures of the destination scene that has just loaded.
     static void InitAnimals();
+    // The animal pictures, centred, scaled from the 750-wide screen they are authored for.
+    static void LayOutAnimals();
     static void UpdateAnimalGOs();
 
     // The visit check: turns a food that has lain long enough into a visit, or expires it.

@@ -43,7 +43,10 @@ std::vector<view::Object*> PicturesUnder(std::string_view levelName) {
 
 void FoodController::InitFoods() {
     FoodGOs = PicturesUnder("Level-Foods");
+    LayOutFoods();
+}
 
+void FoodController::LayOutFoods() {
     // The food fills the middle third of the safe area's width.
     const view::Rect safe = view::Current().screen().safeArea;
     const float W = safe.width, H = safe.height;

@@ -29,6 +29,8 @@ public:
 
     // Collects and lays out the food pictures of the destination scene that has just loaded.
     static void InitFoods();
+    // The food pictures in the middle third of the safe area.
+    static void LayOutFoods();
     // Picks up the food saved for the current destination, then redraws.
     static void UpdateFoods();
     // Shows the current food's picture and hides every other.

@@ -145,22 +145,25 @@ void IncenseController::InitIncenses() {
     const view::Engine& engine = view::Current();
     ExoticIncenseIndicator = engine.FindIncludingHidden(kExoticIndicatorPath);
     SweetIncenseIndicator = engine.FindIncludingHidden(kSweetIndicatorPath);
+    LayOutIncenses();
+    if (ExoticIncenseIndicator != nullptr)
+        ExoticIncenseIndicator->Hide();
+    else
+        view::DebugLog(std::string("IncenseController: no ") + kExoticIndicatorPath);
+    if (SweetIncenseIndicator != nullptr)
+        SweetIncenseIndicator->Hide();
+    else
+        view::DebugLog(std::string("IncenseController: no ") + kSweetIndicatorPath);
+}
+
+void IncenseController::LayOutIncenses() {
+    const view::Engine& engine = view::Current();
     const view::Object* wallet = engine.FindIncludingHidden("Money/Canvas");
     const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
     const float W = view::Current().screen().safeArea.width;
     // The sweet indicator sits one row below the exotic one.
-    if (ExoticIncenseIndicator != nullptr) {
-        ExoticIncenseIndicator->SetOffsetMax({W / 3, -(h + 20)});
-        ExoticIncenseIndicator->Hide();
-    } else {
-        view::DebugLog(std::string("IncenseController: no ") + kExoticIndicatorPath);
-    }
-    if (SweetIncenseIndicator != nullptr) {
-        SweetIncenseIndicator->SetOffsetMax({W / 3, -(h + 20) - W / 9});
-        SweetIncenseIndicator->Hide();
-    } else {
-        view::DebugLog(std::string("IncenseController: no ") + kSweetIndicatorPath);
-    }
+    if (ExoticIncenseIndicator != nullptr) ExoticIncenseIndicator->SetOffsetMax({W / 3, -(h + 20)});
+    if (SweetIncenseIndicator != nullptr) SweetIncenseIndicator->SetOffsetMax({W / 3, -(h + 20) - W / 9});
 }
 
 void IncenseController::CheckIncenses() {

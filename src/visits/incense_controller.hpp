@@ -63,6 +63,8 @@ public:
 
     // Start-up: places the indicators below the wallet and hides them.
     static void InitIncenses();
+    // The indicators below the wallet.
+    static void LayOutIncenses();
     // Removes burnt-out incense here, then shows the indicator of each kind still burning here.
     static void ShowIncenses();
     // Removes the first expired record of each kind at the current destination; does not save.

@@ -30,9 +30,10 @@ void VisitWindowWatch::Step() {
     const std::optional<VisitPhase> phase = CurrentPhase();
     if (!phase) return;
     if (FoodController::CurrentFoodStatus != judged_) {
-        // A food just bought: judged when it is placed, by the shop's own rules.
-        Judged();
-        return;
+        // A food just bought, placed now: whatever phase it is in by the time it is first seen
+        // here has been reached since.
+        judged_ = FoodController::CurrentFoodStatus;
+        phase_ = VisitPhase::Waiting;
     }
     if (*phase == phase_) return;
     if (*phase == VisitPhase::Waiting) {

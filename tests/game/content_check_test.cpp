@@ -87,6 +87,10 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
         // The first food row's button.
         {"Buy-Button",
          "FoodStoreController: the screen has no object \"Berries/Buy-Button (tag Food-Store-Food)\""},
+        {"New-Photo-Example",
+         "NotificationController: the screen has no object \"New-Photo-Alert/Inner/New-Photo-Example\""},
+        {"Underline",
+         "ScrapbookController: the screen has no object \"JapaneseForest/Underline (tag Gallery-Section)\""},
         {"Waiting-For-Purchase", "PurchaseController: the screen has no object \"Waiting-For-Purchase\""},
     };
     for (const auto& c : cases) {

@@ -107,10 +107,10 @@ TEST_F(JobPopup, ATapMovesOnAfterATenthOfASecond) {
 }
 
 // Laid out once, at its first showing, from the safe area (720 wide, its top edge 74 below the
-// screen's top).
+// screen's top): it hangs below the notch, as high as it is authored (232) on a 750-wide screen.
 TEST_F(JobPopup, IsLaidOutFromTheSafeAreaAtItsFirstShowing) {
     CompleteTwo();
-    ExpectOffsets(Get("Job-Finish-Noti"), {24, -377}, {480, -214});
+    ExpectOffsets(Get("Job-Finish-Noti"), {24, -214 - 232}, {480, -214});
     ExpectOffsets(Get("Job-Finish-Noti/header"), {-172.8f, -72.20811f}, {172.8f, -11.52f});
     ExpectOffsets(Get("Job-Finish-Noti/break"), {19.2f, -77.00811f}, {-19.2f, -72.20811f});
     ExpectOffsets(Get("Job-Finish-Noti/job"), {-172.8f, -165.62349f}, {172.8f, -77.00811f});

@@ -537,5 +537,56 @@ TEST_F(SaveControllerTest, AFileTooLargeToBeASaveIsRefusedBeforeItIsRead) {
     engine.services().files = &services.files;
 }
 
+TEST_F(SaveControllerTest, ASaveTheReaderWouldRefuseIsNotWrittenAndIsLogged) {
+    SaveDataController::Load();
+    SaveDataController::Wallet(600);
+    const auto good = files().files.at(SaveDataController::kSaveFile);
+    SaveDataController::PendingNotice.reset();
+    // A list whose storage is longer than any array a save file may hold.
+    SaveDataController::SaveData->UnlockedDestinationIDs =
+        std::make_shared<StringList>(std::vector<std::string>{"JapaneseForest"}, 70000, 1);
+    SaveDataController::Wallet(700);
+    EXPECT_EQ(files().files.at(SaveDataController::kSaveFile), good);
+    EXPECT_TRUE(Logged("not saving /memory/wldw.wnd: it would not read back"));
+    EXPECT_TRUE(Logged("array length 70000 is more than 65536"));
+    ASSERT_TRUE(SaveDataController::PendingNotice);
+    EXPECT_EQ(SaveDataController::PendingNotice->header, "Could not save");
+}
+
+TEST_F(SaveControllerTest, ANullInASavedListOfTextIsLeftOutAndLogged) {
+    SaveData save = OldSave({{AnimalID::Kappa, 5}});
+    save.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
+    Put(SaveDataController::kSaveFile, save);
+    // The list of unlocked destinations' storage array: its one text replaced by a null.
+    auto& bytes = files().files.at(SaveDataController::kSaveFile);
+    const std::string name = "JapaneseForest";
+    const std::vector<uint8_t> entry = [&] {
+        std::vector<uint8_t> e = {6, 0, 0, 0, 0, uint8_t(name.size())};
+        e.insert(e.end(), name.begin(), name.end());
+        return e;
+    }();
+    // The first string record of that text inside an ArraySingleString (record 17).
+    bool replaced = false;
+    for (std::size_t at = 0; at + 9 < bytes.size() && !replaced; ++at) {
+        if (bytes[at] != 17) continue;
+        const std::size_t first = at + 9;
+        if (first + entry.size() > bytes.size() || bytes[first] != 6) continue;
+        if (!std::equal(entry.begin() + 5, entry.end(), bytes.begin() + std::ptrdiff_t(first) + 5)) continue;
+        bytes.erase(bytes.begin() + std::ptrdiff_t(first),
+                    bytes.begin() + std::ptrdiff_t(first + entry.size()));
+        bytes.insert(bytes.begin() + std::ptrdiff_t(first), uint8_t(10)); // ObjectNull
+        replaced = true;
+    }
+    ASSERT_TRUE(replaced);
+
+    SaveDataController::Load();
+    EXPECT_FALSE(SaveDataController::PendingNotice) << "the save was read, not recovered";
+    EXPECT_EQ(SaveDataController::Wallet(), 1000);
+    EXPECT_TRUE(Logged("/memory/wldw.wnd: offset "));
+    EXPECT_TRUE(Logged("of text was left out"));
+    EXPECT_EQ(SaveDataController::SaveData->UnlockedDestinationIDs->Count(), 1)
+        << "the game still has a destination to be at";
+}
+
 } // namespace
 } // namespace ww

@@ -95,7 +95,7 @@ TEST_F(ScrapbookGallery, ANewPlayerSeesEightInertPlaceholdersInTheOnlyUnlockedSe
         EXPECT_TRUE(PhotoNames(locked).empty()) << locked;
     }
     EXPECT_EQ(ScrapbookController::AvailableGallerySections,
-              std::vector<view::Object*>{&Section("JapaneseForest")});
+              std::vector<view::Handle<view::Object>>{Section("JapaneseForest")});
 }
 
 TEST_F(ScrapbookGallery, AMetAnimalHasItsPhotographInItsSlotThatOpensItsDetails) {

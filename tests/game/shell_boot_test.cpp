@@ -12,7 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace ww {
@@ -94,6 +96,76 @@ TEST(ShellBoot, ABrokenMainSceneIsRefusedWithItsFileAndNothingIsWritten) {
     }
     EXPECT_EQ(game.services.files.writeCount, 0);
     std::filesystem::remove_all(content);
+}
+
+// The game's content with one fault: each is refused with its file and reason at start-up,
+// before any save is written.
+TEST(ShellBoot, IncompleteContentIsRefusedBeforeAnythingIsSaved) {
+    namespace fs = std::filesystem;
+    using Json = nlohmann::ordered_json;
+    const auto editCatalogue = [](const fs::path& dir, const std::function<void(Json&)>& edit) {
+        Json doc = Json::parse(std::ifstream(dir / "catalogue.json"));
+        edit(doc);
+        std::ofstream(dir / "catalogue.json") << doc.dump(1);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        const char* file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a destination's scene missing", [](const fs::path& d) { fs::remove(d / "scenes/Antarctica.json"); },
+         "Antarctica.json", "the scene of destination Antarctica is missing"},
+        {"the first destination's scene missing",
+         [](const fs::path& d) { fs::remove(d / "scenes/JapaneseForest.json"); }, "JapaneseForest.json",
+         "is missing"},
+        {"a scene that is a folder",
+         [](const fs::path& d) {
+             fs::remove(d / "scenes/FijiBeaches.json");
+             fs::create_directory(d / "scenes/FijiBeaches.json");
+         },
+         "FijiBeaches.json", "is a folder, not a file"},
+        {"a catalogue that is a folder",
+         [](const fs::path& d) {
+             fs::remove(d / "catalogue.json");
+             fs::create_directory(d / "catalogue.json");
+         },
+         "catalogue.json", "is a folder, not a file"},
+        {"a catalogue of NUL bytes",
+         [](const fs::path& d) { std::ofstream(d / "catalogue.json") << std::string(64, '\0'); },
+         "catalogue.json", "starts with a NUL byte"},
+        {"an animal pictured by two characters",
+         [&](const fs::path& d) { editCatalogue(d, [](Json& c) { c["animals"][0]["emoji"] = "🐸🐸"; }); },
+         "catalogue.json", "animals[0].emoji"},
+        {"a food pictured by a letter",
+         [&](const fs::path& d) { editCatalogue(d, [](Json& c) { c["foods"][1]["emoji"] = "x"; }); },
+         "catalogue.json", "is not an emoji character"},
+        {"the collection tile template missing",
+         [&](const fs::path& d) {
+             editCatalogue(d, [](Json& c) { c["structureTemplates"] = Json::array(); });
+         },
+         "", "ScrapbookCollectionGeneric"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path content =
+            fs::temp_directory_path() / ("ww_shell_boot_spoilt_" + std::to_string(::getpid()));
+        fs::remove_all(content);
+        fs::copy(kContent, content, fs::copy_options::recursive);
+        c.spoil(content);
+        Booted game;
+        try {
+            game.Boot(content);
+            ADD_FAILURE() << "started";
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.file), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+        EXPECT_EQ(game.services.files.writeCount, 0);
+        fs::remove_all(content);
+    }
 }
 
 TEST(ShellBoot, TheLoadingScreenShowsANameSetBeforeItsLabelStarted) {

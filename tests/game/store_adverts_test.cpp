@@ -12,6 +12,15 @@
 namespace ww::test {
 namespace {
 
+// A promotion button's label with its countdown behaviour on it.
+view::Object& CountdownLabel(StoreGame& game, const std::string& promo, const std::string& promoType) {
+    view::Object& label = game.Get("Store-Promos/Area/" + promo + "/Button/Text");
+    auto timer = game.engine.registry().CreateBehaviour("PromoButtonTimer");
+    static_cast<PromoButtonTimer&>(*timer).promoType = promoType;
+    label.AddComponent(std::move(timer));
+    return label;
+}
+
 class StoreAdverts : public ::testing::Test {
 protected:
     StoreGame game;
@@ -143,10 +152,7 @@ TEST_F(StoreAdverts, AnAdvertEndingAfterItsOverlayWasHiddenPaysNothing) {
 
 TEST(PromoCountdown, TheLabelCountsDownAndFreesTheButtonWhenTheCoolDownRunsOut) {
     StoreGame game;
-    view::Object& label = game.Get("Store-Promos/Area/Sweet-Incense/Button/Text");
-    auto timer = game.engine.registry().CreateBehaviour("PromoButtonTimer");
-    static_cast<PromoButtonTimer&>(*timer).promoType = "SweetIncense";
-    label.AddComponent(std::move(timer));
+    view::Object& label = CountdownLabel(game, "Sweet-Incense", "SweetIncense");
     game.OpenStore();
     const view::Text& text = *label.Get<view::Text>();
 
@@ -182,10 +188,7 @@ TEST(PromoCountdown, TheLabelCountsDownAndFreesTheButtonWhenTheCoolDownRunsOut) 
 
 TEST(PromoCountdown, ACoolDownOverAtMidnightFreesItsButtonThenThoughHoursAreLeft) {
     StoreGame game;
-    view::Object& label = game.Get("Store-Promos/Area/Exotic-Incense/Button/Text");
-    auto timer = game.engine.registry().CreateBehaviour("PromoButtonTimer");
-    static_cast<PromoButtonTimer&>(*timer).promoType = "ExoticIncense";
-    label.AddComponent(std::move(timer));
+    view::Object& label = CountdownLabel(game, "Exotic-Incense", "ExoticIncense");
     game.OpenStore();
     game.services.clock.Set(view::DateTime::FromCivil(2026, 1, 1, 23, 0, 0));
     PromoController::PromoTimers().Add(
@@ -210,10 +213,7 @@ TEST(PromoCountdown, ACoolDownOverAtMidnightFreesItsButtonThenThoughHoursAreLeft
 // and the label says so rather than the four hours' remainder.
 TEST(PromoCountdown, AClockTurnedBackCountsDownToTheMidnightThatEndsIt) {
     StoreGame game;
-    view::Object& label = game.Get("Store-Promos/Area/Exotic-Incense/Button/Text");
-    auto timer = game.engine.registry().CreateBehaviour("PromoButtonTimer");
-    static_cast<PromoButtonTimer&>(*timer).promoType = "ExoticIncense";
-    label.AddComponent(std::move(timer));
+    view::Object& label = CountdownLabel(game, "Exotic-Incense", "ExoticIncense");
     game.OpenStore();
     PromoController::PromoTimers().Add(std::make_shared<PromoTimer>(
         view::DateTime::FromCivil(2026, 1, 1, 23, 0, 0), PromoType::ExoticIncense));

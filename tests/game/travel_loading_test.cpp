@@ -144,9 +144,10 @@ TEST_F(LoadingScreen, ACloudDriftsLeftAndComesBackInAtTheRightAtItsHeight) {
     engine.AddScene(std::move(scene));
     engine.StartPending();
 
-    // Width W / ratio, height and speed scaled from the reference screen.
+    // Width W / ratio, both edges, so its height, and speed scaled from the reference screen.
     EXPECT_FLOAT_EQ(object.offsetMax().x, -1780 + 337.5f);
     EXPECT_FLOAT_EQ(object.offsetMax().y, -300.0f / 1334 * 1920);
+    EXPECT_FLOAT_EQ(object.offsetMin().y, -450.0f / 1334 * 1920);
     EXPECT_FLOAT_EQ(cloud.speed, 43.2f);
 
     Frames(60);

@@ -27,6 +27,7 @@ protected:
                          << "' at configure time. Install mono-runtime and mono-mcs (scripts/deps test) and "
                             "configure again.";
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        // Per process: other builds on the machine run the same tests at the same time.
         dir_ = fs::path(testing::TempDir()) / ("wildwend-interop-" + std::to_string(::getpid())) /
                test->test_suite_name() / test->name();
         fs::remove_all(dir_);

@@ -489,21 +489,6 @@ std::vector<Case> Cases() {
              });
          },
          "list 2 has 2 elements but no storage"},
-        {"null inside a list of text",
-         [] {
-             return ListCase(s::kString, [](Stream& st) {
-                 st.w.ClassRecord(2, s::ListClass(s::kString));
-                 st.w.Reference(3);
-                 st.w.Int32(2);
-                 st.w.Int32(0);
-                 st.w.StringArray(3, 2);
-                 st.w.String(4, "Fiji");
-                 const std::size_t at = st.Mark();
-                 st.w.Nulls(1);
-                 return at;
-             });
-         },
-         "list 2 holds a null where text belongs"},
         {"incense kind of another enumeration",
          [] {
              return ListCase(s::kIncense, [](Stream& st) {

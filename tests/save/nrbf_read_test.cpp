@@ -172,5 +172,57 @@ TEST(NrbfRead, BytesAfterMessageEndAreIgnored) {
     EXPECT_EQ(ToJson(ReadSaveData(bytes)), expected);
 }
 
+// A list of destination names: "Fiji", a null, then `shared` references to one text, each
+// written after the string record they share.
+std::vector<uint8_t> DestinationsFile(const std::string& text, int shared, bool withNull) {
+    Stream st;
+    st.w.ClassRecord(1, GameClass("SaveData", {ListMember("UnlockedDestinationIDs", s::kString),
+                                               TextMember("LastDestinationID")}));
+    st.w.Reference(2);
+    st.w.String(3, text);
+    st.w.ClassRecord(2, s::ListClass(s::kString));
+    st.w.Reference(4);
+    const int size = shared + 1 + (withNull ? 1 : 0);
+    st.w.Int32(size);
+    st.w.Int32(0);
+    st.w.StringArray(4, size);
+    st.w.String(5, "Fiji");
+    if (withNull) st.w.Nulls(1);
+    for (int i = 0; i < shared; ++i)
+        st.w.Reference(3);
+    return st.End();
+}
+
+TEST(NrbfRead, ANullInAListOfTextIsLeftOutAndSaid) {
+    const auto file = DestinationsFile("Antarctica", 1, true);
+    std::vector<std::string> dropped;
+    const SaveData save = ReadSaveData(file, &dropped);
+    ASSERT_NE(save.UnlockedDestinationIDs, nullptr);
+    EXPECT_EQ(save.UnlockedDestinationIDs->Count(), 2);
+    EXPECT_EQ((*save.UnlockedDestinationIDs)[0], "Fiji");
+    EXPECT_EQ((*save.UnlockedDestinationIDs)[1], "Antarctica");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_NE(dropped[0].find("a null in list 2 of text was left out"), std::string::npos) << dropped[0];
+    EXPECT_EQ(dropped[0].rfind("offset ", 0), 0u) << dropped[0];
+    EXPECT_NO_THROW(ReadSaveData(file)) << "no one asked to be told";
+}
+
+TEST(NrbfRead, TextsTheFileSharesAreWrittenBackSharedSoTheFileKeepsItsSize) {
+    // One long text used 501 times: as copies, written back it would be some twenty times larger.
+    const std::string text(100, 'x');
+    const auto file = DestinationsFile(text, 500, false);
+    const SaveData save = ReadSaveData(file);
+    ASSERT_EQ(save.UnlockedDestinationIDs->Count(), 501);
+    const auto written = WriteSaveData(save);
+    EXPECT_LT(written.size(), 2 * file.size()) << "as copies it would be some 50 KiB";
+    const SaveData again = ReadSaveData(written);
+    EXPECT_EQ(ToJson(again), ToJson(save));
+    EXPECT_TRUE(WriteSaveData(again) == written) << "read and written again, the same bytes";
+
+    // Our own files share nothing and stay as they are.
+    const auto plain = DestinationsFile("Antarctica", 0, false);
+    EXPECT_EQ(ReadSaveData(plain).SharedTexts, nullptr);
+}
+
 } // namespace
 } // namespace ww::nrbf

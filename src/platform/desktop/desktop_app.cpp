@@ -6,6 +6,7 @@
 #include "store/promo_controller.hpp"
 #include "store/stand_in_texts.hpp"
 #include "view/backdrop.hpp"
+#include "view/content_loader.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -24,14 +25,12 @@ std::string WindowTitle(double timeScale) {
 
 std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
     const std::filesystem::path file = contentDir / "sounds.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         log.Write("no " + file.string() + ": the game is silent");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSounds(text.str(), file.string());
+    return ParseSounds(view::ReadContentFile(file), file.string());
 }
 
 DesktopApp::DesktopApp(const LaunchOptions& options)
@@ -72,13 +71,8 @@ void DesktopApp::Resize() {
     const ScreenSize size = window_->PixelSize();
     placement_ = view::PlaceScreen(size.width, size.height, options_.safeArea);
     engine_->screen() = placement_.screen;
-    // The start-up layout is in pixels of the screen it saw: run it again for the new size.
-    if (gameBooted_ && MainController::IsSaveDataLoaded) {
-        MainController::SetupSafeSpaces();
-        MainController::SetupCloseButtons();
-        MainController::SetupButtonColumns();
-        MainController::SetupWallet();
-    }
+    // The layout is in pixels of the screen it saw: lay it all out again for the new size.
+    if (gameBooted_) MainController::LayOutScreenAgain();
 }
 
 void DesktopApp::UpdatePause() {

@@ -1,10 +1,13 @@
 #include "platform/desktop/sound_synth.hpp"
 
+#include "view/content_loader.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <sstream>
 
 namespace ww::desktop {
 
@@ -190,6 +193,7 @@ double NoteHz(const std::string& name) {
 }
 
 std::vector<SoundDescription> ParseSounds(const std::string& text, const std::string& file) {
+    if (auto why = view::NotContentText(text)) throw SoundError(file + ": " + *why);
     json root;
     try {
         root = json::parse(text);
@@ -199,6 +203,7 @@ std::vector<SoundDescription> ParseSounds(const std::string& text, const std::st
     if (!root.is_object() || !root.contains("sounds") || !root.at("sounds").is_array())
         throw SoundError(file + ": needs an object with a list \"sounds\"");
     std::vector<SoundDescription> sounds;
+    double seconds = 0;
     const json& list = root.at("sounds");
     for (size_t i = 0; i < list.size(); ++i) {
         SoundDescription s = ReadSound(list[i], i, file);
@@ -206,6 +211,16 @@ std::vector<SoundDescription> ParseSounds(const std::string& text, const std::st
             if (earlier.name == s.name)
                 throw SoundError(file + ": sounds[" + std::to_string(i) + "]: the name \"" + s.name +
                                  "\" is used twice");
+        // Every second is synthesised into memory at start: the whole is bounded.
+        seconds += s.Seconds();
+        if (seconds > kMaxSoundSeconds) {
+            std::ostringstream total;
+            total << seconds;
+            throw SoundError(file + ": sounds[" + std::to_string(i) + "] (\"" + s.name + "\")." +
+                             (s.length > 0 ? "length" : "notes") + ": the sounds come to " + total.str() +
+                             " seconds, more than the " + std::to_string(int(kMaxSoundSeconds)) +
+                             " the game makes at start");
+        }
         sounds.push_back(std::move(s));
     }
     return sounds;

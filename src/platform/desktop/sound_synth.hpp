@@ -46,6 +46,10 @@ struct SoundDescription {
     double Seconds() const;
 };
 
+// All sounds together may last this long (the game's own come to some 45 seconds): each is
+// synthesised whole into memory at start.
+inline constexpr double kMaxSoundSeconds = 180;
+
 // Every sound of a sounds.json text; `file` names it in errors, which say where and what is wrong.
 std::vector<SoundDescription> ParseSounds(const std::string& text, const std::string& file);
 

@@ -4,6 +4,7 @@
 #include "platform/headless/local_time.hpp"
 #include "platform/headless/tree_dump.hpp"
 #include "shell/game_boot.hpp"
+#include "shell/main_controller.hpp"
 #include "view/button.hpp"
 #include "view/content_loader.hpp"
 #include "view/text.hpp"
@@ -78,6 +79,7 @@ void ScenarioRunner::NewEngine() {
 void ScenarioRunner::PlaceInWindow() {
     placement_ = view::PlaceScreen(window_.width, window_.height, windowSafeArea_);
     engine_->screen() = placement_.screen;
+    if (gameLoaded_) MainController::LayOutScreenAgain();
 }
 
 void ScenarioRunner::Boot() {

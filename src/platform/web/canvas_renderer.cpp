@@ -51,14 +51,15 @@ void CanvasRenderer::Picture(const view::DrawImage& image) {
     const std::string_view sprite = image.sprite;
     if (sprite.starts_with("emoji:")) {
         const std::string glyph(sprite.substr(6));
-        ww_canvas_emoji(glyph.c_str(), r.x, top, r.width, r.height, c.r * shade, c.g * shade, c.b * shade, c.a);
+        ww_canvas_emoji(glyph.c_str(), r.x, top, r.width, r.height, c.r * shade, c.g * shade, c.b * shade,
+                        c.a);
         return;
     }
     float radius = 0;
     if (sprite == "shape:circle") {
         const float d = std::min(r.width, r.height);
-        ww_canvas_fill(r.x + (r.width - d) / 2, top + (r.height - d) / 2, d, d, d / 2, c.r * shade, c.g * shade,
-                       c.b * shade, c.a, 0, 0, 0);
+        ww_canvas_fill(r.x + (r.width - d) / 2, top + (r.height - d) / 2, d, d, d / 2, c.r * shade,
+                       c.g * shade, c.b * shade, c.a, 0, 0, 0);
         return;
     }
     if (sprite == "shape:rounded") radius = std::min(r.width, r.height) * 0.2f;
@@ -69,11 +70,11 @@ void CanvasRenderer::Picture(const view::DrawImage& image) {
 void CanvasRenderer::Text(const view::DrawText& text) {
     const view::Rect& r = text.rect;
     if (r.width <= 0 || r.height <= 0) return;
-    const desktop::TextBlock block = desktop::LayOutText(text, r.width, r.height, *this);
+    const view::TextBlock block = view::LayOutText(text, r.width, r.height, *this);
     const float top = Top(r);
-    for (const desktop::PlacedWord& w : block.words)
-        ww_canvas_word(w.text.c_str(), r.x + w.x, top + w.y, block.size, w.bold, w.color.r, w.color.g, w.color.b,
-                       w.color.a);
+    for (const view::PlacedWord& w : block.words)
+        ww_canvas_word(w.text.c_str(), r.x + w.x, top + w.y, block.size, w.bold, w.color.r, w.color.g,
+                       w.color.b, w.color.a);
 }
 
 void CanvasRenderer::Execute(const view::DrawList& list) {
@@ -98,7 +99,8 @@ void CanvasRenderer::Draw(const view::DrawList& game, const view::DrawList& over
     PixelRect area{0, 0, width, height};
     if (havePicture_) {
         std::optional<PixelRect> changed = RedrawArea(game, lastGame_, height);
-        const std::optional<PixelRect> more = changed ? RedrawArea(overlay, lastOverlay_, height) : std::nullopt;
+        const std::optional<PixelRect> more =
+            changed ? RedrawArea(overlay, lastOverlay_, height) : std::nullopt;
         if (!more)
             changed.reset();
         else

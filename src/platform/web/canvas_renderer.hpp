@@ -5,9 +5,9 @@
 // metrics, and clip rectangles, in list order. The engine's y axis grows upwards from the
 // lower-left corner; the canvas's grows downwards from the top.
 
-#include "platform/desktop/text_layout.hpp"
 #include "platform/web/redraw_area.hpp"
 #include "view/draw_list.hpp"
+#include "view/text_layout.hpp"
 
 #include <map>
 #include <string>
@@ -15,7 +15,7 @@
 
 namespace ww::web {
 
-class CanvasRenderer : public desktop::FontMetrics {
+class CanvasRenderer : public view::FontMetrics {
 public:
     // The game's list, then the back end's own (stand-ins, the paused veil) over it, on a canvas of
     // the screen's size. Nothing is drawn when the picture is the one on the canvas already.

@@ -33,6 +33,8 @@ mergeInto(LibraryManager.library, {
   ww_notify_ask: function () { wwPage.notices.ask(); },
   ww_notify_show: function (title, text) { wwPage.notices.show(UTF8ToString(title), UTF8ToString(text)); },
 
+  ww_canvas_place: function (x, y, w, h) { wwPage.canvas.place(x, y, w, h); },
+
   ww_open_tab: function (url) { wwPage.openTab(UTF8ToString(url)); },
   ww_store_sync: function () { wwPage.store.sync(); },
   ww_now_ms: function () { return performance.now(); },

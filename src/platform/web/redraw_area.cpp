@@ -17,7 +17,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 PanelShadow ShadowOf(const view::FillRect& fill) {
     const float small = std::min(std::abs(fill.rect.width), std::abs(fill.rect.height));
     const float blur = std::clamp(std::round(small * 0.06f), 3.0f, 12.0f);
-    return {fill.pressed ? blur / 2 : blur, std::round(blur * (fill.pressed ? 0.15f : 0.4f)), 0.28f * fill.color.a};
+    return {fill.pressed ? blur / 2 : blur, std::round(blur * (fill.pressed ? 0.15f : 0.4f)),
+            0.28f * fill.color.a};
 }
 
 PixelRect Reach(const view::DrawCommand& command, int height) {

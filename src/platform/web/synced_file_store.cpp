@@ -29,4 +29,10 @@ bool SyncedFileStore::Remove(const std::string& name) {
     return Synced(FolderFileStore::Remove(name));
 }
 
+std::vector<std::string> SyncedFileStore::RemoveLeftovers(const std::string& name) {
+    std::vector<std::string> removed = FolderFileStore::RemoveLeftovers(name);
+    if (!removed.empty()) ww_store_sync();
+    return removed;
+}
+
 } // namespace ww::web

@@ -3,10 +3,14 @@
 // The game in a browser page: canvas drawing, touches, Web Audio, the save in IndexedDB and the
 // page's menu for exporting and importing it. The page drives the frames (page/game.js).
 
+#include <cstdint>
+#include <optional>
+
 namespace ww::web {
 
 // Boots the game from the content packed with the page into the save folder read from the
-// browser's storage. The process exit code: 0 when the game runs, 1 when it could not start.
-int Run();
+// browser's storage; `seed` fixes the random numbers (play-testing, tests), else they are fresh.
+// The process exit code: 0 when the game runs, 1 when it could not start.
+int Run(std::optional<uint64_t> seed);
 
 } // namespace ww::web

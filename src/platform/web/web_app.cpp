@@ -6,9 +6,12 @@
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "view/backdrop.hpp"
+#include "view/text.hpp"
 
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -42,8 +45,9 @@ void OpenInTab::Open(const std::string& url) {
     ww_open_tab(url.c_str());
 }
 
-WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir)
-    : contentDir_(std::move(contentDir)), random_(std::random_device{}()), files_(std::move(dataDir)) {
+WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed)
+    : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
+      files_(std::move(dataDir)) {
     audio_ = std::make_unique<WebAudio>(LoadSounds(contentDir_, log_), &log_);
     Boot();
 }
@@ -54,7 +58,7 @@ WebApp::~WebApp() {
 
 void WebApp::Boot() {
     engine_ = std::make_unique<view::Engine>();
-    engine_->services() = {&clock_,    &random_,        &files_, &log_,        &adverts_,
+    engine_->services() = {&clock_,     &random_,        &files_, &log_,       &adverts_,
                            &purchases_, &notifications_, &web_,   audio_.get()};
     view::SetCurrent(engine_.get());
     booted_ = false;
@@ -65,10 +69,7 @@ void WebApp::Boot() {
 }
 
 void WebApp::Relayout() {
-    view::Screen& screen = engine_->screen();
-    screen.width = std::max(1, int(area_.width));
-    screen.height = std::max(1, int(area_.height));
-    screen.safeArea = safeArea_;
+    engine_->screen() = placement_.screen;
     // The start-up layout is in pixels of the screen it saw: run it again for the new size.
     if (booted_ && MainController::IsSaveDataLoaded) {
         MainController::SetupSafeSpaces();
@@ -79,18 +80,19 @@ void WebApp::Relayout() {
 }
 
 void WebApp::Resize(int width, int height, PageInsets insets) {
-    pageHeight_ = height;
-    // The whole page is the screen; the safe area is what the page's insets leave.
-    area_ = {0, 0, float(width), float(height)};
-    safeArea_ = {insets.left, insets.bottom, float(width) - insets.left - insets.right,
-                 float(height) - insets.top - insets.bottom};
-    ww_canvas_place(area_.x, float(height) - (area_.y + area_.height), area_.width, area_.height);
+    pageWidth_ = std::max(1, width);
+    pageHeight_ = std::max(1, height);
+    // The canvas covers the page; the game's portrait screen lies in it, the backdrop around.
+    const view::Rect safe{insets.left, insets.bottom, float(pageWidth_) - insets.left - insets.right,
+                          float(pageHeight_) - insets.top - insets.bottom};
+    placement_ = view::PlaceScreen(pageWidth_, pageHeight_, safe);
+    ww_canvas_place(0, 0, float(pageWidth_), float(pageHeight_));
     Relayout();
     renderer_.Forget();
 }
 
 view::Vector2 WebApp::ToScreen(float pageX, float pageY) const {
-    return {pageX - area_.x, float(pageHeight_) - pageY - area_.y};
+    return view::WindowToScreen(placement_, {pageX, float(pageHeight_) - pageY});
 }
 
 void WebApp::Pointer(int kind, float x, float y, int id) {
@@ -124,15 +126,17 @@ void WebApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
     view::InputState input;
     const std::optional<view::Touch> touch = touches_.Sample();
-    const bool backPressed = backHeld_ && !backBefore_;
-    backBefore_ = backHeld_;
+    const bool backDown = backHeld_ || backPressed_;
+    backPressed_ = false;
+    const bool backPressed = backDown && !backBefore_;
+    backBefore_ = backDown;
     if (adverts_.showing() || purchases_.showing()) {
         // A stand-in is in front: the game underneath gets neither touches nor the back key.
         if (touch && !adverts_.Touch(*touch, screen)) purchases_.Touch(*touch, screen);
         if (backPressed) adverts_.showing() ? adverts_.Back() : purchases_.Back();
     } else {
         if (touch) input.touches.push_back(*touch);
-        input.backKey = backHeld_;
+        input.backKey = backDown;
     }
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
@@ -146,7 +150,25 @@ void WebApp::Frame(double dt) {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
-    renderer_.Draw(game, overlay_, screen.width, screen.height);
+    renderer_.Draw(
+        view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, game, true, pageGame_),
+        view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, overlay_, false, pageOverlay_),
+        pageWidth_, pageHeight_);
+}
+
+std::string WebApp::Describe(const std::string& path) {
+    engine_->BuildDrawList(); // rectangles as they are drawn
+    const view::Object* o = engine_->Find(path);
+    if (!o) return "null";
+    const view::Rect r = o->WorldRect();
+    nlohmann::json j;
+    j["shown"] = o->IsShownInHierarchy();
+    if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
+    j["x"] = placement_.area.x + r.x;
+    j["y"] = float(pageHeight_) - (placement_.area.y + r.y + r.height);
+    j["w"] = r.width;
+    j["h"] = r.height;
+    return j.dump();
 }
 
 bool WebApp::Import(const std::vector<uint8_t>& bytes, std::string* error) {

@@ -11,6 +11,7 @@
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_notifications.hpp"
 #include "view/engine.hpp"
+#include "view/screen_placement.hpp"
 #include "view/test_services.hpp"
 
 #include <filesystem>
@@ -43,19 +44,29 @@ class WebApp {
 public:
     // The save folder is already read from the browser's storage. Throws view::ContentError or
     // desktop::SoundError for broken content.
-    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir);
+    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed);
     ~WebApp();
 
     // The page's size in pixels and its safe-area insets: the screen is placed and laid out anew.
     void Resize(int width, int height, PageInsets insets);
     // A pointer event in page pixels (origin top-left): 0 down, 1 move, 2 up, 3 cancelled.
     void Pointer(int kind, float x, float y, int id);
-    void BackKey(bool down) { backHeld_ = down; }
+    // A press reaches at least one frame, however quickly the key is let go.
+    void BackKey(bool down) {
+        backHeld_ = down;
+        if (down) backPressed_ = true;
+    }
     void SetHidden(bool hidden);
     void Frame(double dt);
     // A save file chosen by the player: it replaces the save and the game starts again from it
     // only when it reads; otherwise nothing changes and `error` says why.
     bool Import(const std::vector<uint8_t>& bytes, std::string* error);
+
+    // An object of the game as the page sees it, for tests and tools: {"shown":…,"text":…,"x":…,
+    // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no shown object has the path.
+    std::string Describe(const std::string& path);
+
+    void RedrawWhole() { renderer_.Forget(); }
 
     view::Engine& engine() { return *engine_; }
     const CanvasRenderer& renderer() const { return renderer_; }
@@ -79,11 +90,12 @@ private:
     CanvasRenderer renderer_;
     view::DrawList overlay_;
     desktop::TouchTracker touches_;
-    view::Rect safeArea_{0, 0, 1, 1};
-    view::Rect area_; // the screen on the page, page pixels with the origin at the lower-left
-    int pageHeight_ = 0;
-    int fingerId_ = -1; // the first finger, the only one followed
+    view::ScreenPlacement placement_; // the game's screen on the page (page pixels, origin lower-left)
+    int pageWidth_ = 1, pageHeight_ = 1;
+    view::DrawList pageGame_, pageOverlay_; // the lists moved into place on the page
+    int fingerId_ = -1;                     // the first finger, the only one followed
     bool backHeld_ = false;
+    bool backPressed_ = false; // pressed since the last frame
     bool backBefore_ = false;
     bool booted_ = false;
 };

@@ -20,7 +20,8 @@ WebAudio::WebAudio(std::vector<desktop::SoundDescription> sounds, view::Log* log
 
 int WebAudio::Clip(const std::string& name) {
     if (const auto found = made_.find(name); found != made_.end()) return found->second;
-    const auto sound = std::find_if(sounds_.begin(), sounds_.end(), [&](const auto& s) { return s.name == name; });
+    const auto sound =
+        std::find_if(sounds_.begin(), sounds_.end(), [&](const auto& s) { return s.name == name; });
     if (sound == sounds_.end()) return -1;
     const int rate = ww_audio_rate();
     if (rate <= 0) return -1; // no Web Audio: silent

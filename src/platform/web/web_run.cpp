@@ -1,5 +1,4 @@
 #include "platform/web/web.hpp"
-
 #include "platform/web/web_app.hpp"
 #include "view/content_loader.hpp"
 
@@ -20,9 +19,9 @@ std::string lastError;
 
 } // namespace
 
-int Run() {
+int Run(std::optional<uint64_t> seed) {
     try {
-        app = std::make_unique<WebApp>(kContent, kData);
+        app = std::make_unique<WebApp>(kContent, kData, seed);
         return 0;
     } catch (const view::ContentError& e) {
         lastError = e.what();
@@ -86,8 +85,24 @@ EMSCRIPTEN_KEEPALIVE const char* ww_error() {
     return ww::web::lastError.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int ww_frames_drawn() {
-    return app ? int(app->renderer().framesWhole() + app->renderer().framesPartly()) : 0;
+EMSCRIPTEN_KEEPALIVE const char* ww_describe(const char* path) {
+    static std::string description;
+    description = app ? app->Describe(path) : "null";
+    return description.c_str();
+}
+
+// The next frame is drawn whole (measuring a frame drawn anew).
+EMSCRIPTEN_KEEPALIVE void ww_redraw_whole() {
+    if (app) app->RedrawWhole();
+}
+
+// Frames drawn whole, and drawn only where their lists changed.
+EMSCRIPTEN_KEEPALIVE int ww_frames_whole() {
+    return app ? int(app->renderer().framesWhole()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ww_frames_partly() {
+    return app ? int(app->renderer().framesPartly()) : 0;
 }
 
 } // extern "C"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -38,8 +39,19 @@ TEST(SoundSynth, RefusedDescriptionsSayWhereAndWhat) {
         const char* text;
         const char* message;
     };
+    // Loops of 100 beats at one beat a minute: 6000 seconds each, far more than is made at start.
+    std::string long_loops = R"({"sounds": [)";
+    for (int i = 0; i < 100; ++i)
+        long_loops += std::string(i ? "," : "") + R"({"name": "L)" + std::to_string(i) +
+                      R"(", "tempo": 1, "loop": true, "length": 100, "notes": [{"pitch": "C4"}]})";
+    long_loops += "]}";
+    const std::string nul(8, '\0');
     const Case cases[] = {
         {"{", "sounds.json: not JSON"},
+        {long_loops.c_str(), "sounds[0] (\"L0\").length: the sounds come to 6000 seconds, more than the 180"},
+        {R"({"sounds": [{"name": "A", "notes": [{"pitch": "C4", "at": 999, "length": 999}]}]})",
+         "sounds[0] (\"A\").notes: the sounds come to"},
+        {nul.c_str(), "sounds.json: the file starts with a NUL byte"},
         {R"({"tunes": []})", "needs an object with a list \"sounds\""},
         {R"({"sounds": [{"name": "Kaching", "notes": [{"pich": "C4"}]}]})",
          "sounds[0] (\"Kaching\").notes[0].pich: is not a field of a note"},
@@ -58,7 +70,8 @@ TEST(SoundSynth, RefusedDescriptionsSayWhereAndWhat) {
     };
     for (const Case& c : cases) {
         try {
-            ParseSounds(c.text, "sounds.json");
+            ParseSounds(std::string(c.text, c.text == nul.c_str() ? nul.size() : std::strlen(c.text)),
+                        "sounds.json");
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const SoundError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.text;

@@ -50,6 +50,12 @@ const char* kProbeScene = R"({
   ]
 })";
 
+// A script line and why it must fail, or "" for one that must pass.
+struct Case {
+    const char* line;
+    const char* reason;
+};
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,10 +174,6 @@ TEST_F(RunnerTest, ClicksGoThroughInputAndRefuseWhatAPlayerCouldNotClick) {
     EXPECT_EQ(Try("click Canvas/Sound"), "");
     EXPECT_FALSE(sound->isOn());
 
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
     const Case refused[] = {
         {"click Canvas/Nowhere", "no object \"Canvas/Nowhere\""},
         {"click Canvas/Hidden", "\"Canvas/Hidden\" is hidden (Canvas/Hidden)"},
@@ -188,10 +190,6 @@ TEST_F(RunnerTest, ClicksGoThroughInputAndRefuseWhatAPlayerCouldNotClick) {
 
 TEST_F(RunnerTest, ChecksSayWhatTheyFound) {
     Start();
-    struct Case {
-        const char* line;
-        const char* reason; // "" for a check that holds
-    };
     const Case cases[] = {
         {"expect Canvas/Plain shown", ""},
         {"expect Canvas/Hidden hidden", ""},
@@ -245,10 +243,6 @@ TEST_F(RunnerTest, NotificationsAreListedAndChecked) {
     view::SystemNotification n{"wildwend_animals", "Wildwend", "An animal has been spotted at Antarctica!",
                                view::DateTime::FromCivil(2026, 1, 1, 10, 30, 0) + view::TimeSpan{5}};
     runner->services().notifications.Schedule(n);
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
     const Case cases[] = {
         {"expect notifications 1", ""},
         {"expect-notification 2026-01-01T10:30:00 An animal has been spotted at Antarctica!", ""},

@@ -11,7 +11,7 @@
   const message = document.getElementById('message');
   const TEXT_FONT = '"DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
   const EMOJI_FONT = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
-  const BACKDROP = '#2c3a30';
+  const BACKDROP = '#faecd6'; // warm paper behind everything, as on the desktop
 
   function colour(r, g, b, a) {
     const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
@@ -52,6 +52,29 @@
     ctx.closePath();
   }
 
+  // Pictures kept between frames, as the desktop keeps textures: a blurred shadow, a word or an
+  // emoji at one size is drawn once and copied after that, far cheaper than drawing it anew
+  // without a GPU. Each kind is forgotten all at once when it grows past its limit.
+  class Kept {
+    constructor(limit) { this.limit = limit; this.map = new Map(); }
+    get(key, make) {
+      let c = this.map.get(key);
+      if (!c) {
+        if (this.map.size >= this.limit) this.map.clear();
+        c = make();
+        this.map.set(key, c);
+      }
+      return c;
+    }
+  }
+  const shadows = new Kept(400), words = new Kept(3000), glyphs = new Kept(600);
+  function offscreen(w, h) {
+    const c = document.createElement('canvas');
+    c.width = Math.max(1, Math.ceil(w));
+    c.height = Math.max(1, Math.ceil(h));
+    return c;
+  }
+
   const drawing = {
     begin(x, y, w, h) {
       ctx.save();
@@ -69,9 +92,34 @@
     },
     fill(x, y, w, h, radius, r, g, b, a, blur, drop, shadow) {
       if (blur > 0) {
-        ctx.shadowColor = `rgba(0,0,0,${shadow})`;
-        ctx.shadowBlur = blur;
-        ctx.shadowOffsetY = drop;
+        // Only the shadow, outside the panel's shape: the panel covers its inside.
+        const pw = Math.round(w), ph = Math.round(h), pad = Math.ceil(blur * 1.5);
+        const key = `${pw}x${ph}r${radius.toFixed(1)}b${blur}d${drop}a${shadow.toFixed(3)}`;
+        const kept = shadows.get(key, () => {
+          const c = offscreen(pw + 2 * pad, ph + 2 * pad + drop);
+          const g2 = c.getContext('2d');
+          const far = pw + 2 * pad + 100; // the shape itself is drawn off the picture
+          g2.shadowColor = `rgba(0,0,0,${shadow})`;
+          g2.shadowBlur = blur;
+          g2.shadowOffsetX = far;
+          g2.shadowOffsetY = drop;
+          g2.fillStyle = '#000';
+          g2.beginPath();
+          const sx = pad - far, sy = pad;
+          if (radius >= 0.5) {
+            g2.moveTo(sx + radius, sy);
+            g2.arcTo(sx + pw, sy, sx + pw, sy + ph, radius);
+            g2.arcTo(sx + pw, sy + ph, sx, sy + ph, radius);
+            g2.arcTo(sx, sy + ph, sx, sy, radius);
+            g2.arcTo(sx, sy, sx + pw, sy, radius);
+            g2.closePath();
+          } else {
+            g2.rect(sx, sy, pw, ph);
+          }
+          g2.fill();
+          return { canvas: c, pad };
+        });
+        ctx.drawImage(kept.canvas, Math.round(x) - kept.pad, Math.round(y) - kept.pad);
       }
       ctx.fillStyle = colour(r, g, b, a);
       if (radius >= 0.5) {
@@ -79,11 +127,6 @@
         ctx.fill();
       } else {
         ctx.fillRect(x, y, w, h);
-      }
-      if (blur > 0) {
-        ctx.shadowColor = 'transparent';
-        ctx.shadowBlur = 0;
-        ctx.shadowOffsetY = 0;
       }
     },
     // A glyph fitted inside the rectangle, centred, keeping its shape.
@@ -93,29 +136,51 @@
         setFont('100px ' + EMOJI_FONT);
         const t = ctx.measureText(glyph);
         const up = t.actualBoundingBoxAscent || 80, down = t.actualBoundingBoxDescent || 20;
-        box = { w: Math.max(1, t.width), h: Math.max(1, up + down), up, down };
+        const left = t.actualBoundingBoxLeft || 0, right = t.actualBoundingBoxRight || t.width;
+        box = { w: Math.max(1, t.width), h: Math.max(1, up + down), up, down, left, right };
         emojiBoxes.set(glyph, box);
       }
       const scale = Math.min(w / box.w, h / box.h);
       if (!(scale > 0)) return;
-      setFont((100 * scale).toFixed(2) + 'px ' + EMOJI_FONT);
-      ctx.textAlign = 'center';
-      ctx.textBaseline = 'alphabetic';
+      const shade = Math.min(1, (r + g + b) / 3);
+      const size = Math.max(1, Math.round(100 * scale));
+      const kept = glyphs.get(`${glyph}|${size}|${shade.toFixed(2)}`, () => {
+        const s = size / 100;
+        const pad = 2;
+        const c = offscreen((Math.max(box.w, box.left + box.right)) * s + 2 * pad, box.h * s + 2 * pad);
+        const g2 = c.getContext('2d');
+        g2.font = size + 'px ' + EMOJI_FONT;
+        g2.textBaseline = 'alphabetic';
+        if (shade < 0.99) g2.filter = `brightness(${shade})`;
+        g2.fillText(glyph, pad + box.left * s, pad + box.up * s);
+        return { canvas: c, pad, w: box.w * s, h: box.h * s, left: box.left * s };
+      });
       ctx.globalAlpha = Math.min(1, Math.max(0, a));
-      const shade = (r + g + b) / 3;
-      if (shade < 0.99) ctx.filter = `brightness(${shade})`;
-      ctx.fillText(glyph, x + w / 2, y + h / 2 + (box.up - box.down) * scale / 2);
-      if (shade < 0.99) ctx.filter = 'none';
+      ctx.drawImage(kept.canvas, Math.round(x + (w - kept.w) / 2 - kept.left - kept.pad),
+        Math.round(y + (h - kept.h) / 2 - kept.pad));
       ctx.globalAlpha = 1;
-      ctx.textAlign = 'left';
     },
     // `y` is the top of the word's line.
     word(text, x, y, size, bold, r, g, b, a) {
       const m = metricsOf(bold, size);
-      setFont(textFont(bold, size));
-      ctx.textBaseline = 'alphabetic';
-      ctx.fillStyle = colour(r, g, b, a);
-      ctx.fillText(text, x, y + m.ascent);
+      const fill = colour(r, g, b, 1);
+      const kept = words.get(`${bold ? 'b' : 'r'}${size}|${fill}|${text}`, () => {
+        const f = textFont(bold, size);
+        setFont(f);
+        const t = ctx.measureText(text);
+        const pad = Math.ceil(size * 0.3); // italics and accents reach past the advance
+        const c = offscreen(t.width + 2 * pad, m.height + 2 * pad);
+        const g2 = c.getContext('2d');
+        g2.font = f;
+        g2.textBaseline = 'alphabetic';
+        g2.fillStyle = fill;
+        g2.fillText(text, pad, pad + m.ascent);
+        return { canvas: c, pad };
+      });
+      ctx.globalAlpha = Math.min(1, Math.max(0, a));
+      // Whole pixels: a copy at a fractional place would be resampled and blurred.
+      ctx.drawImage(kept.canvas, Math.round(x) - kept.pad, Math.round(y) - kept.pad);
+      ctx.globalAlpha = 1;
     },
     pushClip(x, y, w, h) {
       ctx.save();
@@ -195,6 +260,11 @@
       if (voice && voice.ended) voices.delete(id);
       return !!voice && !voice.ended;
     },
+    // For tests and tools: the audio context's state and the voices playing, with their volumes.
+    state() {
+      const playing = [...voices.values()].filter((v) => !v.ended);
+      return { context: audio ? audio.state : 'none', volumes: playing.map((v) => v.gain.gain.value) };
+    },
     pause(p) {
       soundPaused = !!p;
       if (!audio) return;
@@ -240,6 +310,17 @@
     notices,
     store: { sync() { Module.wwStore.sync(); } },
     openTab(url) { window.open(url, '_blank', 'noopener'); },
+    // An object of the game by path, its rectangle in CSS pixels of the page; null when not shown.
+    describe(path) {
+      if (!started) return null;
+      const at = Module._malloc(path.length * 4 + 1);
+      Module.stringToUTF8(path, at, path.length * 4 + 1);
+      const o = JSON.parse(Module.UTF8ToString(Module._ww_describe(at)));
+      Module._free(at);
+      if (o) for (const k of ['x', 'y', 'w', 'h']) o[k] /= dpr;
+      return o;
+    },
+    framesDrawn() { return started ? { whole: Module._ww_frames_whole(), partly: Module._ww_frames_partly() } : null; },
   };
 
   // ---- The game's size: the page above the menu, with its safe-area insets ----
@@ -276,9 +357,8 @@
   canvas.addEventListener('pointercancel', pointer(3));
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  let backPulse = false;
   window.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape' && started) { Module._ww_back(1); e.preventDefault(); }
+    if (e.key === 'Escape' && started && !e.repeat) { Module._ww_back(1); e.preventDefault(); }
   });
   window.addEventListener('keyup', (e) => {
     if (e.key === 'Escape' && started) Module._ww_back(0);
@@ -287,7 +367,7 @@
   history.replaceState({ wildwend: 'base' }, '');
   history.pushState({ wildwend: 'game' }, '');
   window.addEventListener('popstate', () => {
-    backPulse = true;
+    if (started) { Module._ww_back(1); Module._ww_back(0); } // one press, seen by the next frame
     history.pushState({ wildwend: 'game' }, '');
   });
   function hidden() { if (started) Module._ww_hidden(document.hidden ? 1 : 0); }
@@ -305,9 +385,7 @@
   function frame(t) {
     const dt = last === null ? 1 / 60 : Math.min(0.1, Math.max(0, (t - last) / 1000));
     last = t;
-    if (backPulse) Module._ww_back(1);
     Module._ww_frame(dt);
-    if (backPulse) { Module._ww_back(0); backPulse = false; }
     if (!Module._ww_running()) { stopped(); return; }
     if (++frames === 1) {
       window.wwFirstFrame = performance.now();
@@ -354,7 +432,10 @@
   });
 
   // ---- The module ----
+  // ?seed=N fixes the game's random numbers (play-testing, tests).
+  const seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
+    arguments: seed !== null ? ['--seed', seed] : [],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     postRun: [() => {

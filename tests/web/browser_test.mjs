@@ -1,0 +1,189 @@
+// The browser build played in chromium at a phone's size (390x844, touch, device scale 3): a first
+// run through the tutorial's first visit, the progress kept across a reload and across a reload
+// with the network off, the save exported and imported, and a picture of the screen.
+//   node browser_test.mjs SITE [SCREENSHOT.png]   (the screen with the first visitor, at 390x844)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, phone, serve, sourceDir } from './browser_common.mjs';
+
+const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
+const shot = path.resolve(process.argv[3] || path.join(sourceDir, 'build/web/browser-test.png'));
+const start = new Date('2026-01-01T10:00:00');
+
+const server = await serve(site);
+const browser = await launch();
+const failures = [];
+try {
+  const context = await browser.newContext({ ...phone, acceptDownloads: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => failures.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') failures.push('console error: ' + m.text()); });
+  await page.clock.install({ time: start });
+
+  const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
+  const shown = async (p) => !!(await describe(p))?.shown;
+  const until = async (what, check, timeout = 10000) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      if (await check()) return;
+      if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  };
+  const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
+  const expectWallet = (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n))
+    .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); });
+  // A finger's tap on the middle of an object, as a phone's touch screen gives it.
+  const tap = async (p) => {
+    await until(p + ' to be shown', () => shown(p));
+    const o = await describe(p);
+    await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
+  };
+  const load = async (how) => {
+    await how();
+    await page.waitForFunction(() => document.body.dataset.frames === 'first' || document.body.dataset.frames === 'stopped');
+    assert.equal(await page.evaluate(() => document.body.dataset.frames), 'first', 'the game started');
+  };
+  const saved = () => page.evaluate(() => Module.wwStore.flushed());
+
+  // First run: the welcome, the first food bought.
+  // A fixed seed: the jobs on the board, and so the coins a visit pays, are the same every run.
+  await load(() => page.goto(server.url + '?seed=1'));
+  await expectWallet(500);
+  assert.ok(await shown('Notification-Wrapper'), 'the welcome notice is up');
+  assert.equal((await describe('notification-header-text')).text, 'Welcome!');
+  await tap('notification-ok-button');
+  await until('the welcome to close', async () => !(await shown('Notification-Wrapper')));
+  // The first touch starts the sound: the forest's tune plays, heard.
+  await until('the tune to play', async () => {
+    const s = await page.evaluate(() => wwPage.sound.state());
+    return s.context === 'running' && s.volumes.some((v) => v > 0);
+  });
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  await tap('Leaves/Buy-Button');
+  await expectWallet(430);
+  assert.ok(await shown('Level-Foods/Leaves'), 'the leaves lie at the forest');
+  await saved();
+
+  // Twenty minutes later the page is opened again: the first visit is paid and the visitor shown.
+  await page.clock.fastForward('20:00');
+  await load(() => page.reload());
+  await expectWallet(1030);
+  assert.ok(await shown('Level-Animals/SikaDeer'), 'the visitor is at the forest');
+  assert.ok(!(await shown('Level-Foods/Leaves')), 'the leaves are eaten');
+  await saved();
+
+  // The new-animal alert is closed with a tap, and the job-finished bubble goes by itself.
+  await tap('New-Photo-Alert');
+  await until('the alert to close', async () => !(await shown('New-Photo-Alert')));
+  await until('the job bubble to go', async () => !(await shown('Job-Finish-Noti')), 15000);
+  await page.waitForTimeout(300);
+  // The picture: drawn, and the wallet's number drawn in the wallet's place.
+  await page.screenshot({ path: shot, scale: 'css' });
+  const w = await describe('Money/Canvas/wallet');
+  const inside = await page.evaluate(({ x, y, w, h }) => {
+    const c = document.getElementById('game');
+    const g = c.getContext('2d');
+    const scale = c.width / c.getBoundingClientRect().width;
+    const all = g.getImageData(0, 0, c.width, c.height).data;
+    const part = g.getImageData(Math.round(x * scale), Math.round(y * scale), Math.round(w * scale), Math.round(h * scale)).data;
+    const colours = (d) => { const s = new Set(); for (let i = 0; i < d.length; i += 16) s.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]); return s.size; };
+    // The number is dark on the light wallet: count its dark pixels.
+    let dark = 0;
+    for (let i = 0; i < part.length; i += 4) if (part[i] + part[i + 1] + part[i + 2] < 200) dark++;
+    return { colours: colours(all), dark, size: part.length / 4 };
+  }, w);
+  assert.ok(inside.colours > 50, `the screen is drawn (${inside.colours} colours)`);
+  assert.ok(inside.dark > inside.size * 0.02, `the wallet's number is drawn in the wallet (${inside.dark} dark pixels)`);
+
+  // Offline: the service worker serves everything, and the progress is there.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await load(() => page.reload());
+  await expectWallet(1030);
+  assert.ok(!(await shown('Loading')), 'the forest is loaded offline');
+  await context.setOffline(false);
+
+  // Export: the file is the desktop's save file.
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export-save')]);
+  assert.equal(download.suggestedFilename(), 'wldw.wnd');
+  const exported = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wildwend-web-')), 'wldw.wnd');
+  await download.saveAs(exported);
+  const bytes = fs.readFileSync(exported);
+  assert.deepEqual([...bytes.subarray(0, 5)], [0, 1, 0, 0, 0], 'an MS-NRBF stream begins with its header');
+  const reader = path.join(sourceDir, 'build/dev/app/wildwend-save');
+  if (fs.existsSync(reader)) {
+    const dump = JSON.parse(execFileSync(reader, ['dump', exported], { encoding: 'utf8' }));
+    assert.equal(dump._wallet, 1030, 'the desktop reads the exported wallet');
+  }
+
+  // Play on, then import the exported file: the game goes back to it.
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  await tap('Leaves/Buy-Button');
+  await expectWallet(960);
+  await saved();
+  const importFile = async (file) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#import-save')]);
+    await chooser.setFiles(file);
+    await until('the page to answer', () => page.evaluate(() => !document.getElementById('message').hidden));
+    return page.evaluate(() => document.getElementById('message').textContent);
+  };
+  assert.match(await importFile(exported), /^Save imported/);
+  await page.evaluate(() => document.getElementById('message').hidden = true);
+  await expectWallet(1030);
+  assert.ok(!(await shown('Level-Foods/Leaves')), 'the imported game has no food lying');
+
+  // The stand-ins and the back key: a free-coins advert is the page's demonstration advert, which
+  // Escape skips (nothing paid); the browser's back gesture closes the shop, and the page stays.
+  await tap('store-icon');
+  await until('the store to open', () => shown('Store'));
+  await tap('Store-Promos/Area/Free-Coins/Button');
+  await until('the advert to show', () => shown('Advertisement-Canvas'));
+  await page.keyboard.press('Escape');
+  await until('the advert to be skipped', async () => !(await shown('Advertisement-Canvas')));
+  await expectWallet(1030);
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  const address = page.url();
+  await page.goBack();
+  await until('the back gesture to close the shop', async () => !(await shown('Food-Store')));
+  assert.equal(page.url(), address, 'the back gesture stays on the page');
+  assert.equal(await page.evaluate(() => document.body.dataset.frames), 'first', 'the game runs on');
+
+  // The contact link opens in a new tab (the maker's host answered here: the network is closed).
+  await context.route(/\/contact\//, (route) => route.fulfill({ contentType: 'text/plain', body: 'contact' }));
+  await tap('options-icon');
+  await until('the settings to open', () => shown('Settings'));
+  const [tab] = await Promise.all([context.waitForEvent('page'), tap('Support-Button')]);
+  await tab.waitForURL(/contact/, { waitUntil: 'commit' }).catch(() => {});
+  assert.match(tab.url(), /\/contact\/\?topic=wildwend$/);
+  await tab.close();
+  // The settings mute the tune, and unmute it.
+  const tune = () => page.evaluate(() => wwPage.sound.state().volumes);
+  await tap('mute-music');
+  await until('the tune to be muted', async () => (await tune()).every((v) => v === 0));
+  await tap('mute-music');
+  await until('the tune to be heard again', async () => (await tune()).some((v) => v > 0));
+  await page.keyboard.press('Escape');
+  await until('the settings to close', async () => !(await shown('Settings')));
+
+  // A damaged file is refused and changes nothing.
+  const damaged = exported.replace(/wldw\.wnd$/, 'damaged.wnd');
+  fs.writeFileSync(damaged, bytes.subarray(0, Math.floor(bytes.length / 2)));
+  assert.match(await importFile(damaged), /^Not imported, the save is unchanged: /);
+  await expectWallet(1030);
+  await saved();
+  await load(() => page.reload());
+  await expectWallet(1030);
+
+  assert.deepEqual(failures, []);
+  console.log(`browser test passed; the screen is in ${shot}`);
+} finally {
+  await browser.close();
+  server.stop();
+}
