@@ -61,6 +61,14 @@ Color Faded(Color c, float alpha) {
     return c;
 }
 
+// A button that cannot be pressed: its colours drained towards grey, and a little faded.
+Color Disabled(Color c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    constexpr float kDrain = 0.7f;
+    return {c.r + (grey - c.r) * kDrain, c.g + (grey - c.g) * kDrain, c.b + (grey - c.b) * kDrain,
+            c.a * 0.75f};
+}
+
 Color Tinted(Color c, const Color& tint) {
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
@@ -103,10 +111,11 @@ const DrawList& Engine::BuildDrawList() {
         Emitter emit(impl_->drawList);
         for (const DrawItem& item : impl_->items) {
             if (!Visible(item.drawn)) continue;
-            const bool pressed = item.button && item.button->pressed;
+            const bool pressed = item.pressed;
             if (const Image* image = item.image; image && image->color.a * item.alpha > 0) {
                 emit.ClipFor(item);
-                const Color color = Faded(image->color, item.alpha);
+                const Color color = item.disabled ? Disabled(Faded(image->color, item.alpha))
+                                                  : Faded(image->color, item.alpha);
                 if (image->sprite.empty()) {
                     FillRect& fill = emit.Next<FillRect>();
                     fill.rect = item.drawn;
@@ -140,7 +149,8 @@ const DrawList& Engine::BuildDrawList() {
                 detail::WriteDrawText(draw, *text, item.drawn,
                                       scale *
                                           (item.rect.height > 0 ? item.drawn.height / item.rect.height : 1));
-                draw.color = Faded(text->color, item.alpha);
+                draw.color =
+                    item.disabled ? Disabled(Faded(text->color, item.alpha)) : Faded(text->color, item.alpha);
             }
         }
         emit.CloseClip();

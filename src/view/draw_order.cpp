@@ -23,7 +23,8 @@ struct Walker {
     uint32_t sequence = 0;
     bool mixedOrders = false;
 
-    void Walk(Object& o, const Rect& parent, int order, const Rect* clip, const DrawMap& map) {
+    void Walk(Object& o, const Rect& parent, int order, const Rect* clip, const DrawMap& map, bool pressed,
+              bool disabled) {
         if (!o.IsShownSelf()) return;
         DrawItem item;
         item.object = &o;
@@ -79,6 +80,12 @@ struct Walker {
                           std::round(item.drawn.height)};
         item.alpha = moved.alpha;
         item.flip = moved.flip;
+        if (item.button) {
+            pressed = pressed || item.button->pressed;
+            disabled = disabled || !item.button->interactable;
+        }
+        item.pressed = pressed;
+        item.disabled = disabled;
         const Rect own = item.rect;
         Rect inner;
         if (item.scroll) {
@@ -87,7 +94,7 @@ struct Walker {
         }
         out.push_back(item);
         for (size_t i = 0; i < o.ChildCount(); ++i)
-            Walk(*o.ChildAt(i), own, order, clip, moved);
+            Walk(*o.ChildAt(i), own, order, clip, moved, pressed, disabled);
     }
 };
 
@@ -103,7 +110,7 @@ void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, DrawScra
     Walker walker{out, scratch.orders};
     for (const auto& scene : engine.Scenes())
         for (const auto& root : scene->Roots())
-            walker.Walk(*root, whole, 0, nullptr, DrawMap{});
+            walker.Walk(*root, whole, 0, nullptr, DrawMap{}, false, false);
     if (!walker.mixedOrders) return;
     // A higher layer over a lower one; equal layers keep scene order. A screen holds few
     // distinct layers, so a counting sort by layer keeps scene order without comparisons.

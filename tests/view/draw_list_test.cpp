@@ -1,11 +1,13 @@
 #include "engine_fixture.hpp"
 #include "view/animation_clip.hpp"
 #include "view/animator.hpp"
+#include "view/button.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
 #include "view/scroll_view.hpp"
 #include "view/text.hpp"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -189,6 +191,45 @@ TEST(AnimationClips, EachMotionAtAKnownMoment) {
         EXPECT_EQ(p.px, c.want.px);
         EXPECT_EQ(p.py, c.want.py);
     }
+}
+
+// A round button is often a clear hit area over its circle and icon: held, all of it looks
+// pressed; unpressable, all of it looks faded and grey.
+TEST_F(DrawListTest, AButtonsLookReachesThePicturesInsideIt) {
+    Object& button = Box(*root, "Button", {0, 0, 100, 100});
+    button.Get<Image>()->color.a = 0; // the clear hit area
+    Button& b = button.Add<Button>();
+    Object& circle = Box(button, "Circle", {10, 10, 80, 80});
+    circle.Get<Image>()->color = {0.2f, 0.6f, 1, 1};
+    Box(button, "Icon", {30, 30, 40, 40}, "emoji:✈️");
+
+    const auto looks = [&] {
+        std::vector<std::string> out;
+        for (const DrawCommand& c : engine.BuildDrawList().commands) {
+            std::ostringstream line;
+            if (const auto* f = std::get_if<FillRect>(&c))
+                line << "fill" << (f->pressed ? " pressed " : " ") << f->color.r << "," << f->color.g << ","
+                     << f->color.b << "," << f->color.a;
+            if (const auto* i = std::get_if<DrawImage>(&c))
+                line << "image" << (i->pressed ? " pressed " : " ") << i->color.a;
+            out.push_back(line.str());
+        }
+        return out;
+    };
+    EXPECT_EQ(looks(), (Log{"fill 0.2,0.6,1,1", "image 1"}));
+    b.pressed = true;
+    EXPECT_EQ(looks(), (Log{"fill pressed 0.2,0.6,1,1", "image pressed 1"}));
+    b.pressed = false;
+    b.interactable = false;
+    const Log faded = looks();
+    ASSERT_EQ(faded.size(), 2u);
+    EXPECT_NE(faded[0], "fill 0.2,0.6,1,1");
+    EXPECT_EQ(faded[1], "image 0.75");
+    // Drained towards its grey: the channels come closer together.
+    float r = 0, g = 0, bl = 0, a = 0;
+    std::sscanf(faded[0].c_str(), "fill %f,%f,%f,%f", &r, &g, &bl, &a);
+    EXPECT_LT(bl - r, 0.4f);
+    EXPECT_LT(a, 1.0f);
 }
 
 } // namespace
