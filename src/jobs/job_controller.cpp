@@ -4,7 +4,7 @@
 #include "jobs/job_finish_popup.hpp"
 #include "jobs/object_text.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 
@@ -108,12 +108,7 @@ bool JobController::IsJobBoardOpen() {
 }
 
 void JobController::Reset() {
-    rnd = nullptr;
-    JobGOs.clear();
-    JobBoard = {};
-    InnerPanel = {};
-    JobFinish = {};
-    AuthoredFinish = {};
+    state_ = {};
     JobFinishPopup::Reset();
 }
 

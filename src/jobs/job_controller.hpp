@@ -13,8 +13,20 @@
 
 namespace ww {
 
+// Everything JobController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct JobControllerState {
+    view::Random* rnd = nullptr;
+    std::vector<view::Handle<view::Object>> JobGOs; // in scene order
+    view::Handle<view::Object> JobBoard;
+    view::Handle<view::Object> InnerPanel;
+    view::Handle<view::Object> JobFinish;      // the job-finished popup, once it registered
+    view::Handle<view::Object> AuthoredFinish; // the popup as the screen has it
+};
+
 class JobController {
 public:
+    using State = JobControllerState;
+    static inline State state_;
     // A saved job with this text is broken and is replaced like an empty slot.
     static constexpr const char* kBrokenJobText =
         "An error has occured with this job, and hopefully it will go away soon.";
@@ -47,18 +59,18 @@ public:
 
     // The one generator of every job draw: the engine's random source, taken at InitJobs or at
     // the first draw before it.
-    static inline view::Random* rnd = nullptr;
+    static inline view::Random*& rnd = state_.rnd;
 
-    static inline std::vector<view::Handle<view::Object>> JobGOs; // in scene order
-    static inline view::Handle<view::Object> JobBoard;
-    static inline view::Handle<view::Object> InnerPanel;
-    static inline view::Handle<view::Object> JobFinish; // the job-finished popup, once it registered
+    static inline std::vector<view::Handle<view::Object>>& JobGOs = state_.JobGOs;
+    static inline view::Handle<view::Object>& JobBoard = state_.JobBoard;
+    static inline view::Handle<view::Object>& InnerPanel = state_.InnerPanel;
+    static inline view::Handle<view::Object>& JobFinish = state_.JobFinish;
 
     // The board and its notices from the board's size (start-up, and again for a new screen size).
     static void LayOutBoard();
 
 private:
-    static inline view::Handle<view::Object> AuthoredFinish; // the popup as the screen has it
+    static inline view::Handle<view::Object>& AuthoredFinish = state_.AuthoredFinish;
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);
 };
 

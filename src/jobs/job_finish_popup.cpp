@@ -92,7 +92,7 @@ void JobFinishPopup::QuickExitShown() {
 }
 
 void JobFinishPopup::Reset() {
-    JobsToShow.clear();
+    state_ = {};
 }
 
 } // namespace ww

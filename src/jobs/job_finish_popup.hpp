@@ -11,13 +11,20 @@
 
 namespace ww {
 
+// Everything JobFinishPopup holds, with its value before start-up; its Reset() assigns a fresh one.
+struct JobFinishPopupState {
+    std::vector<std::shared_ptr<Job>> JobsToShow;
+};
+
 class JobFinishPopup : public view::BehaviourT<JobFinishPopup> {
 public:
+    using State = JobFinishPopupState;
+    static inline State state_;
     static constexpr double kShowSeconds = 5.5;
     static constexpr double kQuickExitSeconds = 0.1;
 
     // Completed jobs waiting to be shown; CheckJobs appends, the popup takes from the back.
-    static inline std::vector<std::shared_ptr<Job>> JobsToShow;
+    static inline std::vector<std::shared_ptr<Job>>& JobsToShow = state_.JobsToShow;
 
     bool IsInitialized = false;
 

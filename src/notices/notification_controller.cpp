@@ -3,7 +3,7 @@
 #include "notices/new_photo_alert.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "settings/settings_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/animator.hpp"
 #include "view/button.hpp"
@@ -148,12 +148,7 @@ void NotificationController::CloseNewAnimalNoti() {
 }
 
 void NotificationController::Reset() {
-    notiWrapperPanel = notiWrapperInside = notiBackground = nullptr;
-    notiHeader = notiBody = notiButton = nullptr;
-    notiHeaderText = notiBodyText = notiButtonText = nullptr;
-    NewPhotoAlert = NewPhotoExample = NewPhotoInner = nullptr;
-    ButtonCaption = nullptr;
-    ResetSystemNotifications();
+    state_ = {};
 }
 
 } // namespace ww

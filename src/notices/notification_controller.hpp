@@ -13,8 +13,28 @@
 
 namespace ww {
 
+// Everything NotificationController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct NotificationControllerState {
+    view::Handle<view::Object> notiWrapperPanel;
+    view::Handle<view::Object> notiWrapperInside;
+    view::Handle<view::Object> notiBackground;
+    view::Handle<view::Object> notiHeader;
+    view::Handle<view::Object> notiBody;
+    view::Handle<view::Object> notiButton;
+    view::Handle<view::Text> notiHeaderText;
+    view::Handle<view::Text> notiBodyText;
+    view::Handle<view::Text> notiButtonText;
+    view::Handle<view::Object> NewPhotoAlert;
+    view::Handle<view::Object> NewPhotoExample;
+    view::Handle<view::Object> NewPhotoInner;
+    bool channelRegistered_ = false;
+    view::Handle<view::Object> ButtonCaption; // the button's text object
+};
+
 class NotificationController {
 public:
+    using State = NotificationControllerState;
+    static inline State state_;
     // Start-up: finds the notice's objects, wires the clicks, sizes the button, hides notice and alert.
     static void InitNotifications();
     // The notice's button from the safe area's width.
@@ -48,23 +68,22 @@ public:
     // The notice with its texts and button, and the new-animal alert with its photo's place.
     static view::ViewContract Contract();
 
-    static inline view::Handle<view::Object> notiWrapperPanel;
-    static inline view::Handle<view::Object> notiWrapperInside;
-    static inline view::Handle<view::Object> notiBackground;
-    static inline view::Handle<view::Object> notiHeader;
-    static inline view::Handle<view::Object> notiBody;
-    static inline view::Handle<view::Object> notiButton;
-    static inline view::Handle<view::Text> notiHeaderText;
-    static inline view::Handle<view::Text> notiBodyText;
-    static inline view::Handle<view::Text> notiButtonText;
-    static inline view::Handle<view::Object> NewPhotoAlert;
-    static inline view::Handle<view::Object> NewPhotoExample;
-    static inline view::Handle<view::Object> NewPhotoInner;
+    static inline view::Handle<view::Object>& notiWrapperPanel = state_.notiWrapperPanel;
+    static inline view::Handle<view::Object>& notiWrapperInside = state_.notiWrapperInside;
+    static inline view::Handle<view::Object>& notiBackground = state_.notiBackground;
+    static inline view::Handle<view::Object>& notiHeader = state_.notiHeader;
+    static inline view::Handle<view::Object>& notiBody = state_.notiBody;
+    static inline view::Handle<view::Object>& notiButton = state_.notiButton;
+    static inline view::Handle<view::Text>& notiHeaderText = state_.notiHeaderText;
+    static inline view::Handle<view::Text>& notiBodyText = state_.notiBodyText;
+    static inline view::Handle<view::Text>& notiButtonText = state_.notiButtonText;
+    static inline view::Handle<view::Object>& NewPhotoAlert = state_.NewPhotoAlert;
+    static inline view::Handle<view::Object>& NewPhotoExample = state_.NewPhotoExample;
+    static inline view::Handle<view::Object>& NewPhotoInner = state_.NewPhotoInner;
 
 private:
-    static void ResetSystemNotifications();
-    static inline bool channelRegistered_ = false;
-    static inline view::Handle<view::Object> ButtonCaption; // the button's text object
+    static inline bool& channelRegistered_ = state_.channelRegistered_;
+    static inline view::Handle<view::Object>& ButtonCaption = state_.ButtonCaption;
 };
 
 } // namespace ww

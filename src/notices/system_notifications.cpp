@@ -49,8 +49,4 @@ void NotificationController::ScheduleSystemNotification() {
     }
 }
 
-void NotificationController::ResetSystemNotifications() {
-    channelRegistered_ = false;
-}
-
 } // namespace ww

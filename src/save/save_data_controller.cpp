@@ -7,7 +7,7 @@
 #include "save/wrapping_sum.hpp"
 #include "scrapbook/collection_update.hpp"
 #include "settings/settings_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "scenery/fiji_waves.hpp"
 
 #include "scenery/scenery_screen.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/object.hpp"
 
 #include <cmath>

@@ -5,8 +5,9 @@
 #include "scrapbook/scrapbook_controller.hpp"
 #include "scrapbook/scrapbook_parts.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 #include "view/text.hpp"
 
@@ -75,6 +76,7 @@ void ScrapbookController::InitCollections() {
         view::Object& tile = tileTemplate.CopyUnder(content);
         tile.SetName(collection.Name());
         tile.SetOffsetMax({0, -float(i) * S / 1.3f});
+        view::TakeDrawnSize(tile); // its header is measured as drawn
         SetText(tile, "Header/Title", collection.Name());
         SectionPart(tile, "Photo Area/Viewport/Content")
             .SetOffsetMax({float(collection.AnimalIDs().size()) * S / 2.25f, 0});

@@ -1,7 +1,7 @@
 #include "scrapbook/scrapbook_controller.hpp"
 
 #include "scrapbook/scrapbook_parts.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <algorithm>
@@ -127,6 +127,10 @@ void ScrapbookController::LayOutScrapbook() {
           {0.4f * S, -S / 5});
     Place(RequireObject("Scrapbook-Menu/Collections-Button", kScrapbookWho),
           {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
+    // The cover's title is authored above the gallery button of the 750-wide screen: it follows
+    // the buttons, which are laid out from the screen's width.
+    if (view::Object* cover = view::Current().FindIncludingHidden("Scrapbook-Menu/Cover"))
+        Place(*cover, {-0.4f * S, -0.164427f * S}, {0.4f * S, -0.071147f * S});
 }
 
 void ScrapbookController::LayOutScrapbookAgain() {
@@ -196,16 +200,7 @@ void ScrapbookController::SwitchGallerySection(bool isLeft) {
 }
 
 void ScrapbookController::Reset() {
-    PhotographTemplates.clear();
-    GallerySections.clear();
-    AvailableGallerySections.clear();
-    PhotographMins.clear();
-    PhotographMaxs.clear();
-    CompletionStars.clear();
-    GalleryPhotoExample = DetailPhotoExample = nullptr;
-    Scrapbook = Collections = Gallery = Details = ScrapbookMenu = nullptr;
-    DetailAppearances = DetailInfo = DetailDescription = nullptr;
-    Stickers.clear();
+    state_ = {};
 }
 
 } // namespace ww

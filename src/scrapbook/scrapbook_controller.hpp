@@ -6,7 +6,7 @@
 
 #include "catalogue/animal.hpp"
 #include "catalogue/collection.hpp"
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/geometry.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"
@@ -22,36 +22,60 @@ namespace view {
 class Registry;
 }
 
+// Everything ScrapbookController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct ScrapbookControllerState {
+    UITemplates PhotographTemplates;
+    std::vector<view::Handle<view::Object>> GallerySections;
+    std::vector<view::Handle<view::Object>> AvailableGallerySections;
+    std::vector<view::Vector2> PhotographMins;
+    std::vector<view::Vector2> PhotographMaxs;
+    view::Handle<view::Object> GalleryPhotoExample;
+    view::Handle<view::Object> DetailPhotoExample;
+    std::map<std::string, view::Handle<view::Object>> CompletionStars;
+    view::Handle<view::Object> Scrapbook;
+    view::Handle<view::Object> Collections;
+    view::Handle<view::Object> Gallery;
+    view::Handle<view::Object> Details;
+    view::Handle<view::Object> ScrapbookMenu;
+    view::Handle<view::Text> DetailAppearances;
+    view::Handle<view::Text> DetailInfo;
+    view::Handle<view::Text> DetailDescription;
+    std::vector<view::Handle<view::Object>> Stickers;
+};
+
 class ScrapbookController {
 public:
+    using State = ScrapbookControllerState;
+    static inline State state_;
     // A section holds this many photographs, and a gold star needs exactly this many animals met.
     static constexpr int kSectionSlots = 8;
 
     // The catalogue's photograph list; a photograph is the first whose name contains an animal's
     // or destination's identifier name.
-    static inline UITemplates PhotographTemplates;
+    static inline UITemplates& PhotographTemplates = state_.PhotographTemplates;
 
     // Every object tagged "Gallery-Section", each named after a destination, in scene order.
-    static inline std::vector<view::Handle<view::Object>> GallerySections;
+    static inline std::vector<view::Handle<view::Object>>& GallerySections = state_.GallerySections;
     // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
-    static inline std::vector<view::Handle<view::Object>> AvailableGallerySections;
+    static inline std::vector<view::Handle<view::Object>>& AvailableGallerySections =
+        state_.AvailableGallerySections;
     // The offsets of photograph slot 0..7: two columns, four rows.
-    static inline std::vector<view::Vector2> PhotographMins;
-    static inline std::vector<view::Vector2> PhotographMaxs;
-    static inline view::Handle<view::Object> GalleryPhotoExample;
-    static inline view::Handle<view::Object> DetailPhotoExample;
+    static inline std::vector<view::Vector2>& PhotographMins = state_.PhotographMins;
+    static inline std::vector<view::Vector2>& PhotographMaxs = state_.PhotographMaxs;
+    static inline view::Handle<view::Object>& GalleryPhotoExample = state_.GalleryPhotoExample;
+    static inline view::Handle<view::Object>& DetailPhotoExample = state_.DetailPhotoExample;
     // Each section's gold star, by section name.
-    static inline std::map<std::string, view::Handle<view::Object>> CompletionStars;
+    static inline std::map<std::string, view::Handle<view::Object>>& CompletionStars = state_.CompletionStars;
 
-    static inline view::Handle<view::Object> Scrapbook;
-    static inline view::Handle<view::Object> Collections;
-    static inline view::Handle<view::Object> Gallery;
-    static inline view::Handle<view::Object> Details;
-    static inline view::Handle<view::Object> ScrapbookMenu;
-    static inline view::Handle<view::Text> DetailAppearances;
-    static inline view::Handle<view::Text> DetailInfo;
-    static inline view::Handle<view::Text> DetailDescription;
-    static inline std::vector<view::Handle<view::Object>> Stickers;
+    static inline view::Handle<view::Object>& Scrapbook = state_.Scrapbook;
+    static inline view::Handle<view::Object>& Collections = state_.Collections;
+    static inline view::Handle<view::Object>& Gallery = state_.Gallery;
+    static inline view::Handle<view::Object>& Details = state_.Details;
+    static inline view::Handle<view::Object>& ScrapbookMenu = state_.ScrapbookMenu;
+    static inline view::Handle<view::Text>& DetailAppearances = state_.DetailAppearances;
+    static inline view::Handle<view::Text>& DetailInfo = state_.DetailInfo;
+    static inline view::Handle<view::Text>& DetailDescription = state_.DetailDescription;
+    static inline std::vector<view::Handle<view::Object>>& Stickers = state_.Stickers;
 
     // The pages, the photographs' places, and each gallery section with its parts.
     static view::ViewContract Contract();
@@ -95,7 +119,5 @@ public:
     static void Reset();
 };
 
-// The scrapbook's behaviours and the operations its buttons call.
-void RegisterScrapbook(view::Registry& registry);
 
 } // namespace ww

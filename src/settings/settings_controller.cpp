@@ -7,7 +7,7 @@
 #include "settings/contact_button.hpp"
 #include "settings/settings_layout.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/button.hpp"
@@ -260,21 +260,8 @@ bool SettingsController::IsPrivacyPolicyOpen() {
 }
 
 void SettingsController::Reset() {
-    HideStore.reset();
-    HideAnimalFX.reset();
-    MuteSFX.reset();
-    MuteMusic.reset();
-    DisableAnimations.reset();
-    SettingsGOs.clear();
-    SettingsPanel = nullptr;
-    StoreButton = nullptr;
-    PrivacyPolicy = nullptr;
-    IsTryingToReset = false;
+    state_ = {};
 }
 
-void RegisterSettings(view::Registry& registry) {
-    registry.AddContract(&SettingsController::Contract);
-    registry.AddOperation("ContactButton.OpenUrl", [](const std::string&) { ContactButton::OpenUrl(); });
-}
 
 } // namespace ww

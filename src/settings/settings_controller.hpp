@@ -12,8 +12,24 @@
 
 namespace ww {
 
+// Everything SettingsController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct SettingsControllerState {
+    std::shared_ptr<Setting> HideStore;
+    std::shared_ptr<Setting> HideAnimalFX;
+    std::shared_ptr<Setting> MuteSFX;
+    std::shared_ptr<Setting> MuteMusic;
+    std::shared_ptr<Setting> DisableAnimations;
+    std::vector<view::Handle<view::Object>> SettingsGOs; // the eight rows, top to bottom
+    view::Handle<view::Object> SettingsPanel;
+    view::Handle<view::Object> StoreButton;
+    view::Handle<view::Object> PrivacyPolicy;
+    bool IsTryingToReset = false;
+};
+
 class SettingsController {
 public:
+    using State = SettingsControllerState;
+    static inline State state_;
     // Binds the five settings to the saved game's very records, lays the screen out, adds its
     // handlers and hides it.
     static void InitSettings();
@@ -40,17 +56,17 @@ public:
     static bool IsPrivacyPolicyOpen();
     static void Reset();
 
-    static inline std::shared_ptr<Setting> HideStore;
-    static inline std::shared_ptr<Setting> HideAnimalFX;
-    static inline std::shared_ptr<Setting> MuteSFX;
-    static inline std::shared_ptr<Setting> MuteMusic;
-    static inline std::shared_ptr<Setting> DisableAnimations;
+    static inline std::shared_ptr<Setting>& HideStore = state_.HideStore;
+    static inline std::shared_ptr<Setting>& HideAnimalFX = state_.HideAnimalFX;
+    static inline std::shared_ptr<Setting>& MuteSFX = state_.MuteSFX;
+    static inline std::shared_ptr<Setting>& MuteMusic = state_.MuteMusic;
+    static inline std::shared_ptr<Setting>& DisableAnimations = state_.DisableAnimations;
 
-    static inline std::vector<view::Handle<view::Object>> SettingsGOs; // the eight rows, top to bottom
-    static inline view::Handle<view::Object> SettingsPanel;
-    static inline view::Handle<view::Object> StoreButton;
-    static inline view::Handle<view::Object> PrivacyPolicy;
-    static inline bool IsTryingToReset = false;
+    static inline std::vector<view::Handle<view::Object>>& SettingsGOs = state_.SettingsGOs;
+    static inline view::Handle<view::Object>& SettingsPanel = state_.SettingsPanel;
+    static inline view::Handle<view::Object>& StoreButton = state_.StoreButton;
+    static inline view::Handle<view::Object>& PrivacyPolicy = state_.PrivacyPolicy;
+    static inline bool& IsTryingToReset = state_.IsTryingToReset;
 
     // The settings screen, the store button it hides, and when the screen has its contents, every
     // row, toggle and button of them.
@@ -64,7 +80,5 @@ private:
     static void WireScreen();
 };
 
-// The settings screen's operations that authored buttons may call.
-void RegisterSettings(view::Registry& registry);
 
 } // namespace ww

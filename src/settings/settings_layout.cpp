@@ -1,6 +1,6 @@
 #include "settings/settings_layout.hpp"
 
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 
 namespace ww {
 

@@ -5,7 +5,7 @@
 #include "catalogue/destination.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/content_loader.hpp"
 #include "view/engine.hpp"
 

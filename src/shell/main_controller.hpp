@@ -3,18 +3,37 @@
 #pragma once
 
 #include "catalogue/data_aggregator.hpp"
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/behaviour.hpp"
 #include "view/object.hpp"
 #include "view/scene.hpp"
+#include "view/view_contract.hpp"
 
 #include <string>
 #include <vector>
 
 namespace ww {
 
+class MainController;
+
+// Everything MainController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct MainControllerState {
+    UITemplates StructureTemplates;
+    std::vector<view::Handle<view::Object>> SoundEffects;
+    view::Handle<view::Object> Loading;
+    bool IsSaveDataLoaded = false;
+    bool IsWaiting = false;
+    bool IsUnpaused = false;
+    float MusicBPM = 60.0f;
+    bool IsFirstFrame = false;
+    view::Handle<MainController> Instance;
+    ww::DataAggregator Catalogue;
+};
+
 class MainController : public view::BehaviourT<MainController> {
 public:
+    using State = MainControllerState;
+    static inline State state_;
     // The catalogue file, relative to the content folder.
     std::string DataCollection = "catalogue.json";
 
@@ -27,6 +46,16 @@ public:
     void StartUp();
     void FrameStep();
     // Runs for every scene that loads after start-up; scenes that name no destination are left alone.
+    // One named step of the shell's orders; the name is what the call log records.
+    struct Step {
+        const char* name;
+        void (*run)(MainController&);
+    };
+    // Start-up's steps, in order.
+    static const std::vector<Step>& StartUpOrder();
+    // What the back key closes, front to back.
+    static const std::vector<Step>& BackKeyOrder();
+
     static void InitializeNewDestination(const view::Scene& scene);
     static bool IsOnMainScreen();
 
@@ -49,20 +78,22 @@ public:
     static void LayOutScreenAgain();
 
     static void Reset();
+    // The loading screen and the advert overlay start-up arms.
+    static view::ViewContract Contract();
 
-    static inline UITemplates StructureTemplates;
-    static inline std::vector<view::Object*> SoundEffects;
-    static inline view::Object* Loading = nullptr;
-    static inline bool IsSaveDataLoaded = false;
-    static inline bool IsWaiting = false;
-    static inline bool IsUnpaused = false;
-    static inline float MusicBPM = 60.0f;
-    static inline bool IsFirstFrame = false;
+    static inline UITemplates& StructureTemplates = state_.StructureTemplates;
+    static inline std::vector<view::Handle<view::Object>>& SoundEffects = state_.SoundEffects;
+    static inline view::Handle<view::Object>& Loading = state_.Loading;
+    static inline bool& IsSaveDataLoaded = state_.IsSaveDataLoaded;
+    static inline bool& IsWaiting = state_.IsWaiting;
+    static inline bool& IsUnpaused = state_.IsUnpaused;
+    static inline float& MusicBPM = state_.MusicBPM;
+    static inline bool& IsFirstFrame = state_.IsFirstFrame;
 
     // The one MainController of the main scene, on which the beat's timed calls run.
-    static inline MainController* Instance = nullptr;
+    static inline view::Handle<MainController>& Instance = state_.Instance;
     // The catalogue asset read at start-up; the published lists are copies of its lists.
-    static inline ww::DataAggregator Catalogue;
+    static inline ww::DataAggregator& Catalogue = state_.Catalogue;
 };
 
 } // namespace ww

@@ -4,7 +4,7 @@
 // safe area's y is its bottom inset (the origin is the lower-left corner): the top of the screen
 // keeps clear of the notch by the top inset, its bottom of the home bar by the bottom inset.
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 #include "view/screen_placement.hpp"
 

@@ -7,7 +7,7 @@ namespace ww {
 
 void MainController::PlaySFX(const std::string& pName) {
     for (view::Object* effect : SoundEffects) {
-        if (effect->Name() != pName) continue;
+        if (effect == nullptr || effect->Name() != pName) continue;
         // A muted sound still plays, unheard.
         if (auto* source = effect->Get<view::AudioSource>()) source->Play();
         return;
@@ -17,7 +17,8 @@ void MainController::PlaySFX(const std::string& pName) {
 void MainController::MuteSFX() {
     const bool mute = SettingsController::IsOn(SettingsController::MuteSFX);
     for (view::Object* effect : SoundEffects)
-        if (auto* source = effect->Get<view::AudioSource>()) source->mute = mute;
+        if (effect != nullptr)
+            if (auto* source = effect->Get<view::AudioSource>()) source->mute = mute;
 }
 
 } // namespace ww

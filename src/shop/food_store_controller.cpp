@@ -3,8 +3,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "shop/shop_rows.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -96,15 +96,9 @@ void LayOutFrame(float W, float H) {
         Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
 }
 
-// Gives a row the height it will be drawn with now, so that its parts are measured as drawn.
-void TakeDrawnHeight(view::Object& row) {
-    const view::Vector2 size = row.sizeDelta();
-    row.SetSizeDelta({size.x, size.y + DrawnHeight(row) - row.rect().height});
-}
-
 void PlaceFoodRow(view::Object& row, size_t index) {
     row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
-    TakeDrawnHeight(row);
+    view::TakeDrawnSize(row); // its parts are measured as drawn
     PlaceRowText(row);
 }
 
@@ -306,21 +300,7 @@ bool FoodStoreController::IsFoodStoreOnIncenses() {
 }
 
 void FoodStoreController::Reset() {
-    FoodsForDestination.clear();
-    FoodStore = nullptr;
-    FoodItems.clear();
-    DecorationItems.clear();
-    IncenseItems.clear();
-    ExoticIncenseButton = nullptr;
-    ExoticIncenseButtonText = nullptr;
-    SweetIncenseButton = nullptr;
-    SweetIncenseButtonText = nullptr;
-    FoodStoreFoodsPanel = nullptr;
-    FoodStoreDecorationsPanel = nullptr;
-    FoodStoreIncensePanel = nullptr;
-    FoodStoreFoodsButtonColor = nullptr;
-    FoodStoreDecorationsButtonColor = nullptr;
-    FoodStoreIncenseButtonColor = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

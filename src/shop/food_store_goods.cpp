@@ -5,7 +5,7 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "shop/shop_rows.hpp"
 #include "view/button.hpp"

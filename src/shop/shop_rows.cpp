@@ -1,6 +1,6 @@
 #include "shop/shop_rows.hpp"
 
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/object.hpp"
 
 namespace ww {

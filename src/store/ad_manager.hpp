@@ -8,15 +8,25 @@
 
 namespace ww {
 
+class AdManager;
+
+// Everything AdManager holds, with its value before start-up; its Reset() assigns a fresh one.
+struct AdManagerState {
+    bool IsReady = false;
+    view::Handle<AdManager> Listener;
+};
+
 class AdManager : public view::BehaviourT<AdManager> {
 public:
+    using State = AdManagerState;
+    static inline State state_;
     // The one placement the game shows its rewarded adverts in.
     static constexpr const char* kPlacement = "rewardedVideo";
 
     // False until start-up has hidden the overlay, so that no advert shows at scene load.
-    static inline bool IsReady = false;
+    static inline bool& IsReady = state_.IsReady;
     // The listener the advert service reports to; nullptr while none is registered.
-    static inline AdManager* Listener = nullptr;
+    static inline view::Handle<AdManager>& Listener = state_.Listener;
 
     // The game's identifier at the advert service, a setting of the build.
     std::string gameID;
@@ -27,10 +37,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    static void Reset() {
-        IsReady = false;
-        Listener = nullptr;
-    }
+    static void Reset() { state_ = {}; }
 };
 
 } // namespace ww

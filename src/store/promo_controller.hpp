@@ -8,12 +8,20 @@
 
 namespace ww {
 
+// Everything PromoController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct PromoControllerState {
+    view::Handle<view::Object> AdvertisementOverlay;
+    ww::PromoType PromoType = ww::PromoType::Null;
+};
+
 class PromoController {
 public:
+    using State = PromoControllerState;
+    static inline State state_;
     // "Advertisement-Canvas": shown while an advert is wanted or running.
-    static inline view::Object* AdvertisementOverlay = nullptr;
+    static inline view::Handle<view::Object>& AdvertisementOverlay = state_.AdvertisementOverlay;
     // The promotion the current advert pays for.
-    static inline ww::PromoType PromoType = ww::PromoType::Null;
+    static inline ww::PromoType& PromoType = state_.PromoType;
 
     // SaveData.PromoTimers itself.
     static List<std::shared_ptr<PromoTimer>>& PromoTimers();
@@ -25,10 +33,7 @@ public:
     // The advert has ended: pays the gift of a finished one.
     static void OnAdReturn(view::AdResult result);
 
-    static void Reset() {
-        AdvertisementOverlay = nullptr;
-        PromoType = ww::PromoType::Null;
-    }
+    static void Reset() { state_ = {}; }
 };
 
 } // namespace ww

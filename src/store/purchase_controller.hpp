@@ -11,8 +11,15 @@
 
 namespace ww {
 
+// Everything PurchaseController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct PurchaseControllerState {
+    view::Handle<view::Object> WaitingForPurchase;
+};
+
 class PurchaseController : public view::BehaviourT<PurchaseController> {
 public:
+    using State = PurchaseControllerState;
+    static inline State state_;
     static constexpr const char* CritterCoins_5000ID = "com.quillmere.wildwend.5000_crittercoins";
     static constexpr const char* CritterCoins_20000ID = "com.quillmere.wildwend.20000_crittercoins";
     static constexpr const char* CritterCoins_40000ID = "com.quillmere.wildwend.40000_crittercoins";
@@ -34,7 +41,7 @@ public:
     enum class ProcessingResult { Complete, Pending };
 
     // "Waiting-For-Purchase": shown while a purchase is under way.
-    static inline view::Handle<view::Object> WaitingForPurchase;
+    static inline view::Handle<view::Object>& WaitingForPurchase = state_.WaitingForPurchase;
     static view::ViewContract Contract();
 
     void Start() override;
@@ -51,7 +58,7 @@ public:
     static ProcessingResult ProcessPurchase(const std::string& productID);
     static void OnPurchaseFailed(const std::string& productID, view::PurchaseFailure reason);
 
-    static void Reset() { WaitingForPurchase = nullptr; }
+    static void Reset() { state_ = {}; }
 };
 
 } // namespace ww

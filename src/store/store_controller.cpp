@@ -1,14 +1,15 @@
 #include "store/store_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/incense_controller.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -73,11 +74,22 @@ void LayOutCoinPacks(float W) {
 }
 
 // Each promotion starts where the one above it ends.
+// The promotions one below the other under the title, each down to its authored lower edge.
+// Those edges are authored for the 750-wide phone; on a screen too short for them all, title and
+// rows share the height there is.
 void LayOutPromos() {
-    float top = Required("Store-Promos/Area/Title").offsetMin().y;
+    view::Object& title = Required("Store-Promos/Area/Title");
+    float lowest = title.offsetMin().y;
+    for (const char* promo : kPromos)
+        lowest = std::min(lowest, Required(std::string("Store-Promos/Area/") + promo).offsetMin().y);
+    const float room = Required("Store-Promos/Area").rect().height;
+    const float share = -lowest > room && lowest < 0 ? room / -lowest : 1.0f;
+    title.SetOffsetMin({title.offsetMin().x, title.offsetMin().y * share});
+    float top = title.offsetMin().y;
     for (const char* promo : kPromos) {
         view::Object& row = Required(std::string("Store-Promos/Area/") + promo);
         row.SetOffsetMax({0, top});
+        row.SetOffsetMin({row.offsetMin().x, row.offsetMin().y * share});
         top = row.offsetMin().y;
     }
 }
@@ -234,15 +246,7 @@ bool StoreController::IsStoreOnAreas() {
 }
 
 void StoreController::Reset() {
-    StoreMenu = {};
-    StoreCoinButtons.clear();
-    PromoInstantAnimalButton = {};
-    PromoExoticIncenseButton = {};
-    PromoSweetIncenseButton = {};
-    PromoFreeCoinsButton = {};
-    StorePromosSection = {};
-    StoreCoinsSection = {};
-    StoreAreasSection = {};
+    state_ = {};
     sectionTabs.clear();
 }
 

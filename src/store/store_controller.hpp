@@ -11,8 +11,23 @@
 
 namespace ww {
 
+// Everything StoreController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct StoreControllerState {
+    view::Handle<view::Object> StoreMenu;
+    std::vector<view::Handle<view::Object>> StoreCoinButtons;
+    view::Handle<view::Button> PromoInstantAnimalButton;
+    view::Handle<view::Button> PromoExoticIncenseButton;
+    view::Handle<view::Button> PromoSweetIncenseButton;
+    view::Handle<view::Button> PromoFreeCoinsButton;
+    view::Handle<view::Layer> StorePromosSection;
+    view::Handle<view::Layer> StoreCoinsSection;
+    view::Handle<view::Layer> StoreAreasSection;
+};
+
 class StoreController {
 public:
+    using State = StoreControllerState;
+    static inline State state_;
     static constexpr int kFrontSectionOrder = 851;
     static constexpr int kBackSectionOrder = 850;
 
@@ -36,15 +51,15 @@ public:
     // The store, its three sections with their tabs and areas, the promotions and the coin packs.
     static view::ViewContract Contract();
 
-    static inline view::Handle<view::Object> StoreMenu;
-    static inline std::vector<view::Handle<view::Object>> StoreCoinButtons;
-    static inline view::Handle<view::Button> PromoInstantAnimalButton;
-    static inline view::Handle<view::Button> PromoExoticIncenseButton;
-    static inline view::Handle<view::Button> PromoSweetIncenseButton;
-    static inline view::Handle<view::Button> PromoFreeCoinsButton;
-    static inline view::Handle<view::Layer> StorePromosSection;
-    static inline view::Handle<view::Layer> StoreCoinsSection;
-    static inline view::Handle<view::Layer> StoreAreasSection;
+    static inline view::Handle<view::Object>& StoreMenu = state_.StoreMenu;
+    static inline std::vector<view::Handle<view::Object>>& StoreCoinButtons = state_.StoreCoinButtons;
+    static inline view::Handle<view::Button>& PromoInstantAnimalButton = state_.PromoInstantAnimalButton;
+    static inline view::Handle<view::Button>& PromoExoticIncenseButton = state_.PromoExoticIncenseButton;
+    static inline view::Handle<view::Button>& PromoSweetIncenseButton = state_.PromoSweetIncenseButton;
+    static inline view::Handle<view::Button>& PromoFreeCoinsButton = state_.PromoFreeCoinsButton;
+    static inline view::Handle<view::Layer>& StorePromosSection = state_.StorePromosSection;
+    static inline view::Handle<view::Layer>& StoreCoinsSection = state_.StoreCoinsSection;
+    static inline view::Handle<view::Layer>& StoreAreasSection = state_.StoreAreasSection;
 };
 
 } // namespace ww

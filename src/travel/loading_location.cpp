@@ -24,9 +24,7 @@ void LoadingLocation::UpdateLoadingLocation(const std::string& pLocationName) {
 }
 
 void LoadingLocation::Reset() {
-    rt = nullptr;
-    text = nullptr;
-    pendingName_.reset();
+    state_ = {};
 }
 
 } // namespace ww

@@ -10,8 +10,17 @@
 
 namespace ww {
 
+// Everything LoadingLocation holds, with its value before start-up; its Reset() assigns a fresh one.
+struct LoadingLocationState {
+    view::Handle<view::Object> rt;
+    view::Handle<view::Text> text;
+    std::optional<std::string> pendingName_;
+};
+
 class LoadingLocation : public view::BehaviourT<LoadingLocation> {
 public:
+    using State = LoadingLocationState;
+    static inline State state_;
     void Start() override;
     void OnScreenChanged() override { Start(); } // laid out again from the new size
 
@@ -19,11 +28,11 @@ public:
     static void UpdateLoadingLocation(const std::string& pLocationName);
     static void Reset();
 
-    static inline view::Object* rt = nullptr;
-    static inline view::Text* text = nullptr;
+    static inline view::Handle<view::Object>& rt = state_.rt;
+    static inline view::Handle<view::Text>& text = state_.text;
 
 private:
-    static inline std::optional<std::string> pendingName_;
+    static inline std::optional<std::string>& pendingName_ = state_.pendingName_;
 };
 
 } // namespace ww

@@ -4,8 +4,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
-#include "shell/tabbed_popup.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "travel/loading_location.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
@@ -225,14 +225,7 @@ bool TravelController::IsPurchasable(DestinationID pDestinationID) {
 }
 
 void TravelController::Reset() {
-    TravelMenu = {};
-    TravelButtons.clear();
-    TravelBlockers.clear();
-    TravelBlockerButtons.clear();
-    TravelNormal = {};
-    TravelBonus = {};
-    TravelNormalTab = {};
-    TravelBonusTab = {};
+    state_ = {};
 }
 
 } // namespace ww

@@ -15,8 +15,22 @@
 
 namespace ww {
 
+// Everything TravelController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct TravelControllerState {
+    view::Handle<view::Object> TravelMenu;
+    std::vector<view::Handle<view::Object>> TravelButtons;
+    std::map<DestinationID, view::Handle<view::Object>> TravelBlockers;
+    std::map<DestinationID, view::Handle<view::Button>> TravelBlockerButtons;
+    view::Handle<view::Layer> TravelNormal;
+    view::Handle<view::Layer> TravelBonus;
+    view::Handle<view::Image> TravelNormalTab;
+    view::Handle<view::Image> TravelBonusTab;
+};
+
 class TravelController {
 public:
+    using State = TravelControllerState;
+    static inline State state_;
     // Every destination that can be bought costs the same.
     static constexpr int32_t kUnlockPrice = 5000;
     // Drawing orders of the list in front and the one behind it.
@@ -46,15 +60,16 @@ public:
     // of the catalogue, the two lists and their tabs.
     static view::ViewContract Contract();
 
-    static inline view::Handle<view::Object> TravelMenu;
-    static inline std::vector<view::Handle<view::Object>> TravelButtons;
-    static inline std::map<DestinationID, view::Handle<view::Object>> TravelBlockers;
-    static inline std::map<DestinationID, view::Handle<view::Button>> TravelBlockerButtons;
-    static inline view::Handle<view::Layer> TravelNormal;
-    static inline view::Handle<view::Layer> TravelBonus;
+    static inline view::Handle<view::Object>& TravelMenu = state_.TravelMenu;
+    static inline std::vector<view::Handle<view::Object>>& TravelButtons = state_.TravelButtons;
+    static inline std::map<DestinationID, view::Handle<view::Object>>& TravelBlockers = state_.TravelBlockers;
+    static inline std::map<DestinationID, view::Handle<view::Button>>& TravelBlockerButtons =
+        state_.TravelBlockerButtons;
+    static inline view::Handle<view::Layer>& TravelNormal = state_.TravelNormal;
+    static inline view::Handle<view::Layer>& TravelBonus = state_.TravelBonus;
     // The tabs, lit while their list is in front, as the shop's and the store's are.
-    static inline view::Handle<view::Image> TravelNormalTab;
-    static inline view::Handle<view::Image> TravelBonusTab;
+    static inline view::Handle<view::Image>& TravelNormalTab = state_.TravelNormalTab;
+    static inline view::Handle<view::Image>& TravelBonusTab = state_.TravelBonusTab;
 };
 
 } // namespace ww

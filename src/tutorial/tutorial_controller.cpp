@@ -4,7 +4,7 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_hours_later.hpp"
 #include "tutorial/tutorial_layout.hpp"
 #include "view/button.hpp"
@@ -66,6 +66,9 @@ view::ViewContract TutorialController::Contract() {
     if (!HasTutorialObjects()) return contract;
     for (const auto& [key, name] : kObjects)
         contract.AddKeyed(&TutorialGOs, key, name);
+    for (const char* bubble :
+         {"tutorial-1", "tutorial-2", "tutorial-3", "tutorial-4", "tutorial-5", "tutorial-6"})
+        contract.Expect("Text", bubble);
     contract.Expect("Money/Canvas/icon")
         .Add(&TutorialBG, "Tutorial-BG")
         .Add(&TutorialMask, "Tutorial-Mask")
@@ -167,18 +170,8 @@ void TutorialController::StopTutorial() {
 }
 
 void TutorialController::Reset() {
-    TutorialStage = 0;
-    IsActive = false;
-    TutorialGOs.clear();
-    TutorialPanel = nullptr;
-    TutorialBG = nullptr;
-    TutorialMask = nullptr;
-    MaskButton = nullptr;
+    state_ = {};
 }
 
-void RegisterTutorial(view::Registry& registry) {
-    registry.AddContract(&TutorialController::Contract);
-    registry.RegisterBehaviour<TutorialHoursLater>("TutorialHoursLater");
-}
 
 } // namespace ww

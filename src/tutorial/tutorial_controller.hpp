@@ -11,20 +11,33 @@
 
 namespace ww {
 
+// Everything TutorialController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct TutorialControllerState {
+    int TutorialStage = 0; // 0 before the first stage and after the last
+    bool IsActive = false;
+    std::map<int, view::Handle<view::Object>> TutorialGOs;
+    view::Handle<view::Object> TutorialPanel;
+    view::Handle<view::Object> TutorialBG;
+    view::Handle<view::Object> TutorialMask; // a tap moves it on
+    view::Handle<view::Button> MaskButton;   // the mask's, that moves the tutorial on
+};
+
 class TutorialController {
 public:
-    static inline int TutorialStage = 0; // 0 before the first stage and after the last
-    static inline bool IsActive = false;
+    using State = TutorialControllerState;
+    static inline State state_;
+    static inline int& TutorialStage = state_.TutorialStage;
+    static inline bool& IsActive = state_.IsActive;
     // 0 "tutorial-1", 1 "hour-later", 2 "tutorial-2" .. 6 "tutorial-6".
-    static inline std::map<int, view::Handle<view::Object>> TutorialGOs;
-    static inline view::Handle<view::Object> TutorialPanel;
-    static inline view::Handle<view::Object> TutorialBG;
-    static inline view::Handle<view::Object> TutorialMask; // a tap moves it on
+    static inline std::map<int, view::Handle<view::Object>>& TutorialGOs = state_.TutorialGOs;
+    static inline view::Handle<view::Object>& TutorialPanel = state_.TutorialPanel;
+    static inline view::Handle<view::Object>& TutorialBG = state_.TutorialBG;
+    static inline view::Handle<view::Object>& TutorialMask = state_.TutorialMask;
 
     // Drawing orders of the button and wallet layers outside the tutorial's pointer stages, and
     // above the tutorial's background during them.
     static constexpr int kButtonsOrder = 100;
-    static inline view::Handle<view::Button> MaskButton; // the mask's, that moves the tutorial on
+    static inline view::Handle<view::Button>& MaskButton = state_.MaskButton;
     static constexpr int kMoneyOrder = 400;
     static constexpr int kRaisedOrder = 1000;
 
@@ -43,7 +56,5 @@ public:
     static void Reset();
 };
 
-// The tutorial's behaviours that the main scene attaches.
-void RegisterTutorial(view::Registry& registry);
 
 } // namespace ww

@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_hours_later.hpp"
 
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "visits/animal_controller.hpp"
 

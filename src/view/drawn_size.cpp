@@ -19,4 +19,11 @@ Vector2 DrawnSize(const Object& object) {
     return {r.width, r.height};
 }
 
+void TakeDrawnSize(Object& object) {
+    const Vector2 drawn = DrawnSize(object);
+    const Rect r = object.rect();
+    const Vector2 size = object.sizeDelta();
+    object.SetSizeDelta({size.x + drawn.x - r.width, size.y + drawn.y - r.height});
+}
+
 } // namespace ww::view

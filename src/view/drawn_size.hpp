@@ -12,4 +12,8 @@ namespace ww::view {
 // height-controls-width) has acted; the rectangle's size for any other object.
 Vector2 DrawnSize(const Object& object);
 
+// Gives the object the size it will be drawn with now (around its pivot, as the layout pass
+// would), so that what is measured from it before that pass is measured as drawn.
+void TakeDrawnSize(Object& object);
+
 } // namespace ww::view

@@ -136,7 +136,10 @@ private:
             auto found = rects_.find(o);
             if (found == rects_.end() || !found->second->scroll) continue;
             view = found->second;
-            area = view->scroll->Reach();
+            // What is not part of the scrolled content (a caption of the viewport) stays put.
+            const Object* content = o->Child(view->scroll->content);
+            const bool scrolled = content && (content == item.object || IsAncestor(content, item.object));
+            area = scrolled ? view->scroll->Reach() : view->rect;
             return true;
         }
         return false;
@@ -205,6 +208,8 @@ private:
             const DrawItem& t = items[i];
             if (!t.text || t.text->text.empty() || !Positive(t.rect)) continue;
             const Vector2 centre{t.rect.x + t.rect.width / 2, t.rect.y + t.rect.height / 2};
+            // Words scrolled out of their view are judged by where they can be scrolled to.
+            if (t.clipped && !t.clip.Contains(centre)) continue;
             if (Behind(items, i, centre)) continue;
             if (const DrawItem* lid = Lid(items, t, centre))
                 Report(t, "text is hidden behind \"" + lid->object->Path() + "\"");
@@ -254,6 +259,34 @@ private:
 };
 
 } // namespace
+
+std::vector<LayoutFinding> AuditDrawList(const DrawList& list, float width, float height,
+                                         FontMetrics* metrics) {
+    std::vector<LayoutFinding> findings;
+    const Rect screen{0, 0, width, height};
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const std::string where = "command " + std::to_string(i + 1);
+        if (const auto* text = std::get_if<DrawText>(&list.commands[i])) {
+            std::string words;
+            for (const TextRun& run : text->runs)
+                words += run.text;
+            if (!Positive(text->rect)) {
+                findings.push_back({where, "a box of no size (" + Size(text->rect) + ") holds text"});
+                continue;
+            }
+            if (metrics && !LayOutText(*text, text->rect.width, text->rect.height, *metrics).fits)
+                findings.push_back({where, "text \"" + Excerpt(words) + "\" does not fit its box (" +
+                                               Size(text->rect) + ")"});
+            if (Overhang(text->rect, screen) > kSlack)
+                findings.push_back({where, "text \"" + Excerpt(words) + "\" reaches off the screen"});
+        } else if (const auto* fill = std::get_if<FillRect>(&list.commands[i])) {
+            if (Overhang(fill->rect, screen) > kSlack)
+                findings.push_back({where, "a panel reaches " + Pixels(Overhang(fill->rect, screen)) +
+                                               " px off the screen"});
+        }
+    }
+    return findings;
+}
 
 std::vector<LayoutFinding> AuditLayout(Engine& engine, FontMetrics* metrics) {
     engine.BuildDrawList();

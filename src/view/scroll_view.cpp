@@ -9,12 +9,16 @@ namespace ww::view {
 namespace {
 
 // The move along one axis that keeps content [start, start+size) covering the viewport
-// [viewStart, viewStart+viewSize); content no larger than the viewport does not scroll.
+// [viewStart, viewStart+viewSize), or, content no larger than the viewport, inside it (where it
+// already is, it stays put; where it reaches out of it, it can be brought in).
 float Clamp(float start, float size, float viewStart, float viewSize, float move) {
-    if (size <= viewSize) return 0;
-    const float lowest = viewStart + viewSize - size; // content's far edge at the viewport's
-    const float wanted = std::clamp(start + move, lowest, viewStart);
-    return wanted - start;
+    if (size > viewSize) {
+        const float lowest = viewStart + viewSize - size; // content's far edge at the viewport's
+        return std::clamp(start + move, lowest, viewStart) - start;
+    }
+    const float inside = viewStart + viewSize - size; // the highest start that keeps it inside
+    if (start >= viewStart && start <= inside) return 0;
+    return std::clamp(start + move, std::min(start, viewStart), std::max(start, inside)) - start;
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -44,8 +48,14 @@ Rect ScrollView::Reach() const {
     if (!target) return view;
     const Rect c = Extent(*target, target->WorldRect());
     Rect reach = view;
-    if (vertical && c.height > view.height) reach.y = c.y, reach.height = c.height;
-    if (horizontal && c.width > view.width) reach.x = c.x, reach.width = c.width;
+    if (vertical) {
+        const float low = std::min(view.y, c.y), high = std::max(view.yMax(), c.yMax());
+        reach.y = low, reach.height = high - low;
+    }
+    if (horizontal) {
+        const float low = std::min(view.x, c.x), high = std::max(view.xMax(), c.xMax());
+        reach.x = low, reach.width = high - low;
+    }
     return reach;
 }
 

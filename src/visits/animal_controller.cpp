@@ -221,6 +221,7 @@ void AnimalController::LayOutAnimals() {
     const float W = screen.safeArea.width, H = screen.safeArea.height;
     const float screenH = static_cast<float>(screen.height);
     for (view::Object* picture : AnimalGOs) {
+        if (picture == nullptr) continue;
         const float S = picture->rect().width / 750.0f * W;
         const float y = S + HeightFactor(picture->Name()) * screenH - H;
         picture->SetOffsetMin({W / 2 - S / 2, y});
@@ -231,21 +232,18 @@ void AnimalController::LayOutAnimals() {
 void AnimalController::UpdateAnimalGOs() {
     if (!animalGOsBuilt_) {
         CollectAnimalGOs();
-        std::erase_if(AnimalGOs, [](view::Object* o) { return o->Name() == "New-Animal"; });
+        std::erase_if(AnimalGOs, [](view::Object* o) { return o == nullptr || o->Name() == "New-Animal"; });
     }
     const std::string shown = CurrentAnimal != nullptr ? ToString(CurrentAnimal->ID()) : std::string();
-    const auto open = OpenSceneObjects();
+    // A picture of a scene since unloaded is gone.
     for (view::Object* picture : AnimalGOs) {
-        if (open.count(picture) == 0) continue;
+        if (picture == nullptr) continue;
         picture->SetShown(CurrentAnimal != nullptr && picture->Name() == shown);
     }
 }
 
 void AnimalController::Reset() {
-    CurrentAnimal = nullptr;
-    IsNew = false;
-    AnimalGOs.clear();
-    animalGOsBuilt_ = false;
+    state_ = {};
 }
 
 } // namespace ww

@@ -4,6 +4,7 @@
 
 #include "catalogue/animal.hpp"
 #include "save/save_data.hpp"
+#include "view/handle.hpp"
 
 #include <memory>
 #include <vector>
@@ -14,14 +15,24 @@ namespace view {
 class Object;
 }
 
+// Everything AnimalController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct AnimalControllerState {
+    const Animal* CurrentAnimal = nullptr;
+    bool IsNew = false;
+    std::vector<view::Handle<view::Object>> AnimalGOs;
+    bool animalGOsBuilt_ = false;
+};
+
 class AnimalController {
 public:
+    using State = AnimalControllerState;
+    static inline State state_;
     // The last visitor, shown on screen until the next visit, an expired food or a save reset.
-    static inline const Animal* CurrentAnimal = nullptr;
+    static inline const Animal*& CurrentAnimal = state_.CurrentAnimal;
     // Result of the last CheckIfNew.
-    static inline bool IsNew = false;
+    static inline bool& IsNew = state_.IsNew;
     // The animal pictures under "Level-Animals", each named after an animal identifier.
-    static inline std::vector<view::Object*> AnimalGOs;
+    static inline std::vector<view::Handle<view::Object>>& AnimalGOs = state_.AnimalGOs;
 
     // SaveData.AnimalKnowledges itself.
     static List<std::shared_ptr<AnimalKnowledge>>& AnimalKnowledges();
@@ -51,7 +62,7 @@ public:
     static void Reset();
 
 private:
-    static inline bool animalGOsBuilt_ = false;
+    static inline bool& animalGOsBuilt_ = state_.animalGOsBuilt_;
     static void CollectAnimalGOs();
 };
 

@@ -3,7 +3,7 @@
 #include "catalogue/decoration.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings/settings_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "view/engine.hpp"
 
@@ -98,10 +98,7 @@ void DestinationController::MuteMusic() {
 }
 
 void DestinationController::Reset() {
-    DecorationStatus.reset();
-    Background_Music = nullptr;
-    DefaultBackground = nullptr;
-    DecorationBackground = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

@@ -11,8 +11,18 @@
 
 namespace ww {
 
+// Everything DestinationController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct DestinationControllerState {
+    std::shared_ptr<ww::DecorationStatus> DecorationStatus;
+    view::Handle<view::AudioSource> Background_Music;
+    view::Handle<view::Object> DefaultBackground;
+    view::Handle<view::Object> DecorationBackground;
+};
+
 class DestinationController {
 public:
+    using State = DestinationControllerState;
+    static inline State state_;
     // Read through the saved game: the catalogue record named by SaveData.LastDestinationID, or
     // nullptr while no saved game is loaded or the name names no destination.
     static const Destination* CurrentDestination();
@@ -30,10 +40,10 @@ public:
     static void Reset();
 
     // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
-    static inline std::shared_ptr<ww::DecorationStatus> DecorationStatus;
-    static inline view::AudioSource* Background_Music = nullptr;
-    static inline view::Object* DefaultBackground = nullptr;
-    static inline view::Object* DecorationBackground = nullptr;
+    static inline std::shared_ptr<ww::DecorationStatus>& DecorationStatus = state_.DecorationStatus;
+    static inline view::Handle<view::AudioSource>& Background_Music = state_.Background_Music;
+    static inline view::Handle<view::Object>& DefaultBackground = state_.DefaultBackground;
+    static inline view::Handle<view::Object>& DecorationBackground = state_.DecorationBackground;
 };
 
 } // namespace ww

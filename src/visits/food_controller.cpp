@@ -19,14 +19,8 @@ List<std::shared_ptr<FoodStatus>>& FoodsPlaced() {
 
 } // namespace
 
-std::unordered_set<const view::Object*> OpenSceneObjects() {
-    std::unordered_set<const view::Object*> all;
-    view::Current().ForEachObject([&](view::Object& o) { all.insert(&o); });
-    return all;
-}
-
-std::vector<view::Object*> PicturesUnder(std::string_view levelName) {
-    std::vector<view::Object*> found;
+std::vector<view::Handle<view::Object>> PicturesUnder(std::string_view levelName) {
+    std::vector<view::Handle<view::Object>> found;
     view::Object* level = view::Current().FindIncludingHidden(levelName);
     if (level == nullptr) return found;
     // Depth-first pre-order, which is scene order.
@@ -34,7 +28,7 @@ std::vector<view::Object*> PicturesUnder(std::string_view levelName) {
     while (!stack.empty()) {
         view::Object* o = stack.back();
         stack.pop_back();
-        if (o->Name() != levelName) found.push_back(o);
+        if (o->Name() != levelName) found.emplace_back(*o);
         for (size_t i = o->ChildCount(); i-- > 0;)
             stack.push_back(o->ChildAt(i));
     }
@@ -51,6 +45,7 @@ void FoodController::LayOutFoods() {
     const view::Rect safe = view::Current().screen().safeArea;
     const float W = safe.width, H = safe.height;
     for (view::Object* food : FoodGOs) {
+        if (food == nullptr) continue;
         food->SetOffsetMin({W / 3, H - 25});
         food->SetOffsetMax({2 * W / 3, W / 3 - H + 25});
     }
@@ -79,9 +74,9 @@ void FoodController::UpdateFoods() {
 }
 
 void FoodController::UpdateFoodGOs() {
-    const auto open = OpenSceneObjects();
+    // A picture of a scene since unloaded is gone.
     for (view::Object* picture : FoodGOs) {
-        if (open.count(picture) == 0) continue;
+        if (picture == nullptr) continue;
         picture->SetShown(CurrentFood != nullptr && picture->Name() == CurrentFood->DisplayName());
     }
 }
@@ -106,10 +101,7 @@ void FoodController::MakeAppearanceInstant() {
 }
 
 void FoodController::Reset() {
-    CurrentFood = nullptr;
-    CurrentFoodStatus = nullptr;
-    SinceFoodPlacement = {};
-    FoodGOs.clear();
+    state_ = {};
 }
 
 } // namespace ww

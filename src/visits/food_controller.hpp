@@ -5,10 +5,11 @@
 #include "catalogue/food.hpp"
 #include "save/save_data.hpp"
 #include "view/date_time.hpp"
+#include "view/handle.hpp"
+#include "view/object.hpp"
 
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace ww {
@@ -17,15 +18,25 @@ namespace view {
 class Object;
 }
 
+// Everything FoodController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct FoodControllerState {
+    const Food* CurrentFood = nullptr;
+    std::shared_ptr<FoodStatus> CurrentFoodStatus;
+    view::TimeSpan SinceFoodPlacement{};
+    std::vector<view::Handle<view::Object>> FoodGOs;
+};
+
 class FoodController {
 public:
+    using State = FoodControllerState;
+    static inline State state_;
     // Set and cleared together. The status is the very record in SaveData.FoodsPlaced.
-    static inline const Food* CurrentFood = nullptr;
-    static inline std::shared_ptr<FoodStatus> CurrentFoodStatus;
+    static inline const Food*& CurrentFood = state_.CurrentFood;
+    static inline std::shared_ptr<FoodStatus>& CurrentFoodStatus = state_.CurrentFoodStatus;
     // Age of the placed food as of the last UpdateFoods or visit check; zero without food.
-    static inline view::TimeSpan SinceFoodPlacement{};
+    static inline view::TimeSpan& SinceFoodPlacement = state_.SinceFoodPlacement;
     // The food pictures under "Level-Foods", in scene order, each named after a food's DisplayName.
-    static inline std::vector<view::Object*> FoodGOs;
+    static inline std::vector<view::Handle<view::Object>>& FoodGOs = state_.FoodGOs;
 
     // Collects and lays out the food pictures of the destination scene that has just loaded.
     static void InitFoods();
@@ -49,12 +60,8 @@ template <class T> List<T>& SavedList(ListPtr<T>& list) {
     return *list;
 }
 
-// Every object of the open scenes, to tell whether one gathered earlier still exists (its scene
-// may have been unloaded since).
-std::unordered_set<const view::Object*> OpenSceneObjects();
-
 // The objects at any depth below the first object named `levelName` (hidden ones included), in
 // scene order, leaving out every object of that name; empty when there is no such object.
-std::vector<view::Object*> PicturesUnder(std::string_view levelName);
+std::vector<view::Handle<view::Object>> PicturesUnder(std::string_view levelName);
 
 } // namespace ww

@@ -140,11 +140,17 @@ void IncenseController::BuyIncense(IncenseType type) {
     MainController::PlaySFX("Kaching");
 }
 
-void IncenseController::InitIncenses() {
+view::ViewContract IncenseController::Contract() {
+    view::ViewContract contract("IncenseController");
     // Hidden ones too: the screen may be authored with the indicators already hidden.
-    const view::Engine& engine = view::Current();
-    ExoticIncenseIndicator = engine.FindIncludingHidden(kExoticIndicatorPath);
-    SweetIncenseIndicator = engine.FindIncludingHidden(kSweetIndicatorPath);
+    contract.Add(&ExoticIncenseIndicator, kExoticIndicatorPath, view::Need::Optional)
+        .Add(&SweetIncenseIndicator, kSweetIndicatorPath, view::Need::Optional)
+        .Add(&Wallet, "Money/Canvas", view::Need::Optional);
+    return contract;
+}
+
+void IncenseController::InitIncenses() {
+    Contract().Bind();
     LayOutIncenses();
     if (ExoticIncenseIndicator != nullptr)
         ExoticIncenseIndicator->Hide();
@@ -157,8 +163,7 @@ void IncenseController::InitIncenses() {
 }
 
 void IncenseController::LayOutIncenses() {
-    const view::Engine& engine = view::Current();
-    const view::Object* wallet = engine.FindIncludingHidden("Money/Canvas");
+    const view::Object* wallet = Wallet;
     const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
     const float W = view::Current().screen().safeArea.width;
     // The sweet indicator sits one row below the exotic one.
@@ -182,8 +187,7 @@ void IncenseController::ShowIncenses() {
 }
 
 void IncenseController::Reset() {
-    ExoticIncenseIndicator = nullptr;
-    SweetIncenseIndicator = nullptr;
+    state_ = {};
 }
 
 } // namespace ww

@@ -5,6 +5,7 @@
 
 #include "catalogue/ids.hpp"
 #include "save/save_data.hpp"
+#include "view/view_contract.hpp"
 
 #include <memory>
 #include <string>
@@ -16,16 +17,28 @@ namespace view {
 class Object;
 }
 
+// Everything IncenseController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct IncenseControllerState {
+    view::Handle<view::Object> ExoticIncenseIndicator;
+    view::Handle<view::Object> SweetIncenseIndicator;
+    view::Handle<view::Object> Wallet; // "Money/Canvas"
+};
+
 class IncenseController {
 public:
+    using State = IncenseControllerState;
+    static inline State state_;
     // Minutes an incense burns; the same for every record and not saved with it.
     static constexpr int Duration = 45;
 
     // Coins the shop asks for one incense.
     static constexpr int Price = 1500;
 
-    static inline view::Object* ExoticIncenseIndicator = nullptr;
-    static inline view::Object* SweetIncenseIndicator = nullptr;
+    static inline view::Handle<view::Object>& ExoticIncenseIndicator = state_.ExoticIncenseIndicator;
+    static inline view::Handle<view::Object>& SweetIncenseIndicator = state_.SweetIncenseIndicator;
+    // The two indicators, each optional, and the wallet they hang below.
+    static view::ViewContract Contract();
+    static inline view::Handle<view::Object>& Wallet = state_.Wallet;
 
     // SaveData.Incenses itself, every destination's records in the order they were lit.
     static List<std::shared_ptr<Incense>>& Incenses();

@@ -182,40 +182,14 @@ TEST_F(GameScenes, MainHasTheObjectsStartUpFindsShown) {
         EXPECT_EQ(engine_.FindAllByName(name).size(), 1u) << name;
 }
 
-// The menus set up by name at start-up: their root panels and the pages their set-up names.
-TEST_F(GameScenes, MainHasTheMenusRootPanels) {
+// Every object each screen declares it needs from the main scene, its menus' pages included.
+TEST_F(GameScenes, MainHasEveryObjectTheScreensDeclare) {
     Load("Main");
-    for (const char* path : {"Travel",
-                             "Travel-Safe-Space",
-                             "Store",
-                             "Store-Safe-Space",
-                             "Job Board",
-                             "Job-Board-Canvas/Inner-Canvas",
-                             "Scrapbook",
-                             "Scrapbook-Safe-Space/Scrapbook-Menu",
-                             "Scrapbook-Menu/Gallery-Button",
-                             "Scrapbook-Menu/Collections-Button",
-                             "Scrapbook-Safe-Space/Gallery",
-                             "Gallery/back",
-                             "Scrapbook-Safe-Space/Collections",
-                             "Collections/Header/back",
-                             "Scrapbook-Safe-Space/Animal-Details",
-                             "Animal-Details/back",
-                             "Settings",
-                             "Tutorial",
-                             "Tutorial-BG",
-                             "Tutorial-Mask",
-                             "tutorial-1",
-                             "tutorial-1/Text",
-                             "hour-later",
-                             "tutorial-2/Text",
-                             "tutorial-3/Text",
-                             "tutorial-4/Text",
-                             "tutorial-5/Text",
-                             "tutorial-6/Text",
-                             "Waiting-For-Purchase"}) {
-        SCOPED_TRACE(path);
-        EXPECT_NE(engine_.FindIncludingHidden(path), nullptr);
+    const auto& contracts = engine_.registry().Contracts();
+    EXPECT_GE(contracts.size(), 11u);
+    for (const auto& make : contracts) {
+        const view::ViewContract contract = make();
+        EXPECT_EQ(contract.Missing(), std::vector<std::string>{}) << contract.Who();
     }
 }
 

@@ -1,7 +1,7 @@
 // The destination shop: buying places the food (refunding the one it replaces), the goods of each
 // destination, and the tabs.
 
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"

@@ -8,7 +8,7 @@
 #include "scenery/clouds.hpp"
 #include "scenery/fiji_waves.hpp"
 #include "settings/settings_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 #include "view/test_services.hpp"
 

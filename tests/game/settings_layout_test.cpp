@@ -3,7 +3,7 @@
 #include "save/save_data_controller.hpp"
 #include "settings/settings_controller.hpp"
 #include "settings_booted_game.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 
 namespace ww::testing {
 namespace {

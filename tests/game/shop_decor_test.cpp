@@ -3,7 +3,7 @@
 
 #include "incense_booted_game.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/text.hpp"

@@ -5,7 +5,7 @@
 #include "game/travel_menu_fixture.hpp"
 #include "game/visit_fixture.hpp"
 #include "shell/main_controller.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/audio_source.hpp"

@@ -3,7 +3,7 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings_booted_game.hpp"
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/layer.hpp"
 #include "view/text.hpp"

@@ -48,8 +48,8 @@ TEST_F(VisitTest, ShowIncensesRemovesWhatBurntOutHereAndShowsWhatStillBurns) {
 
 TEST_F(VisitTest, TheIndicatorsStackBelowTheWalletAndStartHidden) {
     // The fixture's wallet panel is 80 high; W = 720.
-    const auto* exotic = IncenseController::ExoticIncenseIndicator;
-    const auto* sweet = IncenseController::SweetIncenseIndicator;
+    const view::Object* exotic = IncenseController::ExoticIncenseIndicator;
+    const view::Object* sweet = IncenseController::SweetIncenseIndicator;
     ASSERT_NE(exotic, nullptr);
     ASSERT_NE(sweet, nullptr);
     EXPECT_EQ(exotic->offsetMax(), (view::Vector2{240, -100}));

@@ -124,5 +124,45 @@ TEST_F(LayoutAudit, AScrollViewsChildrenCountWhereTheyCanBeScrolledTo) {
     EXPECT_EQ(scroll.Reach().y, -200);
 }
 
+// A short list that hangs out of its view (its rows reach past its own rectangle) can be dragged
+// in, and no further than where it lies wholly inside.
+TEST_F(LayoutAudit, AShortListReachingOutOfItsViewCanBeDraggedIn) {
+    Object& view = Panel(*root, "List", {100, 100, 300, 300});
+    ScrollView& scroll = view.Add<ScrollView>();
+    scroll.content = "Content";
+    Object& content = Add(view, "Content", {100, 200, 300, 150});
+    Panel(content, "Low-Row", {110, 50, 280, 100}); // the list spans 50..350: 300 high, 50 below
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    scroll.Scroll({0, 80});
+    EXPECT_EQ(content.WorldRect().y, 250); // moved up 50, until the row's bottom is the view's
+    scroll.Scroll({0, 80});
+    EXPECT_EQ(content.WorldRect().y, 250); // inside now: it stays put
+}
+
+// A back end's own drawing (its stand-ins) is checked by command.
+TEST_F(LayoutAudit, ABackEndsOwnDrawingIsCheckedCommandByCommand) {
+    auto text = [](Rect r, std::string words) {
+        DrawText t;
+        t.rect = r;
+        t.runs = {TextRun{std::move(words), false, std::nullopt}};
+        t.fontSize = 20;
+        t.shrinkToFit = false;
+        return t;
+    };
+    DrawList list;
+    list.commands.push_back(FillRect{{0, 0, 750, 1334}, {0, 0, 0, 0.5f}, 0, false, false});
+    list.commands.push_back(text({100, 100, 300, 40}, "Skip"));            // fits
+    list.commands.push_back(text({100, 200, 60, 20}, "Confirm purchase")); // too long
+    list.commands.push_back(text({700, 300, 100, 40}, "Close"));           // off the right edge
+    list.commands.push_back(FillRect{{-40, 500, 200, 100}, {1, 1, 1, 1}, 0, false, false});
+    std::vector<std::string> found;
+    for (const LayoutFinding& f : AuditDrawList(list, 750, 1334, &metrics))
+        found.push_back(f.path + ": " + f.problem);
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"command 3: text \"Confirm purchase\" does not fit its box (60x20)",
+                                        "command 4: text \"Close\" reaches off the screen",
+                                        "command 5: a panel reaches 40 px off the screen"}));
+}
+
 } // namespace
 } // namespace ww::view

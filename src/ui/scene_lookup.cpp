@@ -1,4 +1,4 @@
-#include "shell/scene_lookup.hpp"
+#include "ui/scene_lookup.hpp"
 
 #include "view/engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "shell/ui_templates.hpp"
+#include "ui/ui_templates.hpp"
 
 #include "view/content_loader.hpp"
 #include "view/engine.hpp"
