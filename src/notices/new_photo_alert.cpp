@@ -1,6 +1,7 @@
 #include "notices/new_photo_alert.hpp"
 
 #include "jobs/job_controller.hpp"
+#include "shell/main_controller.hpp"
 #include "view/object.hpp"
 
 namespace ww {
@@ -21,6 +22,8 @@ void NewPhotoAlert::OnEnable() {
         a->SetBool("Exit", false);
         if (!a->defaultState.empty()) a->Play(a->defaultState);
     }
+    // A new animal is celebrated; the scene's own start-up showing it is not one.
+    if (MainController::IsSaveDataLoaded) MainController::PlaySFX("Fanfare");
 }
 
 void NewPhotoAlert::Update() {

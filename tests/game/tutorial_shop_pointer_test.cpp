@@ -44,6 +44,7 @@ struct PointerGame {
 TEST(TutorialShopPointer, NotDrawnOverTheOpenShopAndDrawnAsBeforeOnceItCloses) {
     PointerGame game;
     game.Do("frame 2");
+    game.Do("wait 1.5"); // the loading screen's hold
     game.Do("click notification-ok-button");
     game.Do("frame 1");
     const std::optional<view::FillRect> before = game.Bubble();
