@@ -1,10 +1,10 @@
 #include "store/store_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "ui/scene_lookup.hpp"
-#include "ui/tabbed_popup.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/incense_controller.hpp"

@@ -3,8 +3,8 @@
 #include "catalogue/decoration.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings/settings_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <string>
