@@ -70,13 +70,8 @@ void WebApp::Boot() {
 
 void WebApp::Relayout() {
     engine_->screen() = placement_.screen;
-    // The start-up layout is in pixels of the screen it saw: run it again for the new size.
-    if (booted_ && MainController::IsSaveDataLoaded) {
-        MainController::SetupSafeSpaces();
-        MainController::SetupCloseButtons();
-        MainController::SetupButtonColumns();
-        MainController::SetupWallet();
-    }
+    // The layout is in pixels of the screen it saw: lay it all out again for the new size.
+    if (booted_) MainController::LayOutScreenAgain();
 }
 
 void WebApp::Resize(int width, int height, PageInsets insets) {
