@@ -26,6 +26,7 @@ struct DrawImage {
     std::string sprite; // "emoji:<glyph>", "shape:<name>"
     Color color;
     bool pressed = false;
+    bool flip = false; // mirrored left to right
 };
 
 struct DrawText {
