@@ -11,6 +11,7 @@
 #ifdef WW_HAVE_DESKTOP
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/measuring_fonts.hpp"
+#include "platform/desktop/stand_ins.hpp"
 #endif
 #include "platform/headless/layout_tour.hpp"
 
@@ -98,7 +99,23 @@ int CheckLayout(const ww::LaunchOptions& options) {
     try {
 #ifdef WW_HAVE_DESKTOP
         ww::desktop::MeasuringFonts fonts;
-        return ww::platform::RunLayoutCheck(options, &fonts.metrics(), std::cout);
+        // The window's own stand-ins for the advert and the store, as a player sees them.
+        const auto standIns = [](const ww::view::Screen& screen) {
+            std::vector<std::pair<std::string, ww::view::DrawList>> drawn;
+            ww::desktop::AdvertStandIn advert;
+            advert.Show("rewardedVideo", [](ww::view::AdResult) {});
+            drawn.emplace_back("advert stand-in", ww::view::DrawList{});
+            advert.Draw(drawn.back().second, screen);
+            ww::desktop::PurchaseStandIn store;
+            store.Initialize({"com.quillmere.wildwend.150000_crittercoins"});
+            store.Buy(
+                "com.quillmere.wildwend.150000_crittercoins", [](const std::string&) {},
+                [](const std::string&, ww::view::PurchaseFailure) {});
+            drawn.emplace_back("purchase stand-in", ww::view::DrawList{});
+            store.Draw(drawn.back().second, screen);
+            return drawn;
+        };
+        return ww::platform::RunLayoutCheck(options, &fonts.metrics(), std::cout, standIns);
 #else
         return ww::platform::RunLayoutCheck(options, nullptr, std::cout);
 #endif

@@ -260,6 +260,34 @@ private:
 
 } // namespace
 
+std::vector<LayoutFinding> AuditDrawList(const DrawList& list, float width, float height,
+                                         FontMetrics* metrics) {
+    std::vector<LayoutFinding> findings;
+    const Rect screen{0, 0, width, height};
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const std::string where = "command " + std::to_string(i + 1);
+        if (const auto* text = std::get_if<DrawText>(&list.commands[i])) {
+            std::string words;
+            for (const TextRun& run : text->runs)
+                words += run.text;
+            if (!Positive(text->rect)) {
+                findings.push_back({where, "a box of no size (" + Size(text->rect) + ") holds text"});
+                continue;
+            }
+            if (metrics && !LayOutText(*text, text->rect.width, text->rect.height, *metrics).fits)
+                findings.push_back({where, "text \"" + Excerpt(words) + "\" does not fit its box (" +
+                                               Size(text->rect) + ")"});
+            if (Overhang(text->rect, screen) > kSlack)
+                findings.push_back({where, "text \"" + Excerpt(words) + "\" reaches off the screen"});
+        } else if (const auto* fill = std::get_if<FillRect>(&list.commands[i])) {
+            if (Overhang(fill->rect, screen) > kSlack)
+                findings.push_back({where, "a panel reaches " + Pixels(Overhang(fill->rect, screen)) +
+                                               " px off the screen"});
+        }
+    }
+    return findings;
+}
+
 std::vector<LayoutFinding> AuditLayout(Engine& engine, FontMetrics* metrics) {
     engine.BuildDrawList();
     std::vector<DrawItem> items;

@@ -24,4 +24,9 @@ struct LayoutFinding {
 // ends lay it out (wrap and shrink included); without metrics text fit is not checked.
 std::vector<LayoutFinding> AuditLayout(Engine& engine, FontMetrics* metrics);
 
+// The same for a back end's own drawing over the game (its stand-ins): each text command fits its
+// box, and nothing reaches off a screen of `width` x `height`. Paths are "command N".
+std::vector<LayoutFinding> AuditDrawList(const DrawList& list, float width, float height,
+                                         FontMetrics* metrics);
+
 } // namespace ww::view

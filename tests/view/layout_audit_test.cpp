@@ -139,5 +139,30 @@ TEST_F(LayoutAudit, AShortListReachingOutOfItsViewCanBeDraggedIn) {
     EXPECT_EQ(content.WorldRect().y, 250); // inside now: it stays put
 }
 
+// A back end's own drawing (its stand-ins) is checked by command.
+TEST_F(LayoutAudit, ABackEndsOwnDrawingIsCheckedCommandByCommand) {
+    auto text = [](Rect r, std::string words) {
+        DrawText t;
+        t.rect = r;
+        t.runs = {TextRun{std::move(words), false, std::nullopt}};
+        t.fontSize = 20;
+        t.shrinkToFit = false;
+        return t;
+    };
+    DrawList list;
+    list.commands.push_back(FillRect{{0, 0, 750, 1334}, {0, 0, 0, 0.5f}, 0, false, false});
+    list.commands.push_back(text({100, 100, 300, 40}, "Skip"));            // fits
+    list.commands.push_back(text({100, 200, 60, 20}, "Confirm purchase")); // too long
+    list.commands.push_back(text({700, 300, 100, 40}, "Close"));           // off the right edge
+    list.commands.push_back(FillRect{{-40, 500, 200, 100}, {1, 1, 1, 1}, 0, false, false});
+    std::vector<std::string> found;
+    for (const LayoutFinding& f : AuditDrawList(list, 750, 1334, &metrics))
+        found.push_back(f.path + ": " + f.problem);
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"command 3: text \"Confirm purchase\" does not fit its box (60x20)",
+                                        "command 4: text \"Close\" reaches off the screen",
+                                        "command 5: a panel reaches 40 px off the screen"}));
+}
+
 } // namespace
 } // namespace ww::view

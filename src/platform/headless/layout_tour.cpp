@@ -12,6 +12,7 @@
 #include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
 #include "travel/travel_controller.hpp"
+#include "view/screen_placement.hpp"
 #include "view/scroll_view.hpp"
 #include "visits/destination_controller.hpp"
 
@@ -225,9 +226,20 @@ TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics) 
     return Tour(options, metrics).Run();
 }
 
-int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out) {
+int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out,
+                   const OwnDrawing& ownDrawing) {
     const std::string size = SizeLabel(options);
-    const TourResult result = TourLayout(options, metrics);
+    TourResult result = TourLayout(options, metrics);
+    if (ownDrawing) {
+        const ScreenSize window = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
+        const view::Screen screen = view::PlaceScreen(window.width, window.height, options.safeArea).screen;
+        for (const auto& [name, list] : ownDrawing(screen)) {
+            result.screens.push_back(name);
+            for (view::LayoutFinding& f :
+                 view::AuditDrawList(list, float(screen.width), float(screen.height), metrics))
+                result.findings.push_back({name, std::move(f)});
+        }
+    }
     for (const ScreenFinding& f : result.findings)
         out << size << " " << f.screen << ": " << f.finding.path << ": " << f.finding.problem << "\n";
     if (!result.stuck.empty()) out << size << " the tour is stuck " << result.stuck << "\n";

@@ -6,9 +6,12 @@
 
 #include "platform/launch_options.hpp"
 #include "view/layout_audit.hpp"
+#include "view/screen.hpp"
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ww::platform {
@@ -28,8 +31,13 @@ struct TourResult {
 // Without metrics, text fit is not checked.
 TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics);
 
+// What a back end draws over the game by itself (its advert and purchase stand-ins), by name, for
+// a game screen; checked with the tour.
+using OwnDrawing = std::function<std::vector<std::pair<std::string, view::DrawList>>(const view::Screen&)>;
+
 // `wildwend --headless --check-layout`: the tour's findings, one a line as "SIZE SCREEN: PATH:
 // PROBLEM", and a summary. 0 when nothing was found, 1 otherwise.
-int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out);
+int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out,
+                   const OwnDrawing& ownDrawing = {});
 
 } // namespace ww::platform
