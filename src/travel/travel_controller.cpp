@@ -4,9 +4,9 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
+#include "travel/loading_location.hpp"
 #include "ui/scene_lookup.hpp"
 #include "ui/tabbed_popup.hpp"
-#include "travel/loading_location.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 

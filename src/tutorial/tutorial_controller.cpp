@@ -4,9 +4,9 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_hours_later.hpp"
 #include "tutorial/tutorial_layout.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
 #include "view/layer.hpp"
@@ -172,6 +172,5 @@ void TutorialController::StopTutorial() {
 void TutorialController::Reset() {
     state_ = {};
 }
-
 
 } // namespace ww
