@@ -1,4 +1,4 @@
-// The job board's behaviours and operations, by the names the scenes use.
+// The job board's behaviours, operations, tags and declared view.
 #pragma once
 
 #include "view/registry.hpp"
@@ -6,5 +6,7 @@
 namespace ww {
 
 void RegisterJobs(view::Registry& registry);
+// Every controller of the subsystem back to before start-up.
+void ResetJobs();
 
 } // namespace ww

@@ -14,4 +14,8 @@ void RegisterNotices(view::Registry& registry) {
     registry.AddContract(&NotificationController::Contract);
 }
 
+void ResetNotices() {
+    NotificationController::Reset();
+}
+
 } // namespace ww

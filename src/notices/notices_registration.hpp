@@ -1,4 +1,4 @@
-// The notices' behaviours, operations and declared view, by the names the scenes use.
+// The notices' behaviours, operations and declared view.
 #pragma once
 
 #include "view/registry.hpp"
@@ -6,5 +6,7 @@
 namespace ww {
 
 void RegisterNotices(view::Registry& registry);
+// Every controller of the subsystem back to before start-up.
+void ResetNotices();
 
 } // namespace ww

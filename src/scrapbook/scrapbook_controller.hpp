@@ -119,7 +119,5 @@ public:
     static void Reset();
 };
 
-// The scrapbook's behaviours and the operations its buttons call.
-void RegisterScrapbook(view::Registry& registry);
 
 } // namespace ww

@@ -1,3 +1,5 @@
+#include "scrapbook/scrapbook_registration.hpp"
+
 #include "scrapbook/scrapbook_controller.hpp"
 #include "scrapbook/scrapbook_sticker.hpp"
 #include "view/registry.hpp"
@@ -9,6 +11,12 @@ void RegisterScrapbook(view::Registry& registry) {
     registry.AddContract(&ScrapbookController::Contract);
     registry.AddOperation("ScrapbookController.BackOutScrapbook",
                           [](const std::string&) { ScrapbookController::BackOutScrapbook(); });
+    registry.AddTag("Gallery-Section");
+    registry.AddTag("Scrapbook-Sticker");
+}
+
+void ResetScrapbook() {
+    ScrapbookController::Reset();
 }
 
 } // namespace ww

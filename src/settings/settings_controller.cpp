@@ -263,9 +263,5 @@ void SettingsController::Reset() {
     state_ = {};
 }
 
-void RegisterSettings(view::Registry& registry) {
-    registry.AddContract(&SettingsController::Contract);
-    registry.AddOperation("ContactButton.OpenUrl", [](const std::string&) { ContactButton::OpenUrl(); });
-}
 
 } // namespace ww

@@ -80,7 +80,5 @@ private:
     static void WireScreen();
 };
 
-// The settings screen's operations that authored buttons may call.
-void RegisterSettings(view::Registry& registry);
 
 } // namespace ww

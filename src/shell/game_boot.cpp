@@ -2,34 +2,20 @@
 
 #include "catalogue/data_aggregator.hpp"
 #include "catalogue/destination.hpp"
-#include "jobs/job_controller.hpp"
 #include "jobs/jobs_registration.hpp"
 #include "notices/notices_registration.hpp"
-#include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "scenery/scenery_registration.hpp"
-#include "scrapbook/scrapbook_controller.hpp"
-#include "settings/settings_controller.hpp"
-#include "shell/main_controller.hpp"
-#include "shop/food_store_controller.hpp"
-#include "shop/visits_registration.hpp"
-#include "store/ad_manager.hpp"
-#include "store/promo_controller.hpp"
-#include "store/purchase_controller.hpp"
-#include "store/store_controller.hpp"
+#include "scrapbook/scrapbook_registration.hpp"
+#include "settings/settings_registration.hpp"
+#include "shell/shell_registration.hpp"
+#include "shop/shop_registration.hpp"
 #include "store/store_registration.hpp"
-#include "travel/loading_location.hpp"
-#include "travel/travel_controller.hpp"
 #include "travel/travel_registration.hpp"
-#include "tutorial/tutorial_controller.hpp"
+#include "tutorial/tutorial_registration.hpp"
 #include "view/content_loader.hpp"
-#include "visits/animal_controller.hpp"
-#include "visits/destination_controller.hpp"
-#include "visits/food_controller.hpp"
-#include "visits/incense_controller.hpp"
-#include "visits/visit_window_watch.hpp"
+#include "visits/visits_registration.hpp"
 
-#include <initializer_list>
 #include <optional>
 
 namespace ww {
@@ -47,69 +33,31 @@ std::optional<std::filesystem::path>& SceneFolderSlot() {
     return folder;
 }
 
-// An operation that takes no argument.
-view::Registry::Operation Plain(void (*op)()) {
-    return [op](const std::string&) { op(); };
-}
+// Every subsystem of the game: what its scenes may name, and its controllers' reset.
+struct Subsystem {
+    void (*registerIn)(view::Registry&);
+    void (*reset)();
+};
+
+constexpr Subsystem kSubsystems[] = {
+    {&RegisterShell, &ResetShell},         {nullptr, &SaveDataController::Reset},
+    {&RegisterVisits, &ResetVisits},       {&RegisterShop, &ResetShop},
+    {&RegisterTravel, &ResetTravel},       {&RegisterStore, &ResetStore},
+    {&RegisterNotices, &ResetNotices},     {&RegisterJobs, &ResetJobs},
+    {&RegisterScrapbook, &ResetScrapbook}, {&RegisterSettings, &ResetSettings},
+    {&RegisterTutorial, &ResetTutorial},   {&RegisterScenery, nullptr},
+};
 
 } // namespace
 
 void RegisterGame(view::Registry& registry) {
-    // Behaviours the scenes attach, by name.
-    registry.RegisterBehaviour<MainController>("MainController");
-    registry.AddContract(&MainController::Contract);
-    registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
-
-    // Operations authored buttons call.
-    registry.AddOperation("MainController.PlaySFX",
-                          [](const std::string& name) { MainController::PlaySFX(name); });
-    registry.AddOperation("DestinationController.SwitchDecoration",
-                          Plain(&DestinationController::SwitchDecoration));
-    registry.AddOperation("TravelController.CloseTravelMenu", Plain(&TravelController::CloseTravelMenu));
-    registry.AddOperation("StoreController.CloseStore", Plain(&StoreController::CloseStore));
-    registry.AddOperation("JobController.CloseJobBoard", Plain(&JobController::CloseJobBoard));
-    registry.AddOperation("SettingsController.BackOutSettings", Plain(&SettingsController::BackOutSettings));
-    registry.AddOperation("FoodStoreController.CloseFoodStore", Plain(&FoodStoreController::CloseFoodStore));
-    registry.AddOperation("TutorialController.ContinueTutorial",
-                          Plain(&TutorialController::ContinueTutorial));
-    RegisterNotices(registry);
-    RegisterVisits(registry);
-    RegisterTravel(registry);
-    RegisterStore(registry);
-    RegisterSettings(registry);
-    RegisterTutorial(registry);
-    RegisterScrapbook(registry);
-    RegisterJobs(registry);
-    RegisterScenery(registry);
-
-    // Tags the game looks objects up by.
-    for (const char* tag :
-         {"Safe-Space", "Close-Button", "UI-Button-TOP", "UI-Button-BOT", "Sound-Effect", "Food-Store-Food",
-          "Food-Store-Decoration", "Food-Store-Incense", "Gallery-Section", "Job-Notice", "Scrapbook-Sticker",
-          "Store-Coin", "Travel-Button", "travel-button"})
-        registry.AddTag(tag);
+    for (const Subsystem& subsystem : kSubsystems)
+        if (subsystem.registerIn) subsystem.registerIn(registry);
 }
 
 void ResetGame() {
-    MainController::Reset();
-    SaveDataController::Reset();
-    DestinationController::Reset();
-    FoodController::Reset();
-    AnimalController::Reset();
-    VisitWindowWatch::Reset();
-    IncenseController::Reset();
-    FoodStoreController::Reset();
-    TravelController::Reset();
-    LoadingLocation::Reset();
-    StoreController::Reset();
-    PromoController::Reset();
-    AdManager::Reset();
-    PurchaseController::Reset();
-    NotificationController::Reset();
-    JobController::Reset();
-    ScrapbookController::Reset();
-    SettingsController::Reset();
-    TutorialController::Reset();
+    for (const Subsystem& subsystem : kSubsystems)
+        if (subsystem.reset) subsystem.reset();
     ww::Reset(); // the catalogue's lists
     // The destination-loaded handler is registered again by the next start-up.
     if (view::HasCurrent()) view::Current().ClearSceneLoadedHandlers();

@@ -9,7 +9,6 @@
 #include "settings/settings_controller.hpp"
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
-#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
@@ -17,6 +16,7 @@
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
@@ -51,85 +51,96 @@ view::ViewContract MainController::Contract() {
     return contract;
 }
 
+// Start-up, once, when the main scene starts: each step in this order, each named as the call log
+// records it.
+const std::vector<MainController::Step>& MainController::StartUpOrder() {
+    static const std::vector<Step> kOrder = {
+        {"SetFrameRate",
+         [](MainController&) {
+             view::Engine& engine = view::Current();
+             engine.backgroundLoadingPriority = 0;
+             engine.targetFrameRate = 60;
+             IsWaiting = false;
+             IsSaveDataLoaded = false;
+         }},
+        {"PublishCatalogue",
+         [](MainController& self) {
+             const std::filesystem::path catalogueFile = ContentFolder() / self.DataCollection;
+             Catalogue = LoadCatalogue(catalogueFile);
+             Publish(Catalogue);
+             ScrapbookController::PhotographTemplates =
+                 BuildTemplates(Catalogue.PhotographTemplates, catalogueFile.string(), "photographTemplates");
+             StructureTemplates =
+                 BuildTemplates(Catalogue.StructureTemplates, catalogueFile.string(), "structureTemplates");
+             RequireDestinationScenes();
+         }},
+        {"SaveDataController.Load",
+         [](MainController&) {
+             SaveDataController::Load();
+             IsSaveDataLoaded = true;
+         }},
+        {"LoadingLocation.UpdateLoadingLocation",
+         [](MainController&) {
+             Contract().Bind();
+             LoadingLocation::UpdateLoadingLocation(StartingDestination().DisplayName());
+         }},
+        {"SetupSafeSpaces", [](MainController&) { SetupSafeSpaces(); }},
+        {"PromoController.AdvertisementOverlay",
+         [](MainController&) {
+             PromoController::AdvertisementOverlay->Hide();
+             AdManager::IsReady = true;
+         }},
+        {"CloseButtons", [](MainController&) { SetupCloseButtons(); }},
+        {"TravelController.InitTravel", [](MainController&) { TravelController::InitTravel(); }},
+        {"StoreController.InitStore", [](MainController&) { StoreController::InitStore(); }},
+        {"NotificationController.InitNotifications",
+         [](MainController&) {
+             NotificationController::InitNotifications();
+             // A save that could not be read was told about before the notice existed.
+             SaveDataController::SendPendingNotice();
+             // The phone kept what an earlier run scheduled; it must match this save (reset, edited, lost).
+             NotificationController::ScheduleSystemNotification();
+         }},
+        {"FoodStoreController.InitFoodStore", [](MainController&) { FoodStoreController::InitFoodStore(); }},
+        {"JobController.InitJobs", [](MainController&) { JobController::InitJobs(); }},
+        {"ScrapbookController.InitScrapbook", [](MainController&) { ScrapbookController::InitScrapbook(); }},
+        {"SoundEffects",
+         [](MainController&) {
+             SoundEffects.clear();
+             for (view::Object* effect : view::Current().FindAllWithTag("Sound-Effect"))
+                 SoundEffects.emplace_back(*effect);
+         }},
+        {"SettingsController.InitSettings", [](MainController&) { SettingsController::InitSettings(); }},
+        {"RegisterDestinationHandler",
+         [](MainController&) {
+             view::Current().AddSceneLoadedHandler(
+                 [](view::Scene& scene) { InitializeNewDestination(scene); });
+         }},
+        {"LoadScene",
+         [](MainController&) {
+             view::Current().LoadSceneAdditive(ToString(DestinationController::CurrentDestinationID()));
+         }},
+        {"ButtonColumnsAndWallet",
+         [](MainController&) {
+             SetupButtonColumns();
+             SetupWallet();
+         }},
+        {"IncenseController.InitIncenses", [](MainController&) { IncenseController::InitIncenses(); }},
+        {"TutorialController.InitTutorialData",
+         [](MainController&) { TutorialController::InitTutorialData(); }},
+    };
+    return kOrder;
+}
+
 void MainController::StartUp() {
-    view::Engine& engine = view::Current();
+    Instance = this;
     // A new or repaired game is saved once start-up has finished; content refused part-way
     // leaves the files as they were.
     const SaveDataController::OneSave once;
-    Instance = this;
-
-    engine.backgroundLoadingPriority = 0;
-    engine.targetFrameRate = 60;
-    CallLog::Record("SetFrameRate");
-
-    IsWaiting = false;
-    IsSaveDataLoaded = false;
-
-    const std::filesystem::path catalogueFile = ContentFolder() / DataCollection;
-    Catalogue = LoadCatalogue(catalogueFile);
-    Publish(Catalogue);
-    ScrapbookController::PhotographTemplates =
-        BuildTemplates(Catalogue.PhotographTemplates, catalogueFile.string(), "photographTemplates");
-    StructureTemplates =
-        BuildTemplates(Catalogue.StructureTemplates, catalogueFile.string(), "structureTemplates");
-    CallLog::Record("PublishCatalogue");
-    RequireDestinationScenes();
-
-    SaveDataController::Load();
-    CallLog::Record("SaveDataController.Load");
-    IsSaveDataLoaded = true;
-
-    Contract().Bind();
-    const Destination& here = StartingDestination();
-    LoadingLocation::UpdateLoadingLocation(here.DisplayName());
-    CallLog::Record("LoadingLocation.UpdateLoadingLocation");
-
-    SetupSafeSpaces();
-    CallLog::Record("SetupSafeSpaces");
-
-    PromoController::AdvertisementOverlay->Hide();
-    AdManager::IsReady = true;
-    CallLog::Record("PromoController.AdvertisementOverlay");
-
-    SetupCloseButtons();
-    CallLog::Record("CloseButtons");
-
-    TravelController::InitTravel();
-    CallLog::Record("TravelController.InitTravel");
-    StoreController::InitStore();
-    CallLog::Record("StoreController.InitStore");
-    NotificationController::InitNotifications();
-    CallLog::Record("NotificationController.InitNotifications");
-    // A save that could not be read was told about before the notice existed.
-    SaveDataController::SendPendingNotice();
-    // The phone kept what an earlier run scheduled; it must match this save (reset, edited, lost).
-    NotificationController::ScheduleSystemNotification();
-    FoodStoreController::InitFoodStore();
-    CallLog::Record("FoodStoreController.InitFoodStore");
-    JobController::InitJobs();
-    CallLog::Record("JobController.InitJobs");
-    ScrapbookController::InitScrapbook();
-    CallLog::Record("ScrapbookController.InitScrapbook");
-
-    SoundEffects.clear();
-    for (view::Object* effect : engine.FindAllWithTag("Sound-Effect"))
-        SoundEffects.emplace_back(*effect);
-    CallLog::Record("SoundEffects");
-    SettingsController::InitSettings();
-    CallLog::Record("SettingsController.InitSettings");
-
-    engine.AddSceneLoadedHandler([](view::Scene& scene) { InitializeNewDestination(scene); });
-    CallLog::Record("RegisterDestinationHandler");
-    engine.LoadSceneAdditive(ToString(here.DestinationID()));
-    CallLog::Record("LoadScene " + ToString(here.DestinationID()));
-
-    SetupButtonColumns();
-    SetupWallet();
-    CallLog::Record("ButtonColumnsAndWallet");
-    IncenseController::InitIncenses();
-    CallLog::Record("IncenseController.InitIncenses");
-    TutorialController::InitTutorialData();
-    CallLog::Record("TutorialController.InitTutorialData");
+    for (const Step& step : StartUpOrder()) {
+        step.run(*this);
+        CallLog::Record(step.name);
+    }
     if (SaveDataController::SaveData->IsNew) {
         TutorialController::BeginTutorial();
         CallLog::Record("TutorialController.BeginTutorial");
@@ -186,23 +197,29 @@ void MainController::FrameStep() {
         IsUnpaused = false;
     }
     if (!engine.paused() && engine.Find("Background/Background-Music")) VisitWindowWatch::Step();
-    if (engine.input().backKey) {
-        // Every menu, front to back; each does nothing while closed.
-        StoreController::CloseStore();
-        CallLog::Record("StoreController.CloseStore");
-        TravelController::CloseTravelMenu();
-        CallLog::Record("TravelController.CloseTravelMenu");
-        JobController::CloseJobBoard();
-        CallLog::Record("JobController.CloseJobBoard");
-        ScrapbookController::BackOutScrapbook();
-        CallLog::Record("ScrapbookController.BackOutScrapbook");
-        SettingsController::BackOutSettings();
-        CallLog::Record("SettingsController.BackOutSettings");
-        FoodStoreController::CloseFoodStore();
-        CallLog::Record("FoodStoreController.CloseFoodStore");
-        NotificationController::CloseNotification();
-        CallLog::Record("NotificationController.CloseNotification");
-    }
+    if (engine.input().backKey)
+        for (const Step& close : BackKeyOrder()) {
+            close.run(*this);
+            CallLog::Record(close.name);
+        }
+}
+
+// The back key closes every menu, front to back; each does nothing while closed.
+const std::vector<MainController::Step>& MainController::BackKeyOrder() {
+    static const std::vector<Step> kOrder = {
+        {"StoreController.CloseStore", [](MainController&) { StoreController::CloseStore(); }},
+        {"TravelController.CloseTravelMenu", [](MainController&) { TravelController::CloseTravelMenu(); }},
+        {"JobController.CloseJobBoard", [](MainController&) { JobController::CloseJobBoard(); }},
+        {"ScrapbookController.BackOutScrapbook",
+         [](MainController&) { ScrapbookController::BackOutScrapbook(); }},
+        {"SettingsController.BackOutSettings",
+         [](MainController&) { SettingsController::BackOutSettings(); }},
+        {"FoodStoreController.CloseFoodStore",
+         [](MainController&) { FoodStoreController::CloseFoodStore(); }},
+        {"NotificationController.CloseNotification",
+         [](MainController&) { NotificationController::CloseNotification(); }},
+    };
+    return kOrder;
 }
 
 bool MainController::IsOnMainScreen() {

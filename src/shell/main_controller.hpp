@@ -46,6 +46,16 @@ public:
     void StartUp();
     void FrameStep();
     // Runs for every scene that loads after start-up; scenes that name no destination are left alone.
+    // One named step of the shell's orders; the name is what the call log records.
+    struct Step {
+        const char* name;
+        void (*run)(MainController&);
+    };
+    // Start-up's steps, in order.
+    static const std::vector<Step>& StartUpOrder();
+    // What the back key closes, front to back.
+    static const std::vector<Step>& BackKeyOrder();
+
     static void InitializeNewDestination(const view::Scene& scene);
     static bool IsOnMainScreen();
 

@@ -2,6 +2,7 @@
 
 #include "store/ad_manager.hpp"
 #include "store/promo_button_timer.hpp"
+#include "store/promo_controller.hpp"
 #include "store/purchase_controller.hpp"
 #include "store/store_controller.hpp"
 #include "view/engine.hpp"
@@ -31,6 +32,7 @@ void RegisterStore(view::Registry& registry) {
     registry.RegisterBehaviour<PurchaseController>("PurchaseController");
     registry.AddContract(&StoreController::Contract);
     registry.AddContract(&PurchaseController::Contract);
+    registry.AddTag("Store-Coin");
 
     registry.AddOperation("PurchaseController.BuyCoins", BuyCoinsFromText);
     registry.AddOperation("PurchaseController.RestorePurchases",
@@ -41,6 +43,14 @@ void RegisterStore(view::Registry& registry) {
                           [](const std::string&) { StoreController::SwitchStoreToCoins(); });
     registry.AddOperation("StoreController.SwitchStoreToAreas",
                           [](const std::string&) { StoreController::SwitchStoreToAreas(); });
+    registry.AddOperation("StoreController.CloseStore", [](const std::string&) { StoreController::CloseStore(); });
+}
+
+void ResetStore() {
+    StoreController::Reset();
+    PromoController::Reset();
+    AdManager::Reset();
+    PurchaseController::Reset();
 }
 
 } // namespace ww

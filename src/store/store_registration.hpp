@@ -1,4 +1,4 @@
-// What the store's scenes may name: its behaviours and the operations its buttons call.
+// The store's, promotions' and coin packs' behaviours, operations, tags and declared views.
 #pragma once
 
 #include "view/registry.hpp"
@@ -6,5 +6,7 @@
 namespace ww {
 
 void RegisterStore(view::Registry& registry);
+// Every controller of the subsystem back to before start-up.
+void ResetStore();
 
 } // namespace ww

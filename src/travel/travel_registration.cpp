@@ -4,6 +4,7 @@
 #include "travel/initialize_travel_button.hpp"
 #include "travel/loading_cloud.hpp"
 #include "travel/loading_hints.hpp"
+#include "travel/loading_location.hpp"
 #include "travel/loading_plane.hpp"
 #include "travel/loading_title.hpp"
 #include "travel/travel_controller.hpp"
@@ -35,7 +36,10 @@ void RegisterTravel(view::Registry& registry) {
     registry.RegisterBehaviour<LoadingPlane>("LoadingPlane");
     registry.RegisterBehaviour<LoadingCloud>("LoadingCloud");
     registry.RegisterBehaviour<initialize_travel_button>("initialize_travel_button");
+    registry.RegisterBehaviour<LoadingLocation>("LoadingLocation");
     registry.AddContract(&TravelController::Contract);
+    registry.AddTag("Travel-Button");
+    registry.AddTag("travel-button");
 
     registry.AddOperation("TravelController.BuyLocation",
                           WithDestination("TravelController.BuyLocation", &TravelController::BuyLocation));
@@ -46,6 +50,13 @@ void RegisterTravel(view::Registry& registry) {
                           [](const std::string&) { TravelController::SwitchTravelToNormal(); });
     registry.AddOperation("TravelController.SwitchTravelToBonus",
                           [](const std::string&) { TravelController::SwitchTravelToBonus(); });
+    registry.AddOperation("TravelController.CloseTravelMenu",
+                          [](const std::string&) { TravelController::CloseTravelMenu(); });
+}
+
+void ResetTravel() {
+    TravelController::Reset();
+    LoadingLocation::Reset();
 }
 
 } // namespace ww

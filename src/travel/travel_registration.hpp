@@ -1,12 +1,12 @@
+// The travel menu's and the loading screen's behaviours, operations, tags and declared views.
 #pragma once
-
-// The loading screen's behaviours and the travel menu's operations that authored buttons may call
-// (the shell's list holds the menu's tags, its close operation and the destination-name label).
 
 #include "view/registry.hpp"
 
 namespace ww {
 
 void RegisterTravel(view::Registry& registry);
+// Every controller of the subsystem back to before start-up.
+void ResetTravel();
 
 } // namespace ww

@@ -173,9 +173,5 @@ void TutorialController::Reset() {
     state_ = {};
 }
 
-void RegisterTutorial(view::Registry& registry) {
-    registry.AddContract(&TutorialController::Contract);
-    registry.RegisterBehaviour<TutorialHoursLater>("TutorialHoursLater");
-}
 
 } // namespace ww

@@ -56,7 +56,5 @@ public:
     static void Reset();
 };
 
-// The tutorial's behaviours that the main scene attaches.
-void RegisterTutorial(view::Registry& registry);
 
 } // namespace ww

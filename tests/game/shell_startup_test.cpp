@@ -37,7 +37,7 @@ const Calls kStartUp = {
     "SoundEffects",
     "SettingsController.InitSettings",
     "RegisterDestinationHandler",
-    "LoadScene JapaneseForest",
+    "LoadScene",
     "ButtonColumnsAndWallet",
     "IncenseController.InitIncenses",
     "TutorialController.InitTutorialData",
@@ -65,6 +65,15 @@ const Calls kDestinationLoaded = {
 Calls Concat(Calls a, const Calls& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The shell's table holds the initialisers in the order the game needs them, and start-up runs
+// the table.
+TEST(ShellStartUp, TheStartUpTableListsTheStepsInTheirOrder) {
+    Calls names;
+    for (const MainController::Step& step : MainController::StartUpOrder())
+        names.emplace_back(step.name);
+    EXPECT_EQ(names, kStartUp);
 }
 
 TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationAfterwards) {
@@ -129,12 +138,13 @@ TEST(ShellStartUp, StartsAtTheSavedDestinationAndAJourneyRunsTheWholeSequenceAga
     game.services.files.files = saved.files;
     CallLog::Clear();
     game.Start();
-    EXPECT_EQ(CallLog::Entries()[16], "LoadScene NamibianSafari");
     EXPECT_EQ(game.Get("Loading/Location").Get<view::Text>()->text, "Namibian Safari");
-    // The restarted game brings the destination on screen once, not once per boot.
+    // The restarted game brings the saved destination on screen once, not once per boot.
     CallLog::Clear();
     game.Frames(1);
     EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
+    ASSERT_EQ(game.engine.Scenes().size(), 2u);
+    EXPECT_EQ(game.engine.Scenes()[1]->Name(), "NamibianSafari");
 }
 
 TEST(ShellStartUp, ASceneThatNamesNoDestinationIsLeftAlone) {

@@ -22,6 +22,22 @@ try {
   page.on('pageerror', (e) => failures.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') failures.push('console error: ' + m.text()); });
   await page.clock.install({ time: start });
+  // The browser's notifications, recorded: the page is to ask for them when the first food is
+  // placed (never at load) and show them when they are due.
+  await context.addInitScript(() => {
+    let permission = 'default';
+    window.wwNotes = { asked: 0, shown: [] };
+    window.Notification = class {
+      constructor(title) { window.wwNotes.shown.push(title); }
+      static get permission() { return permission; }
+      static requestPermission() { window.wwNotes.asked++; permission = 'granted'; return Promise.resolve(permission); }
+    };
+    ServiceWorkerRegistration.prototype.showNotification = function (title) {
+      window.wwNotes.shown.push(title);
+      return Promise.resolve();
+    };
+  });
+  const notes = () => page.evaluate(() => window.wwNotes);
 
   const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
   const shown = async (p) => !!(await describe(p))?.shown;
@@ -64,8 +80,11 @@ try {
   });
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
+  assert.equal((await notes()).asked, 0, 'no notification permission is asked for before a food is placed');
   await tap('Leaves/Buy-Button');
   await expectWallet(430);
+  // The tutorial's food has lain long enough already: nothing to be told about, nothing asked.
+  assert.equal((await notes()).asked, 0, 'the tutorial\'s food asks for nothing');
   assert.ok(await shown('Level-Foods/Leaves'), 'the leaves lie at the forest');
   await saved();
 
@@ -147,6 +166,14 @@ try {
   await page.keyboard.press('Escape');
   await until('the advert to be skipped', async () => !(await shown('Advertisement-Canvas')));
   await expectWallet(1030);
+  // A coin pack goes to the test purchase sheet; confirmed, its coins are paid.
+  await tap('store-icon');
+  await until('the store to open', () => shown('Store'));
+  await tap('Store-Coins/Button');
+  await tap('Store-Coins/Area/5,000');
+  await until('the purchase sheet', async () => !!(await describe('stand-in/Confirm')));
+  await tap('stand-in/Confirm');
+  await expectWallet(6030);
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   const address = page.url();
@@ -176,10 +203,92 @@ try {
   const damaged = exported.replace(/wldw\.wnd$/, 'damaged.wnd');
   fs.writeFileSync(damaged, bytes.subarray(0, Math.floor(bytes.length / 2)));
   assert.match(await importFile(damaged), /^Not imported, the save is unchanged: /);
-  await expectWallet(1030);
+  await expectWallet(6030);
   await saved();
   await load(() => page.reload());
-  await expectWallet(1030);
+  await expectWallet(6030);
+
+  // A save damaged in the browser's storage is handled as on the desktop: kept aside under its own
+  // name, the game recovered from the backup of the session's start, and the player told.
+  await saved();
+  const keys = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = files.get('/data/wldw.wnd');
+      get.onsuccess = () => {
+        const entry = get.result;
+        entry.contents = new Uint8Array(entry.contents.subarray(0, 40));
+        files.put(entry, '/data/wldw.wnd').onsuccess = () => {
+          const all = files.getAllKeys();
+          all.onsuccess = () => resolve(all.result);
+        };
+      };
+    };
+  }));
+  assert.ok(keys.includes('/data/wldw.wnd.bak'), 'the session keeps a backup: ' + keys.join(', '));
+  await load(() => page.reload());
+  await expectWallet(6030);
+  assert.ok(await shown('Notification-Wrapper'), 'the player is told');
+  await saved();
+  const after = await page.evaluate(() => new Promise((resolve) => {
+    indexedDB.open('/data').onsuccess = (e) => {
+      const all = e.target.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      all.onsuccess = () => resolve(all.result);
+    };
+  }));
+  assert.ok(after.some((k) => /^\/data\/wldw\.wnd\.unreadable-/.test(k)), 'the damaged file is kept: ' + after.join(', '));
+
+  // Hidden and shown again: the game pauses (its sound too), and coming back checks for visits.
+  await tap('notification-ok-button');
+  await until('the notice to close', async () => !(await shown('Notification-Wrapper')));
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  await tap('Leaves/Buy-Button');
+  await expectWallet(5960);
+  const visibility = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await visibility(true);
+  await until('the sound to pause', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'suspended');
+  await page.clock.fastForward('20:00');
+  await page.waitForTimeout(300);
+  assert.equal(await wallet(), '5960', 'nothing happens while the page is hidden');
+  await visibility(false);
+  await until('a visit on coming back', async () => !(await shown('Level-Foods/Leaves')));
+  assert.ok(Number(await wallet()) >= 6160, `the visit is paid (${await wallet()})`);
+  await until('the sound to go on', async () => (await page.evaluate(() => wwPage.sound.state().context)) === 'running');
+
+  // A food's notification is shown when it is due, also while the page is open in the background.
+  await tap('food-icon');
+  await until('the shop to open', () => shown('Food-Store'));
+  await tap('Leaves/Buy-Button');
+  await until('the shop to close', async () => !(await shown('Food-Store')));
+  assert.equal((await notes()).asked, 1, 'the first food to be told about asks for notifications');
+  assert.deepEqual((await notes()).shown, []);
+  await page.clock.fastForward('31:00');
+
+  await until('the notification', async () => (await notes()).shown.length === 1);
+
+  // Turned to landscape the game keeps a portrait screen in the middle of the page; turned back,
+  // everything is where it was.
+  const upright = await describe('Money/Canvas/wallet');
+  await page.setViewportSize({ width: 844, height: 390 });
+  await until('the screen to be laid out sideways', async () => (await describe('Money/Canvas/wallet')).x > 250);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await until('the screen to be upright again', async () => {
+    const w = await describe('Money/Canvas/wallet');
+    return ['x', 'y', 'w', 'h'].every((k) => Math.abs(w[k] - upright[k]) < 0.5);
+  });
+
+  // A notch: the page's top safe-area inset keeps the wallet below it after the screen is laid
+  // out again (a phone's insets, given here by the page's style).
+  const top = (await describe('Money/Canvas/wallet')).y;
+  await page.addStyleTag({ content: '#safe-probe { padding-top: 47px !important; }' });
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await until('the wallet to move below the notch', async () => (await describe('Money/Canvas/wallet')).y >= top + 46);
 
   assert.deepEqual(failures, []);
   console.log(`browser test passed; the screen is in ${shot}`);

@@ -21,16 +21,6 @@ std::string WindowTitle(double timeScale) {
     return "Wildwend (time x " + scale.str() + ")";
 }
 
-std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
-    const std::filesystem::path file = contentDir / "sounds.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        log.Write("no " + file.string() + ": the game is silent");
-        return {};
-    }
-    return ParseSounds(view::ReadContentFile(file), file.string());
-}
-
 DesktopApp::DesktopApp(const LaunchOptions& options)
     : options_(options),
       dataFolder_(DataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),

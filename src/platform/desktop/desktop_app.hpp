@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_notifications.hpp"
 #include "platform/desktop/game_window.hpp"
 #include "platform/desktop/mixer_audio.hpp"
+#include "platform/desktop/sound_file.hpp"
 #include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/touch_tracker.hpp"
 #include "platform/desktop/web_opener.hpp"
@@ -25,10 +26,6 @@ namespace ww::desktop {
 
 // "Wildwend", or "Wildwend (time x 60)" when the clock runs faster.
 std::string WindowTitle(double timeScale);
-
-// The sounds of a content folder; none (and a log line) when it has no sounds.json. Throws
-// SoundError for a sounds.json that is broken.
-std::vector<SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log);
 
 class DesktopApp {
 public:

@@ -1,5 +1,6 @@
 #include "platform/web/web_app.hpp"
 
+#include "platform/desktop/sound_file.hpp"
 #include "platform/desktop/web_opener.hpp"
 #include "platform/web/page_calls.hpp"
 #include "save/nrbf.hpp"
@@ -9,29 +10,12 @@
 #include "view/backdrop.hpp"
 #include "view/text.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 namespace ww::web {
-
-namespace {
-
-std::vector<desktop::SoundDescription> LoadSounds(const std::filesystem::path& contentDir, view::Log& log) {
-    const std::filesystem::path file = contentDir / "sounds.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log.Write("no " + file.string() + ": the game is silent");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return desktop::ParseSounds(text.str(), file.string());
-}
-
-} // namespace
 
 void ConsoleLog::Write(const std::string& line) {
     std::cout << line << std::endl;
@@ -48,7 +32,7 @@ void OpenInTab::Open(const std::string& url) {
 WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed)
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
       files_(std::move(dataDir)) {
-    audio_ = std::make_unique<WebAudio>(LoadSounds(contentDir_, log_), &log_);
+    audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
     Boot();
 }
 
@@ -133,12 +117,14 @@ void WebApp::Frame(double dt) {
         if (touch) input.touches.push_back(*touch);
         input.backKey = backDown;
     }
+    notifications_.SetPlayerActing(touch && touch->phase == view::TouchPhase::Ended);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
         adverts_.Tick(dt);
         purchases_.Tick();
     }
-    notifications_.Fire(clock_.Now());
+    notifications_.SetPlayerActing(false);
+    FireNotifications();
     audio_->Follow(*engine_);
 
     const view::DrawList& game = engine_->BuildDrawList();
@@ -152,13 +138,29 @@ void WebApp::Frame(double dt) {
 }
 
 std::string WebApp::Describe(const std::string& path) {
-    engine_->BuildDrawList(); // rectangles as they are drawn
-    const view::Object* o = engine_->Find(path);
-    if (!o) return "null";
-    const view::Rect r = o->WorldRect();
     nlohmann::json j;
-    j["shown"] = o->IsShownInHierarchy();
-    if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
+    view::Rect r;
+    constexpr std::string_view kStandIn = "stand-in/";
+    if (path.starts_with(kStandIn)) {
+        // A button of the advert or the purchase sheet drawn over the game, by its label.
+        const std::string label = path.substr(kStandIn.size());
+        std::vector<desktop::OverlayButton> buttons = adverts_.Buttons(engine_->screen());
+        for (const auto& b : purchases_.Buttons(engine_->screen()))
+            buttons.push_back(b);
+        const auto found =
+            std::find_if(buttons.begin(), buttons.end(), [&](const auto& b) { return b.label == label; });
+        if (found == buttons.end() || !(adverts_.showing() || purchases_.showing())) return "null";
+        r = found->rect;
+        j["shown"] = true;
+        j["text"] = found->label;
+    } else {
+        engine_->BuildDrawList(); // rectangles as they are drawn
+        const view::Object* o = engine_->Find(path);
+        if (!o) return "null";
+        r = o->WorldRect();
+        j["shown"] = o->IsShownInHierarchy();
+        if (const auto* text = o->Get<view::Text>()) j["text"] = text->text;
+    }
     j["x"] = placement_.area.x + r.x;
     j["y"] = float(pageHeight_) - (placement_.area.y + r.y + r.height);
     j["w"] = r.width;

@@ -58,12 +58,16 @@ public:
     }
     void SetHidden(bool hidden);
     void Frame(double dt);
+    // Shows the system notifications that are due; from each frame, and from the page's timer
+    // while a hidden page draws no frames.
+    void FireNotifications() { notifications_.Fire(clock_.Now()); }
     // A save file chosen by the player: it replaces the save and the game starts again from it
     // only when it reads; otherwise nothing changes and `error` says why.
     bool Import(const std::vector<uint8_t>& bytes, std::string* error);
 
     // An object of the game as the page sees it, for tests and tools: {"shown":…,"text":…,"x":…,
-    // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no shown object has the path.
+    // "y":…,"w":…,"h":…} in page pixels (origin top-left); "null" when no object has the path.
+    // "stand-in/LABEL" names a button of the advert or purchase stand-in while it is up.
     std::string Describe(const std::string& path);
 
     void RedrawWhole() { renderer_.Forget(); }

@@ -8,7 +8,9 @@ namespace ww::web {
 
 void WebNotifications::Schedule(const view::SystemNotification& notification) {
     scheduled_.push_back(notification);
-    if (!asked_ && ww_notify_permission() == -1) ww_notify_ask();
+    // Asked once, and only in answer to the player (the browser sees the touch's activation).
+    if (asked_ || !playerActing_) return;
+    if (ww_notify_permission() == -1) ww_notify_ask();
     asked_ = true;
 }
 

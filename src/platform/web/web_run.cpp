@@ -55,6 +55,10 @@ EMSCRIPTEN_KEEPALIVE void ww_frame(double seconds) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void ww_notifications_due() {
+    if (app) app->FireNotifications();
+}
+
 EMSCRIPTEN_KEEPALIVE void ww_resize(int width, int height, float left, float top, float right, float bottom) {
     if (app) app->Resize(width, height, {left, top, right, bottom});
 }

@@ -443,6 +443,8 @@
       started = true;
       resize();
       requestAnimationFrame(frame);
+      // A hidden page draws no frames, but its timers run: due notifications are still shown.
+      setInterval(() => Module._ww_running() && Module._ww_notifications_due(), 15000);
     }],
   };
 
