@@ -3,6 +3,7 @@
 //   savetool write IN.json OUT.wnd
 //   savetool read IN.wnd OUT.json
 //   savetool bench IN.wnd ITERATIONS
+//   savetool read-all DIR           every DIR/*.ours.wnd read into DIR/*.ours.json
 // The mapping goes by reflection over the fields of Assembly-CSharp, so the same program
 // serves the current classes and the older ones that lack the newer members.
 using System;
@@ -18,7 +19,7 @@ using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
 static class SaveTool {
-    static int Main(string[] args) {
+    internal static int Main(string[] args) {
         try {
             if (args.Length == 3 && args[0] == "write") {
                 object save = FromJson(Json.Parse(File.ReadAllText(args[1], Encoding.UTF8)), typeof(SaveData));
@@ -32,6 +33,17 @@ static class SaveTool {
                 var text = new StringBuilder();
                 Json.Write(ToJson(save), text);
                 File.WriteAllText(args[2], text.ToString(), new UTF8Encoding(false));
+                return 0;
+            }
+            if (args.Length == 2 && args[0] == "read-all") {
+                foreach (string file in Directory.GetFiles(args[1], "*.ours.wnd")) {
+                    object save;
+                    using (var input = File.OpenRead(file)) save = new BinaryFormatter().Deserialize(input);
+                    if (!(save is SaveData)) throw new InvalidDataException(file + ": root is " + save.GetType().FullName);
+                    var text = new StringBuilder();
+                    Json.Write(ToJson(save), text);
+                    File.WriteAllText(file.Substring(0, file.Length - 4) + ".json", text.ToString(), new UTF8Encoding(false));
+                }
                 return 0;
             }
             int iterations;
@@ -102,12 +114,12 @@ static class SaveTool {
 
     // DateTime keeps its kind in two bits that the public API cannot always express
     // (the local time in the repeated hour), so its one raw field is used directly.
-    static FieldInfo RawDateField() {
+    internal static FieldInfo RawDateField() {
         return typeof(DateTime).GetFields(BindingFlags.Instance | BindingFlags.NonPublic)
             .Single(f => f.FieldType == typeof(ulong));
     }
 
-    static object ToJson(object value) {
+    internal static object ToJson(object value) {
         if (value == null) return null;
         Type type = value.GetType();
         if (value is string || value is bool) return value;

@@ -231,12 +231,15 @@ std::vector<std::string> FolderFileStore::RemoveLeftovers(const std::string& nam
     std::vector<std::string> removed;
     const auto path = PathOf(name, nullptr);
     if (!path) return removed;
-    const std::string prefix = TempPrefix(*path);
+    // Temporary files of `name` itself and of the files named after it (its backup, its copies).
+    const std::string own = "." + path->filename().string();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path->parent_path(), ec)) {
         const std::string file = entry.path().filename().string();
         std::error_code kind;
-        if (file.rfind(prefix, 0) != 0 || !entry.is_regular_file(kind)) continue;
+        if (file.rfind(own, 0) != 0 || file.find(".tmp-", own.size()) == std::string::npos ||
+            (file[own.size()] != '.') || !entry.is_regular_file(kind))
+            continue;
         std::error_code gone;
         if (std::filesystem::remove(entry.path(), gone)) removed.push_back(file);
     }

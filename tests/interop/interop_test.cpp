@@ -136,5 +136,62 @@ TEST_F(Peer, DotNetReadsListsWithSpareCapacityAndEmptiedLists) {
     EXPECT_EQ(FileJson(Path("read.json")), ToJson(save));
 }
 
+// The game's lists of text hold no nulls: it leaves them out when it reads a file.
+void WithoutNullTexts(nlohmann::ordered_json& json) {
+    if (json.is_array()) {
+        for (auto& e : json)
+            WithoutNullTexts(e);
+        return;
+    }
+    if (!json.is_object()) return;
+    for (auto& [key, value] : json.items()) {
+        if ((key == "UnlockedDestinationIDs" || key == "KnownFoodIDs" || key == "TrophyAnimalIDs") &&
+            value.is_array()) {
+            nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+            for (const auto& e : value)
+                if (!e.is_null()) kept.push_back(e);
+            value = kept;
+        }
+        WithoutNullTexts(value);
+    }
+}
+
+// Random graphs of the .NET serializer (many animals, nulls, shared records, lists and texts,
+// empty and emptied lists, extreme numbers, every kind of date): we read each as .NET wrote it,
+// and what we write back .NET reads as the same game.
+TEST_F(Peer, RandomGraphsReadTheSameAndWhatWeWriteBackReadsTheSame) {
+    const char* count = std::getenv("WW_INTEROP_RANDOM");
+    const int n = count && *count ? std::atoi(count) : 300;
+    Program("current", "random_saves.exe", "20261224 " + std::to_string(n) + " '" + Path("").string() + "'");
+    if (HasFatalFailure()) return;
+    std::vector<nlohmann::ordered_json> expected;
+    expected.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "r" + std::to_string(i);
+        SCOPED_TRACE(name);
+        expected[std::size_t(i)] = FileJson(Path(name + ".json"));
+        WithoutNullTexts(expected[std::size_t(i)]);
+        SaveData save;
+        try {
+            save = ReadSaveData(FileBytes(Path(name + ".wnd")));
+        } catch (const FormatError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        EXPECT_EQ(ToJson(save), expected[std::size_t(i)]);
+        const auto ours = WriteSaveData(save);
+        EXPECT_NO_THROW(ReadSaveData(ours)) << "we read what we write";
+        WriteFile(Path(name + ".ours.wnd"), ours);
+    }
+    Program("current", "savetool.exe", "read-all '" + Path("").string() + "'");
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "r" + std::to_string(i);
+        SCOPED_TRACE(name);
+        if (!fs::exists(Path(name + ".ours.json"))) continue; // not written: already reported
+        EXPECT_EQ(FileJson(Path(name + ".ours.json")), expected[std::size_t(i)]);
+    }
+}
+
 } // namespace
 } // namespace ww::nrbf

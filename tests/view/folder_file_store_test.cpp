@@ -114,14 +114,15 @@ TEST(FolderFileStore, LeftoversOfWritesCutShortAreRemovedAndNothingElse) {
     FolderFileStore store(dir.path);
     ASSERT_TRUE(store.Write("wldw.wnd", Bytes("save")));
     for (const char* name : {".wldw.wnd.tmp-a1B2c3", ".wldw.wnd.tmp-zzzzzz", ".wldw.wnd.bak.tmp-q1w2e3",
-                             ".other.tmp-a1b2c3", "wldw.wnd.tmp-notours"})
+                             ".wldw.wnd.unreadable-20260101-100000.tmp-x1y2z3", ".other.tmp-a1b2c3",
+                             ".wldw.wndx.tmp-abcdef", "wldw.wnd.tmp-notours"})
         std::ofstream(dir.path / name) << "half";
     fs::create_directory(dir.path / ".wldw.wnd.tmp-folder");
 
-    EXPECT_EQ(store.RemoveLeftovers("wldw.wnd").size(), 2u);
+    EXPECT_EQ(store.RemoveLeftovers("wldw.wnd").size(), 4u) << "the save's, its backup's and its copy's";
     EXPECT_EQ(dir.Files(),
-              (std::vector<std::string>{".other.tmp-a1b2c3", ".wldw.wnd.bak.tmp-q1w2e3",
-                                        ".wldw.wnd.tmp-folder", "wldw.wnd", "wldw.wnd.tmp-notours"}));
+              (std::vector<std::string>{".other.tmp-a1b2c3", ".wldw.wnd.tmp-folder", ".wldw.wndx.tmp-abcdef",
+                                        "wldw.wnd", "wldw.wnd.tmp-notours"}));
     EXPECT_EQ(store.Read("wldw.wnd"), Bytes("save"));
     EXPECT_TRUE(store.RemoveLeftovers("wldw.wnd").empty());
 }

@@ -226,30 +226,55 @@ view::Object* ScenarioRunner::RequireObject(const std::string& path, bool shownO
 // Clicks go through the engine's input: a touch pressed and released at the object's centre, so
 // that whatever covers it (a popup, a higher layer) takes the click instead, as on the phone. A
 // click that input would not deliver to the object fails and names what is in the way.
+std::optional<std::string> ScenarioRunner::ClickRefusal(view::Object& o, const std::string& path,
+                                                        bool toggleOnly, view::Vector2& centre) {
+    const view::Button* button = o.Get<view::Button>();
+    const view::Toggle* toggle = o.Get<view::Toggle>();
+    if (toggleOnly && !toggle) return Quoted(path) + " has no Toggle";
+    if (!button && !toggle) return Quoted(path) + " has no Button or Toggle";
+    if (button ? !button->interactable : !toggle->interactable) return Quoted(path) + " is not interactable";
+    const view::Rect r = o.WorldRect();
+    centre = {r.x + r.width / 2, r.y + r.height / 2};
+    if (!IsOnScreen(centre, engine_->screen()))
+        return Quoted(path) + " is off-screen at its centre " + PointText(centre);
+    view::Object* hit = engine_->HitTest(centre);
+    if (ClickTarget(hit) != &o) {
+        const std::string what = hit ? "covered by " + Quoted(hit->Path()) : "not under any input";
+        return Quoted(path) + " is " + what + " at its centre " + PointText(centre);
+    }
+    return std::nullopt;
+}
+
 void ScenarioRunner::Click(const std::string& path, bool toggleOnly) {
     view::Object* o = RequireObject(path, true);
-    const view::Button* button = o->Get<view::Button>();
-    const view::Toggle* toggle = o->Get<view::Toggle>();
-    if (toggleOnly && !toggle) throw CommandFailed(Quoted(path) + " has no Toggle");
-    if (!button && !toggle) throw CommandFailed(Quoted(path) + " has no Button or Toggle");
-    if (button ? !button->interactable : !toggle->interactable)
-        throw CommandFailed(Quoted(path) + " is not interactable");
-
     engine_->BuildDrawList(); // rectangles as they are drawn
-    const view::Rect r = o->WorldRect();
-    const view::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-    if (!IsOnScreen(centre, engine_->screen()))
-        throw CommandFailed(Quoted(path) + " is off-screen at its centre " + PointText(centre));
-    view::Object* hit = engine_->HitTest(centre);
-    if (ClickTarget(hit) != o) {
-        const std::string what = hit ? "covered by " + Quoted(hit->Path()) : "not under any input";
-        throw CommandFailed(Quoted(path) + " is " + what + " at its centre " + PointText(centre));
-    }
+    view::Vector2 centre;
+    if (auto refusal = ClickRefusal(*o, path, toggleOnly, centre)) throw CommandFailed(*refusal);
     view::InputState input;
     input.touches.push_back({0, view::TouchPhase::Began, centre});
     RunFrames(1, input);
     input.touches[0].phase = view::TouchPhase::Ended;
     RunFrames(1, input);
+}
+
+void ScenarioRunner::DumpClickable() {
+    engine_->BuildDrawList();
+    std::vector<view::Object*> candidates;
+    engine_->ForEachObject([&](view::Object& o) {
+        if ((o.Get<view::Button>() || o.Get<view::Toggle>()) && o.IsShownInHierarchy())
+            candidates.push_back(&o);
+    });
+    for (view::Object* o : candidates) {
+        // Listed by a path that finds this very object, so that clicking it clicks it.
+        const std::string path = o->Path();
+        view::Vector2 centre;
+        if (engine_->Find(path) != o || ClickRefusal(*o, path, false, centre)) continue;
+        out_ << path << "\n"; // as click takes it: the whole rest of its line
+    }
+    if (services_.adverts.Pending()) out_ << "advert showing\n";
+    if (services_.purchases.Pending())
+        out_ << "purchase waiting " << services_.purchases.PendingProduct() << "\n";
+    out_.flush();
 }
 
 void ScenarioRunner::Swipe(const std::string& direction) {
@@ -311,7 +336,7 @@ void ScenarioRunner::ExpectText(const std::string& rest) {
 
 void ScenarioRunner::Dump(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
-    if (words.empty()) throw CommandFailed("wants tree [--rects] [PATH], save or notifications");
+    if (words.empty()) throw CommandFailed("wants tree [--rects] [PATH], save, notifications or clickable");
     if (words[0] == "notifications") {
         if (words.size() != 1) throw CommandFailed("dump notifications takes nothing more");
         DumpNotifications();
@@ -322,7 +347,13 @@ void ScenarioRunner::Dump(const std::string& rest) {
         GameCommand({0, "dump-save", "", ""});
         return;
     }
-    if (words[0] != "tree") throw CommandFailed("wants tree [--rects] [PATH], save or notifications");
+    if (words[0] == "clickable") {
+        if (words.size() != 1) throw CommandFailed("dump clickable takes nothing more");
+        DumpClickable();
+        return;
+    }
+    if (words[0] != "tree")
+        throw CommandFailed("wants tree [--rects] [PATH], save, notifications or clickable");
     // The path is everything after the word "tree" (and --rects), spaces inside it kept.
     size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
     bool rects = false;

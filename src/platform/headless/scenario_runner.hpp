@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,11 @@ private:
     // Places the game's screen in the window and gives it to the engine.
     void PlaceInWindow();
     void Click(const std::string& path, bool toggleOnly);
+    // Why a click on `o` (found by `path`) would not reach it, or nothing, with its centre.
+    std::optional<std::string> ClickRefusal(view::Object& o, const std::string& path, bool toggleOnly,
+                                            view::Vector2& centre);
+    // Every object a click would reach now, one path a line, then what waits for an answer.
+    void DumpClickable();
     void Swipe(const std::string& direction);
     // A touch dragged from `from` to `to` over `steps` moves, then lifted.
     void Drag(view::Vector2 from, view::Vector2 to, int steps);

@@ -20,21 +20,24 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
+std::optional<ScriptLine> ParseScriptLine(const std::string& raw, int number) {
+    const std::string_view line = Trim(raw);
+    if (line.empty() || line.front() == '#') return std::nullopt;
+    size_t end = 0;
+    while (end < line.size() && !IsSpace(line[end]))
+        ++end;
+    size_t restStart = end;
+    while (restStart < line.size() && IsSpace(line[restStart]))
+        ++restStart;
+    return ScriptLine{number, std::string(line.substr(0, end)), std::string(line.substr(restStart)),
+                      std::string(line)};
+}
+
 std::vector<ScriptLine> ReadScript(std::istream& in) {
     std::vector<ScriptLine> lines;
     std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        const std::string_view line = Trim(raw);
-        if (line.empty() || line.front() == '#') continue;
-        size_t end = 0;
-        while (end < line.size() && !IsSpace(line[end]))
-            ++end;
-        size_t restStart = end;
-        while (restStart < line.size() && IsSpace(line[restStart]))
-            ++restStart;
-        lines.push_back({number, std::string(line.substr(0, end)), std::string(line.substr(restStart)),
-                         std::string(line)});
-    }
+    for (int number = 1; std::getline(in, raw); ++number)
+        if (auto line = ParseScriptLine(raw, number)) lines.push_back(std::move(*line));
     return lines;
 }
 

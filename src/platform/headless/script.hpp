@@ -21,6 +21,8 @@ struct ScriptLine {
 };
 
 std::vector<ScriptLine> ReadScript(std::istream& in);
+// One line of a script, numbered `number`; nothing for a blank line or a comment.
+std::optional<ScriptLine> ParseScriptLine(const std::string& raw, int number);
 
 // Splits `rest` into words at runs of spaces and tabs.
 std::vector<std::string> Words(std::string_view rest);
