@@ -4,9 +4,9 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_hours_later.hpp"
 #include "tutorial/tutorial_layout.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
 #include "view/layer.hpp"
@@ -57,7 +57,14 @@ void TutorialController::LayOutTutorialObjects() {
     for (const auto& [key, object] : TutorialGOs)
         pointers[key] = object;
     view::Object* icon = view::Current().FindIncludingHidden("Money/Canvas/icon");
-    LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f);
+    TutorialRoom room;
+    if (view::Object* pill = view::Current().FindIncludingHidden("Money/Canvas/Pill"))
+        room.walletBottom = pill->WorldRect().y;
+    for (const view::Object* button : AllTagged("UI-Button-TOP")) {
+        const float left = button->WorldRect().x;
+        if (room.columnLeft == 0 || left < room.columnLeft) room.columnLeft = left;
+    }
+    LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f, room);
 }
 
 view::ViewContract TutorialController::Contract() {
@@ -172,6 +179,5 @@ void TutorialController::StopTutorial() {
 void TutorialController::Reset() {
     state_ = {};
 }
-
 
 } // namespace ww

@@ -56,5 +56,4 @@ public:
     static void Reset();
 };
 
-
 } // namespace ww

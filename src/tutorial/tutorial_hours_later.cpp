@@ -1,8 +1,8 @@
 #include "tutorial/tutorial_hours_later.hpp"
 
 #include "shell/main_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "visits/animal_controller.hpp"
 
 namespace ww {

@@ -3,31 +3,10 @@
 #include "fixtures/runner_game.hpp"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <sstream>
 
 namespace ww::testing {
 namespace {
-
-// The rectangles of one object and its children, by name, from `dump tree --rects PATH`.
-std::map<std::string, view::Rect> RectsBelow(Game& game, const std::string& path) {
-    game.out.str("");
-    game.Do("dump tree --rects " + path);
-    std::map<std::string, view::Rect> rects;
-    std::istringstream lines(game.out.str());
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto at = line.rfind(" @ ");
-        const auto start = line.find_first_not_of(' ');
-        if (at == std::string::npos) continue;
-        const std::string name = line.substr(start, line.find(' ', start) - start);
-        view::Rect r{};
-        char comma = 0, by = 0;
-        std::istringstream(line.substr(at + 3)) >> r.x >> comma >> r.y >> r.width >> by >> r.height;
-        rects[name] = r;
-    }
-    return rects;
-}
 
 TEST(JobBoardScreens, FourNoticesSpanTheInnerAreaAndKeepEveryRewardUncovered) {
     const ScreenSize sizes[] = {{360, 640}, {450, 900}, {750, 1334}, {1080, 1920}, {1024, 768}, {1920, 1080}};
@@ -36,10 +15,10 @@ TEST(JobBoardScreens, FourNoticesSpanTheInnerAreaAndKeepEveryRewardUncovered) {
         Game game(size);
         for (const char* step : {"frame 2", "click notification-ok-button", "click notice-icon", "frame 2"})
             game.Do(step);
-        const view::Rect inner = RectsBelow(game, "Job-Board-Canvas/Inner-Canvas").at("Inner-Canvas");
+        const view::Rect inner = game.RectsBelow("Job-Board-Canvas/Inner-Canvas").at("Inner-Canvas");
         std::map<std::string, view::Rect> notes[4];
         for (int i = 0; i < 4; ++i)
-            notes[i] = RectsBelow(game, "Job-Notice-" + std::to_string(i + 1));
+            notes[i] = game.RectsBelow("Job-Notice-" + std::to_string(i + 1));
         const auto top = [](const view::Rect& r) { return r.y + r.height; };
         const view::Rect first = notes[0].at("Job-Notice-1"), last = notes[3].at("Job-Notice-4");
         // As on the reference phone: the first notice's top and the last one's bottom lie the

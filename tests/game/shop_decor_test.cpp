@@ -3,9 +3,9 @@
 
 #include "incense_booted_game.hpp"
 #include "save/save_data_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/text.hpp"
 #include "visits/destination_controller.hpp"
 #include "visits/incense_controller.hpp"

@@ -3,8 +3,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings_booted_game.hpp"
-#include "ui/scene_lookup.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/layer.hpp"
 #include "view/text.hpp"
 
