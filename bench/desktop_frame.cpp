@@ -1,23 +1,28 @@
 // A whole desktop frame: the engine's frame, the stand-ins, sound, and SDL drawing of the main
 // screen with the destination shop open, shown in the window. Run under Xvfb (xvfb-run -a); peak
-// memory with /usr/bin/time -v, or the max_rss_mb counter. SDL's software renderer without vsync
-// unless SDL_RENDER_DRIVER / SDL_RENDER_VSYNC say otherwise (e.g. SDL_RENDER_DRIVER=opengl).
+// memory with /usr/bin/time -v, or the max_rss_mb counter. The frame timings use SDL's software
+// renderer without vsync unless SDL_RENDER_DRIVER / SDL_RENDER_VSYNC say otherwise (e.g.
+// SDL_RENDER_DRIVER=opengl); the idle main screen takes the renderer the game would.
+#include "catalogue/animal.hpp"
 #include "platform/desktop/desktop_app.hpp"
+#include "settings/settings_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "view/button.hpp"
 #include "view/text.hpp"
+#include "visits/animal_controller.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 ww::LaunchOptions Options() {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); // the environment's value wins
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     ww::LaunchOptions o;
     const auto dir = std::filesystem::temp_directory_path() / "wildwend-bench-desktop";
     std::filesystem::remove_all(dir);
@@ -46,6 +51,8 @@ double Median(std::vector<double> v) {
 // Argument 0: the screen as it stands (its last picture is shown again while nothing changes);
 // 1: the wallet's number changes every frame, so every frame is drawn anew where it changed.
 void BM_DesktopFrameShopOpen(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); // the environment's value wins
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     std::unique_ptr<ww::desktop::DesktopApp> app;
     try {
         app = std::make_unique<ww::desktop::DesktopApp>(Options());
@@ -88,6 +95,8 @@ BENCHMARK(BM_DesktopFrameShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 // From nothing to the first frame on screen: window, fonts, sounds synthesised, game booted.
 void BM_StartToFirstFrame(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); // the environment's value wins
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     std::vector<double> starts;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -103,5 +112,65 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["max_rss_mb"] = MaxRssMb();
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double RssMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The idle main screen at the Japanese Forest with a sika deer visiting, played as the game plays
+// (60 frames a second at most, the renderer the machine gets) for 10 seconds: the share of one core
+// it costs and its memory. Argument 0: everything moving; 1: "Disable animations" on.
+void BM_DesktopIdleMainScreen(benchmark::State& state) {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER); // as the game chooses, unless the environment says
+    SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
+    ww::LaunchOptions options = Options();
+    std::unique_ptr<ww::desktop::DesktopApp> app;
+    try {
+        app = std::make_unique<ww::desktop::DesktopApp>(options);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    constexpr double kFrame = 1.0 / 60;
+    auto play = [&](double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) {
+            const auto start = Clock::now();
+            app->HandleEvents();
+            app->Frame(kFrame);
+            app->Present();
+            const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+            if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000));
+        }
+    };
+    play(2); // past the loading screen
+    ww::TutorialController::StopTutorial();
+    Click(*app, "notification-ok-button");
+    ww::AnimalController::CurrentAnimal = ww::Animal::GetAnimalByID(ww::AnimalID::SikaDeer);
+    ww::AnimalController::UpdateAnimalGOs();
+    if (state.range(0) == 1) ww::SettingsController::DisableAnimations->IsActive = true;
+    play(1); // the first drawings of the visitor
+    for (auto _ : state) {
+        const double cpu = CpuSeconds();
+        const auto wall = Clock::now();
+        play(10);
+        const double seconds = std::chrono::duration<double>(Clock::now() - wall).count();
+        state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu) / seconds;
+    }
+    state.counters["rss_mb"] = RssMb();
+    state.counters["max_rss_mb"] = MaxRssMb();
+    state.counters["drawn"] = double(app->window().drawnFrames());
+}
+BENCHMARK(BM_DesktopIdleMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -10,10 +10,11 @@ using catalogue_detail::AllWhere;
 using catalogue_detail::FirstWhere;
 
 Animal::Animal(AnimalID pID, std::string pName, std::string pDescription, ww::DestinationID pDestinationID,
-               std::vector<FoodID> pFoodIDs, ww::Rarity pRarity, bool pRequiresCondition, std::string pEmoji)
+               std::vector<FoodID> pFoodIDs, ww::Rarity pRarity, bool pRequiresCondition, std::string pEmoji,
+               std::string pPicture)
     : _ID(pID), _Name(std::move(pName)), _Description(std::move(pDescription)),
       _DestinationID(pDestinationID), _FoodIDs(std::move(pFoodIDs)), _Rarity(pRarity),
-      _RequiresCondition(pRequiresCondition), _Emoji(std::move(pEmoji)) {}
+      _RequiresCondition(pRequiresCondition), _Emoji(std::move(pEmoji)), _Picture(std::move(pPicture)) {}
 
 const Animal* Animal::GetAnimalByID(AnimalID pAnimalID) {
     return FirstWhere(ListOfAnimals, [&](const Animal& a) { return a.ID() == pAnimalID; });

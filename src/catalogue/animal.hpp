@@ -13,8 +13,8 @@ namespace ww {
 class Animal {
 public:
     Animal(AnimalID pID, std::string pName, std::string pDescription, ww::DestinationID pDestinationID,
-           std::vector<FoodID> pFoodIDs, ww::Rarity pRarity, bool pRequiresCondition,
-           std::string pEmoji = {});
+           std::vector<FoodID> pFoodIDs, ww::Rarity pRarity, bool pRequiresCondition, std::string pEmoji = {},
+           std::string pPicture = {});
 
     AnimalID ID() const { return _ID; }
     const std::string& Name() const { return _Name; }
@@ -25,6 +25,9 @@ public:
     bool RequiresCondition() const { return _RequiresCondition; }
     // One emoji character that pictures the animal in scenes.
     const std::string& Emoji() const { return _Emoji; }
+    // What scenes and photographs draw: the authored composed picture (an Image sprite), else the
+    // emoji alone.
+    std::string Picture() const { return _Picture.empty() ? "emoji:" + _Emoji : _Picture; }
 
     // Published at start-up; catalogue order.
     static std::vector<Animal> ListOfAnimals;
@@ -51,6 +54,7 @@ private:
     ww::Rarity _Rarity;
     bool _RequiresCondition;
     std::string _Emoji;
+    std::string _Picture;
 };
 
 } // namespace ww

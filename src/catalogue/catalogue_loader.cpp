@@ -1,5 +1,8 @@
 #include "catalogue/catalogue_loader.hpp"
 
+#include "view/picture.hpp"
+
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -172,9 +175,9 @@ Destination ReadDestination(const Reader& in, const json& value, const std::stri
 }
 
 Animal ReadAnimal(const Reader& in, const json& value, const std::string& at) {
-    const json& o = in.Object(
-        value, at,
-        {"id", "name", "description", "destination", "foods", "rarity", "requiresCondition", "emoji"});
+    const json& o = in.Object(value, at,
+                              {"id", "name", "description", "destination", "foods", "rarity",
+                               "requiresCondition", "emoji", "picture"});
     const auto id = in.Id<AnimalID>(in.Member(o, at, "id"), at + ".id", "animal");
     auto name = in.String(in.Member(o, at, "name"), at + ".name");
     auto description = in.String(in.Member(o, at, "description"), at + ".description");
@@ -184,8 +187,11 @@ Animal ReadAnimal(const Reader& in, const json& value, const std::string& at) {
     const auto rarity = in.Id<Rarity>(in.Member(o, at, "rarity"), at + ".rarity", "rarity");
     const bool conditional = in.Bool(in.Member(o, at, "requiresCondition"), at + ".requiresCondition");
     auto emoji = Emoji(in, o, at);
+    auto picture = Optional(in, o, at, "picture");
+    std::string why;
+    if (!picture.empty() && view::ParsePicture(picture, &why).empty()) in.Fail(at + ".picture", why);
     return Animal(id, std::move(name), std::move(description), home, std::move(foods), rarity, conditional,
-                  std::move(emoji));
+                  std::move(emoji), std::move(picture));
 }
 
 Food ReadFood(const Reader& in, const json& value, const std::string& at) {

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_rules.hpp"
 
+#include "view/picture.hpp"
+
 #include <algorithm>
 
 namespace ww {
@@ -31,6 +33,7 @@ public:
         EveryIdentifierHasARecord();
         EachDestination();
         EachAnimal();
+        DistinctPictures();
         EachFood();
         Decorations();
         Collections();
@@ -108,6 +111,21 @@ private:
             if (animal.RequiresCondition() && !HasDecoration(home)) {
                 Broken("a conditional animal lives where a decoration can be placed",
                        ToString(animal.ID()) + " needs a decoration but " + ToString(home) + " has none");
+            }
+        }
+    }
+
+    // Compared layer by layer, so that spacing alone does not make two pictures different.
+    void DistinctPictures() {
+        const auto& animals = data_.Animals;
+        for (std::size_t i = 0; i < animals.size(); ++i) {
+            const auto layers = view::ParsePicture(animals[i].Picture());
+            for (std::size_t j = 0; j < i; ++j) {
+                if (view::ParsePicture(animals[j].Picture()) == layers) {
+                    Broken("no two animals share a picture", ToString(animals[j].ID()) + " and " +
+                                                                 ToString(animals[i].ID()) + " both show \"" +
+                                                                 animals[i].Picture() + "\"");
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "jobs/job_controller.hpp"
 #include "jobs/object_text.hpp"
+#include "shell/main_controller.hpp"
 #include "view/animator.hpp"
 #include "view/engine.hpp"
 #include "view/object.hpp"
@@ -71,6 +72,7 @@ void JobFinishPopup::OnEnable() {
     SetTextOf(object()->Child("job"), job->JobText.value_or(""));
     SetTextOf(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
     if (auto* animator = object()->Get<view::Animator>()) animator->Play("job-bubble-enter");
+    MainController::PlaySFX("Tada");
     Invoke("Disable", kShowSeconds, [this] { Disable(); });
 }
 

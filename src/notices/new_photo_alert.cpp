@@ -1,5 +1,6 @@
 #include "notices/new_photo_alert.hpp"
 
+#include "shell/main_controller.hpp"
 #include "view/object.hpp"
 
 namespace ww {
@@ -20,6 +21,8 @@ void NewPhotoAlert::OnEnable() {
         a->SetBool("Exit", false);
         if (!a->defaultState.empty()) a->Play(a->defaultState);
     }
+    // A new animal is celebrated; the scene's own start-up showing it is not one.
+    if (MainController::IsSaveDataLoaded) MainController::PlaySFX("Fanfare");
 }
 
 void NewPhotoAlert::Update() {

@@ -14,6 +14,14 @@ void AnimalDisabler::Start() {
     audio_ = object()->Get<view::AudioSource>();
 }
 
+// An animal that arrives calls once, through its own sound, which the sound setting silences.
+void AnimalDisabler::OnEnable() {
+    audio_ = object()->Get<view::AudioSource>();
+    if (!audio_) return;
+    audio_->mute = SettingsController::IsOn(SettingsController::MuteSFX);
+    audio_->Play();
+}
+
 void AnimalDisabler::Update() {
     if (animator_ && SettingsController::IsOn(SettingsController::DisableAnimations))
         animator_->Play(kRestingState);

@@ -1,5 +1,5 @@
-// An animated animal picture that keeps still while animations are disabled and is silent
-// while sound effects are muted.
+// An animated animal picture that keeps still while animations are disabled, calls when it
+// arrives, and is silent while sound effects are muted.
 #pragma once
 
 #include "view/animator.hpp"
@@ -11,6 +11,7 @@ namespace ww {
 class AnimalDisabler : public view::BehaviourT<AnimalDisabler> {
 public:
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

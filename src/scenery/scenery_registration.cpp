@@ -1,5 +1,6 @@
 #include "scenery/scenery_registration.hpp"
 
+#include "scenery/ambient_motion.hpp"
 #include "scenery/animal_disabler.hpp"
 #include "scenery/antarctica_snow.hpp"
 #include "scenery/background_leveler.hpp"
@@ -15,6 +16,7 @@ void RegisterScenery(view::Registry& registry) {
     registry.RegisterBehaviour<FijiWaves>("FijiWaves");
     registry.RegisterBehaviour<BackgroundLeveler>("BackgroundLeveler");
     registry.RegisterBehaviour<AnimalDisabler>("AnimalDisabler");
+    registry.RegisterBehaviour<AmbientMotion>("AmbientMotion");
     registry.RegisterBehaviour<SwipeCatcher>("SwipeCatcher");
 }
 

@@ -9,6 +9,7 @@
 #include "settings/settings_controller.hpp"
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
+#include "shell/loading_hold.hpp"
 #include "shop/food_store_controller.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
@@ -154,6 +155,7 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
         view::DebugLog("scene " + scene.Name() + " names no destination; left as it is");
         return;
     }
+    LoadingHold::Reset();
     if (Loading) Loading->Show();
     CallLog::Record("ShowLoading");
     DestinationController::CurrentDestination(*destination);
@@ -185,12 +187,13 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
     CallLog::Record("TravelController.CloseTravelMenu");
     SaveDataController::Save();
     CallLog::Record("SaveDataController.Save");
-    if (Loading) Loading->Hide();
-    CallLog::Record("HideLoading");
+    LoadingHold::Begin();
+    CallLog::Record("HoldLoading");
 }
 
 void MainController::FrameStep() {
     view::Engine& engine = view::Current();
+    LoadingHold::Step(Loading);
     if (IsUnpaused && engine.Find("Background/Background-Music")) {
         AnimalController::CheckAnimalStatus();
         CallLog::Record("AnimalController.CheckAnimalStatus");
@@ -251,6 +254,7 @@ void MainController::OnDestroy() {
 
 void MainController::Reset() {
     state_ = {};
+    LoadingHold::Reset();
 }
 
 } // namespace ww

@@ -38,10 +38,20 @@ void FindIncenseButton(const std::string& row, view::Handle<view::Button>& butto
     label = RequireObject(kIncenses + row + "/Buy-Button/Text", kWho).GetOrAdd<view::Text>();
 }
 
+// A button that sells shows the coin before its price; one that does not ("In Use", "Hide",
+// "Place") shows its word alone, across the whole button.
+void ShowCoin(view::Object* button, bool sells) {
+    if (button == nullptr) return;
+    if (view::Object* coin = button->Child("Coin")) coin->SetShown(sells);
+    if (view::Object* text = button->Child("Text"))
+        text->SetAnchorMin({sells ? 0.3f : 0.05f, text->anchorMin().y});
+}
+
 void SetUpIncenseButton(view::Button* button, view::Text* label, IncenseType type) {
     if (button == nullptr || label == nullptr) return;
     button->interactable = !IncenseController::HasIncense(type);
     label->text = button->interactable ? std::to_string(IncenseController::Price) : "In Use";
+    ShowCoin(button->object(), button->interactable);
 }
 
 // The entry's upper-right offset, and its lower-left y for the entry below it.
@@ -162,6 +172,7 @@ void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecora
     if (pDecorationStatus.IsBought) {
         if (view::Object* label = view::Find(row + "/Buy-Button/Text"))
             label->GetOrAdd<view::Text>().text = pDecorationStatus.IsPlaced ? "Hide" : "Place";
+        ShowCoin(buttonObject, false);
         button.AddListener(DestinationController::SwitchDecoration);
     } else {
         // For sale again after a save reset: the label must not keep "Hide" or "Place".
@@ -169,6 +180,7 @@ void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecora
         if (const Decoration* decoration = Decoration::FindDecorationByID(id))
             if (view::Object* label = view::Find(row + "/Buy-Button/Text"))
                 label->GetOrAdd<view::Text>().text = std::to_string(decoration->Price());
+        ShowCoin(buttonObject, true);
         button.AddListener([id] { BuyDecoration(id); });
     }
     CloseShop();

@@ -1,10 +1,10 @@
 #include "store/store_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "ui/scene_lookup.hpp"
-#include "ui/tabbed_popup.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
+#include "ui/scene_lookup.hpp"
+#include "ui/tabbed_popup.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/incense_controller.hpp"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ww {
 
@@ -95,10 +96,44 @@ void LayOutPromos() {
 
 constexpr TabOrders kSectionOrders{StoreController::kFrontSectionOrder, StoreController::kBackSectionOrder};
 
+// The sections' tab buttons, each with its own authored colour: the one in front keeps it, the
+// others are dimmed, so the open section's tab stands lit as the shop's does.
+struct SectionTab {
+    view::Handle<view::Image> image;
+    view::Color lit;
+};
+std::vector<SectionTab> sectionTabs;
+
+void FindSectionTabs() {
+    sectionTabs.clear();
+    for (const char* section : {"Store-Promos", "Store-Coins", "Store-Areas"}) {
+        view::Object* button = view::Current().FindIncludingHidden(std::string(section) + "/Button");
+        view::Image* image = button ? button->Get<view::Image>() : nullptr;
+        sectionTabs.push_back({image, image ? image->color : view::Color{}});
+    }
+}
+
+void LightSectionTabs() {
+    const view::Layer* sections[] = {StoreController::StorePromosSection, StoreController::StoreCoinsSection,
+                                     StoreController::StoreAreasSection};
+    for (size_t i = 0; i < sectionTabs.size() && i < 3; ++i) {
+        view::Image* image = sectionTabs[i].image;
+        if (image == nullptr) continue;
+        const view::Color lit = sectionTabs[i].lit;
+        // Behind: half-way to a pale grey, as the shop's tabs behind are grey.
+        constexpr float kGrey = 0.78f, kMix = 0.55f;
+        const auto dim = [&](float c) { return c + (kGrey - c) * kMix; };
+        image->color = IsPanelInFront(sections[i], kSectionOrders)
+                           ? lit
+                           : view::Color{dim(lit.r), dim(lit.g), dim(lit.b), lit.a};
+    }
+}
+
 void BringToFront(const view::Layer* front) {
     BringPanelToFront({StoreController::StorePromosSection, StoreController::StoreCoinsSection,
                        StoreController::StoreAreasSection},
                       front, kSectionOrders);
+    LightSectionTabs();
 }
 
 bool IsInFront(const view::Layer* section) {
@@ -141,6 +176,8 @@ void StoreController::InitStore() {
     StartPromoOnPress(PromoFreeCoinsButton, PromoType::FreeCoins);
 
     LayOutStore();
+    FindSectionTabs();
+    LightSectionTabs();
     UpdatePromos();
     StoreMenu->Hide();
 }
@@ -210,6 +247,7 @@ bool StoreController::IsStoreOnAreas() {
 
 void StoreController::Reset() {
     state_ = {};
+    sectionTabs.clear();
 }
 
 } // namespace ww

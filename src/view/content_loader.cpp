@@ -1,11 +1,13 @@
 #include "view/content_loader.hpp"
 
+#include "view/animation_clip.hpp"
 #include "view/animator.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/audio_source.hpp"
 #include "view/button.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
+#include "view/picture.hpp"
 #include "view/scroll_view.hpp"
 #include "view/text.hpp"
 #include "view/toggle.hpp"
@@ -306,6 +308,9 @@ private:
     void ReadImage(const Reader& r, Image& i) {
         r.Keys({"sprite", "color", "cornerRadius", "shadow", "raycast"});
         r.String("sprite", i.sprite);
+        std::string why;
+        if (IsComposedPicture(i.sprite) && ParsePicture(i.sprite, &why).empty())
+            r.Fail(r.Label("sprite") + why);
         r.Colour("color", i.color);
         r.Float("cornerRadius", i.cornerRadius);
         r.Bool("shadow", i.shadow);
@@ -385,7 +390,15 @@ private:
             for (const auto& [state, clip] : states.items()) {
                 if (!clip.is_string()) r.Wrong("states." + state, "a string", clip);
                 a.states[state] = clip.get<std::string>();
+                std::string why;
+                if (!CheckClip(a.states[state], &why)) r.Fail(r.Label("states." + state) + why);
             }
+        }
+        for (const auto& [state, clip] : a.states) {
+            std::string next;
+            double after = 0;
+            if (ClipTransition(clip, next, after) && !a.states.count(next))
+                r.Fail(r.Label("states." + state) + Quoted(next) + " is not one of its states");
         }
         r.String("default", a.defaultState);
         if (!a.defaultState.empty() && !a.states.count(a.defaultState))

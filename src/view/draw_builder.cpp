@@ -4,7 +4,10 @@
 #include "view/button.hpp"
 #include "view/engine_impl.hpp"
 #include "view/image.hpp"
+#include "view/picture.hpp"
 #include "view/text.hpp"
+
+#include <unordered_map>
 
 namespace ww::view {
 
@@ -53,6 +56,35 @@ bool Visible(const Rect& r) {
     return r.width > 0 && r.height > 0;
 }
 
+Color Faded(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+// A button that cannot be pressed: its colours drained towards grey, and a little faded.
+Color Disabled(Color c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    constexpr float kDrain = 0.7f;
+    return {c.r + (grey - c.r) * kDrain, c.g + (grey - c.g) * kDrain, c.b + (grey - c.b) * kDrain,
+            c.a * 0.75f};
+}
+
+Color Tinted(Color c, const Color& tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+// Composed pictures are parsed once per sprite text.
+const std::vector<PictureLayer>& LayersOf(const std::string& sprite) {
+    static std::unordered_map<std::string, std::vector<PictureLayer>> parsed;
+    auto found = parsed.find(sprite);
+    if (found == parsed.end()) found = parsed.emplace(sprite, ParsePicture(sprite)).first;
+    return found->second;
+}
+
+Rect Mirrored(const Rect& r, const Rect& within) {
+    return {within.x + (within.xMax() - r.xMax()), r.y, r.width, r.height};
+}
+
 } // namespace
 
 namespace detail {
@@ -78,28 +110,47 @@ const DrawList& Engine::BuildDrawList() {
     {
         Emitter emit(impl_->drawList);
         for (const DrawItem& item : impl_->items) {
-            if (!Visible(item.rect)) continue;
-            const bool pressed = item.button && item.button->pressed;
-            if (const Image* image = item.image; image && image->color.a > 0) {
+            if (!Visible(item.drawn)) continue;
+            const bool pressed = item.pressed;
+            if (const Image* image = item.image; image && image->color.a * item.alpha > 0) {
                 emit.ClipFor(item);
+                const Color color = item.disabled ? Disabled(Faded(image->color, item.alpha))
+                                                  : Faded(image->color, item.alpha);
                 if (image->sprite.empty()) {
                     FillRect& fill = emit.Next<FillRect>();
-                    fill.rect = item.rect;
-                    fill.color = image->color;
+                    fill.rect = item.drawn;
+                    fill.color = color;
                     fill.cornerRadius = image->cornerRadius * scale;
                     fill.shadow = image->shadow;
                     fill.pressed = pressed;
+                } else if (IsComposedPicture(image->sprite)) {
+                    for (const PictureLayer& layer : LayersOf(image->sprite)) {
+                        DrawImage& draw = emit.Next<DrawImage>();
+                        draw.rect = LayerRect(item.drawn, layer.box);
+                        if (item.flip) draw.rect = Mirrored(draw.rect, item.drawn);
+                        draw.sprite = layer.sprite;
+                        draw.color = Tinted(color, layer.tint);
+                        draw.pressed = pressed;
+                        draw.flip = layer.flip != item.flip;
+                    }
                 } else {
                     DrawImage& draw = emit.Next<DrawImage>();
-                    draw.rect = item.rect;
+                    draw.rect = item.drawn;
                     draw.sprite = image->sprite;
-                    draw.color = image->color;
+                    draw.color = color;
                     draw.pressed = pressed;
+                    draw.flip = item.flip;
                 }
             }
-            if (const Text* text = item.text; text && !text->text.empty() && text->color.a > 0) {
+            if (const Text* text = item.text; text && !text->text.empty() && text->color.a * item.alpha > 0) {
                 emit.ClipFor(item);
-                detail::WriteDrawText(emit.Next<DrawText>(), *text, item.rect, scale);
+                DrawText& draw = emit.Next<DrawText>();
+                // A text grows and shrinks with the object that carries it.
+                detail::WriteDrawText(draw, *text, item.drawn,
+                                      scale *
+                                          (item.rect.height > 0 ? item.drawn.height / item.rect.height : 1));
+                draw.color =
+                    item.disabled ? Disabled(Faded(text->color, item.alpha)) : Faded(text->color, item.alpha);
             }
         }
         emit.CloseClip();

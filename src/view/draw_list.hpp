@@ -3,53 +3,54 @@
 // What a back end draws for one frame, in drawing order. Rectangles are screen pixels with the
 // origin at the lower-left corner.
 
-#include <string>
-#include <variant>
-#include <vector>
-
 #include "view/geometry.hpp"
 #include "view/markup.hpp"
 #include "view/text.hpp"
 
+#include <string>
+#include <variant>
+#include <vector>
+
 namespace ww::view {
 
 struct FillRect {
-  Rect rect;
-  Color color;
-  float cornerRadius = 0;  // screen pixels
-  bool shadow = false;
-  bool pressed = false;    // a button held down: drawn darker / lowered
+    Rect rect;
+    Color color;
+    float cornerRadius = 0; // screen pixels
+    bool shadow = false;
+    bool pressed = false; // a button held down: drawn darker / lowered
 };
 
 struct DrawImage {
-  Rect rect;
-  std::string sprite;  // "emoji:<glyph>", "shape:<name>"
-  Color color;
-  bool pressed = false;
+    Rect rect;
+    std::string sprite; // "emoji:<glyph>", "shape:<name>"
+    Color color;
+    bool pressed = false;
+    bool flip = false; // mirrored left to right
 };
 
 struct DrawText {
-  Rect rect;
-  std::vector<TextRun> runs;
-  float fontSize = 32;  // screen pixels
-  Color color;
-  bool bold = false;
-  bool wrap = true;
-  bool shrinkToFit = true;
-  HAlign hAlign = HAlign::Center;
-  VAlign vAlign = VAlign::Middle;
+    Rect rect;
+    std::vector<TextRun> runs;
+    float fontSize = 32; // screen pixels
+    Color color;
+    bool bold = false;
+    bool wrap = true;
+    bool shrinkToFit = true;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
 };
 
 struct PushClip {
-  Rect rect;
+    Rect rect;
 };
 struct PopClip {};
 
 using DrawCommand = std::variant<FillRect, DrawImage, DrawText, PushClip, PopClip>;
 
 struct DrawList {
-  std::vector<DrawCommand> commands;
-  void Clear() { commands.clear(); }
+    std::vector<DrawCommand> commands;
+    void Clear() { commands.clear(); }
 };
 
-}  // namespace ww::view
+} // namespace ww::view

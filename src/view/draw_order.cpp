@@ -1,5 +1,7 @@
 // The shown tree flattened into drawing order, shared by drawing and hit-testing.
 
+#include "view/animation_clip.hpp"
+#include "view/animator.hpp"
 #include "view/button.hpp"
 #include "view/engine_impl.hpp"
 #include "view/image.hpp"
@@ -9,6 +11,7 @@
 #include "view/toggle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ww::view {
 
@@ -20,11 +23,13 @@ struct Walker {
     uint32_t sequence = 0;
     bool mixedOrders = false;
 
-    void Walk(Object& o, const Rect& parent, int order, const Rect* clip) {
+    void Walk(Object& o, const Rect& parent, int order, const Rect* clip, const DrawMap& map, bool pressed,
+              bool disabled) {
         if (!o.IsShownSelf()) return;
         DrawItem item;
         item.object = &o;
         item.rect = detail::RectIn(o, parent);
+        const Animator* animator = nullptr;
         for (const auto& c : o.Components()) {
             Component* component = c.get();
             switch (component->kind()) {
@@ -43,6 +48,9 @@ struct Walker {
             case ComponentKind::ScrollView:
                 item.scroll = static_cast<ScrollView*>(component);
                 break;
+            case ComponentKind::Animator:
+                animator = static_cast<Animator*>(component);
+                break;
             case ComponentKind::Layer:
                 order = static_cast<Layer*>(component)->order;
                 orders.push_back(order);
@@ -58,6 +66,26 @@ struct Walker {
             item.clip = *clip;
             item.clipped = true;
         }
+        DrawMap moved = map;
+        if (animator && animator->enabled && !animator->CurrentState().empty()) {
+            auto state = animator->states.find(animator->CurrentState());
+            if (state != animator->states.end() && !state->second.empty())
+                moved = map.Then(EvaluateClip(state->second, animator->StateTime()), item.rect);
+        }
+        const bool animated = !moved.Identity();
+        item.drawn = moved.Apply(item.rect);
+        // Moved in whole pixels: a slow motion then changes the picture only now and then.
+        if (animated)
+            item.drawn = {std::round(item.drawn.x), std::round(item.drawn.y), std::round(item.drawn.width),
+                          std::round(item.drawn.height)};
+        item.alpha = moved.alpha;
+        item.flip = moved.flip;
+        if (item.button) {
+            pressed = pressed || item.button->pressed;
+            disabled = disabled || !item.button->interactable;
+        }
+        item.pressed = pressed;
+        item.disabled = disabled;
         const Rect own = item.rect;
         Rect inner;
         if (item.scroll) {
@@ -66,7 +94,7 @@ struct Walker {
         }
         out.push_back(item);
         for (size_t i = 0; i < o.ChildCount(); ++i)
-            Walk(*o.ChildAt(i), own, order, clip);
+            Walk(*o.ChildAt(i), own, order, clip, moved, pressed, disabled);
     }
 };
 
@@ -82,7 +110,7 @@ void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& out, DrawScra
     Walker walker{out, scratch.orders};
     for (const auto& scene : engine.Scenes())
         for (const auto& root : scene->Roots())
-            walker.Walk(*root, whole, 0, nullptr);
+            walker.Walk(*root, whole, 0, nullptr, DrawMap{}, false, false);
     if (!walker.mixedOrders) return;
     // A higher layer over a lower one; equal layers keep scene order. A screen holds few
     // distinct layers, so a counting sort by layer keeps scene order without comparisons.

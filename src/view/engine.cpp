@@ -1,5 +1,6 @@
 #include "view/engine.hpp"
 
+#include "view/animation_clip.hpp"
 #include "view/animator.hpp"
 #include "view/audio_source.hpp"
 #include "view/engine_impl.hpp"
@@ -226,6 +227,12 @@ void AdvanceShown(Object& o, double dt) {
         if (animator->CurrentState().empty() && !animator->defaultState.empty())
             animator->Play(animator->defaultState);
         animator->Advance(dt);
+        if (auto state = animator->states.find(animator->CurrentState()); state != animator->states.end()) {
+            std::string next;
+            double after = 0;
+            if (ClipTransition(state->second, next, after) && animator->StateTime() >= after)
+                animator->Play(next);
+        }
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
         AdvanceShown(*o.ChildAt(i), dt);

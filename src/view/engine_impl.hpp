@@ -35,7 +35,12 @@ struct DrawItem {
     Button* button = nullptr;
     Toggle* toggle = nullptr;
     ScrollView* scroll = nullptr;
-    Rect rect;
+    Rect rect;       // laid out: what touches hit
+    Rect drawn;      // moved by the animators above it: what is drawn
+    float alpha = 1; // their fading
+    bool flip = false;
+    bool pressed = false;  // inside a button held down: drawn pressed
+    bool disabled = false; // inside a button that cannot be pressed: drawn faded
     Rect clip;
     bool clipped = false;
     int order = 0;

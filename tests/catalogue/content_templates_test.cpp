@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_rules.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/button.hpp"
+#include "view/image.hpp"
 #include "view/object.hpp"
 #include "view/registry.hpp"
 #include "view/text.hpp"
@@ -23,7 +24,7 @@ protected:
     view::Registry registry_;
 };
 
-TEST_F(ContentTemplates, PhotographsAreClickableFramedPicturesShowingTheEmoji) {
+TEST_F(ContentTemplates, PhotographsAreClickableFramedPicturesShowingTheAnimal) {
     for (std::size_t i = 0; i < data_.PhotographTemplates.size(); ++i) {
         const auto photo =
             Load(data_.PhotographTemplates[i], "photographTemplates[" + std::to_string(i) + "]");
@@ -32,16 +33,20 @@ TEST_F(ContentTemplates, PhotographsAreClickableFramedPicturesShowingTheEmoji) {
         EXPECT_NE(photo->Get<view::AspectKeeper>(), nullptr);
         const view::Object* glyph = photo->Child("Picture/Glyph");
         ASSERT_NE(glyph, nullptr);
-        ASSERT_NE(glyph->Get<view::Text>(), nullptr);
-        EXPECT_FALSE(glyph->Get<view::Text>()->text.empty());
+        const bool drawn = (glyph->Get<view::Text>() && !glyph->Get<view::Text>()->text.empty()) ||
+                           (glyph->Get<view::Image>() && !glyph->Get<view::Image>()->sprite.empty());
+        EXPECT_TRUE(drawn);
     }
-    // An animal's own photograph shows that animal's emoji.
+    // An animal's own photograph shows that animal's picture, the one its scene shows.
     for (const Animal& animal : data_.Animals) {
         const std::string name = "Photo-" + ToString(animal.ID());
         auto it = std::find_if(data_.PhotographTemplates.begin(), data_.PhotographTemplates.end(),
                                [&](const nlohmann::json& t) { return t["name"] == name; });
         ASSERT_NE(it, data_.PhotographTemplates.end()) << name;
-        EXPECT_EQ(Load(*it, name)->Child("Picture/Glyph")->Get<view::Text>()->text, animal.Emoji()) << name;
+        const auto photo = Load(*it, name);
+        const view::Image* picture = photo->Child("Picture/Glyph")->Get<view::Image>();
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->sprite, animal.Picture()) << name;
     }
 }
 

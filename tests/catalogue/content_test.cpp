@@ -134,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoDecorationsAtOnePlace",
             [](json& d) { Named(d["decorations"], "id", "ArcticPortal")["destination"] = "FijiBeaches"; },
             "one decoration per destination: ArcticPortal and SOSSymbol both decorate FijiBeaches"},
+        RuleCase{"TwoAnimalsShareAPicture",
+                 [](json& d) {
+                     json& walrus = Named(d["animals"], "id", "Walrus");
+                     walrus.erase("picture");
+                     walrus["emoji"] = Named(d["animals"], "id", "SikaDeer")["emoji"];
+                     Named(d["animals"], "id", "SikaDeer").erase("picture");
+                 },
+                 "no two animals share a picture: SikaDeer and Walrus"},
+        RuleCase{"ComposedPicturesDifferingOnlyInSpacing",
+                 [](json& d) {
+                     Named(d["animals"], "id", "Lion")["picture"] =
+                         "emoji:🦁 @0.1,0,0.9,0.8 + emoji:👑 #FFD700";
+                     Named(d["animals"], "id", "Zebra")["picture"] =
+                         "emoji:🦁  @0.1,0,0.9,0.8 +  emoji:👑  #FFD700";
+                 },
+                 "no two animals share a picture: Zebra and Lion"},
         RuleCase{
             "CollectionNameInsideAnother",
             [](json& d) { Named(d["collections"], "id", "BigBoys")["name"] = "Big Boys and Best Birds"; },

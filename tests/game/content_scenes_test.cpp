@@ -3,9 +3,11 @@
 // the start-up layout turns the authored anchors into the intended picture.
 
 #include "catalogue/catalogue_loader.hpp"
+#include "scenery/animal_disabler.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
 #include "travel/loading_location.hpp"
+#include "view/animation_clip.hpp"
 #include "view/animator.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/audio_source.hpp"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -73,9 +76,9 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
     return v;
 }
 
-bool HasGlyph(const Object& o, const std::string& emoji) {
+bool HasSprite(const Object& o, const std::string& sprite) {
     const auto* image = o.Get<view::Image>();
-    return image && image->sprite == "emoji:" + emoji;
+    return image && image->sprite == sprite;
 }
 
 // An engine with the game registered, the catalogue published and the scenes of one test loaded.
@@ -573,7 +576,7 @@ TEST_F(GameScenes, ShopRowsOfTheBusiestDestinationFitTheList) {
 }
 
 // A destination scene: background, music, and one picture per food sold and per animal living
-// there, named as the code looks them up and showing the catalogue's emoji.
+// there, named as the code looks them up and showing the catalogue's pictures.
 TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
     for (const Destination& d : Catalogue().Destinations) {
         const std::string id = ToString(d.DestinationID());
@@ -604,14 +607,14 @@ TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
             foodNames.push_back(f->DisplayName());
             const auto pictures = inScene(f->DisplayName());
             ASSERT_EQ(pictures.size(), 1u) << f->DisplayName();
-            EXPECT_TRUE(HasGlyph(*pictures[0], f->Emoji())) << f->DisplayName();
+            EXPECT_TRUE(HasSprite(*pictures[0], "emoji:" + f->Emoji())) << f->DisplayName();
         }
         for (const Animal& a : Catalogue().Animals) {
             if (a.DestinationID() != d.DestinationID()) continue;
             animalNames.push_back(ToString(a.ID()));
             const auto pictures = inScene(ToString(a.ID()));
             ASSERT_EQ(pictures.size(), 1u) << ToString(a.ID());
-            EXPECT_TRUE(HasGlyph(*pictures[0], a.Emoji())) << ToString(a.ID());
+            EXPECT_TRUE(HasSprite(*pictures[0], a.Picture())) << ToString(a.ID());
         }
         // Every object below a level counts as a picture, at any depth: the pictures have no children.
         std::vector<Object*> foods, animals;
@@ -628,6 +631,66 @@ TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
         engine_.UnloadScene(id);
         engine_.Frame(0);
     }
+}
+
+std::set<std::string> SoundNames() {
+    std::ifstream in(std::filesystem::path(WW_SOURCE_DIR) / "content" / "sounds.json");
+    const nlohmann::json file = nlohmann::json::parse(in);
+    std::set<std::string> names;
+    for (const auto& sound : file["sounds"])
+        names.insert(sound["name"].get<std::string>());
+    return names;
+}
+
+// Whether a clip moves its object at some moment of its first ten seconds.
+bool Moves(const std::string& clip) {
+    for (double t = 0; t < 10; t += 0.37)
+        if (!view::EvaluateClip(clip, t).Still()) return true;
+    return false;
+}
+
+// Every animal rests in "New State", from which it goes on to an idle that moves, keeps still while
+// animations are disabled (its AnimalDisabler) and calls with a sound of its own; every destination
+// has scenery that moves by itself.
+TEST_F(GameScenes, AnimalsAndSceneryMoveAndAnimalsCall) {
+    const std::set<std::string> sounds = SoundNames();
+    std::set<std::string> calls;
+    for (const Destination& d : Catalogue().Destinations) {
+        const std::string id = ToString(d.DestinationID());
+        SCOPED_TRACE(id);
+        view::Scene& scene = Load(id);
+        int ambient = 0;
+        for (Object* o : engine_.FindAllByName("Level-Animals")) {
+            if (o->OwnerScene() != &scene) continue;
+            for (const auto& animal : o->Children()) {
+                SCOPED_TRACE(animal->Name());
+                EXPECT_NE(animal->Get<AnimalDisabler>(), nullptr);
+                const auto* animator = animal->Get<view::Animator>();
+                ASSERT_NE(animator, nullptr);
+                EXPECT_EQ(animator->defaultState, "New State");
+                ASSERT_TRUE(animator->states.count("New State"));
+                EXPECT_TRUE(view::EvaluateClip(animator->states.at("New State"), 1).Still());
+                std::string idle;
+                double after = 0;
+                ASSERT_TRUE(view::ClipTransition(animator->states.at("New State"), idle, after));
+                EXPECT_TRUE(Moves(animator->states.at(idle)));
+                const auto* call = animal->Get<view::AudioSource>();
+                ASSERT_NE(call, nullptr);
+                EXPECT_TRUE(sounds.count(call->clip)) << call->clip;
+                EXPECT_TRUE(calls.insert(call->clip).second) << call->clip << " twice";
+            }
+        }
+        engine_.ForEachObject([&](Object& o) {
+            const auto* a = o.Get<view::Animator>();
+            if (o.OwnerScene() == &scene && a && !o.Get<AnimalDisabler>() &&
+                a->states.count(a->defaultState) && Moves(a->states.at(a->defaultState)))
+                ++ambient;
+        });
+        EXPECT_GE(ambient, 3);
+        engine_.UnloadScene(id);
+        engine_.Frame(0);
+    }
+    EXPECT_EQ(calls.size(), Catalogue().Animals.size());
 }
 
 // The pictures after the code's layout: the food lies in the middle third near the bottom, each

@@ -1,6 +1,7 @@
 // The destination scenes' ambient behaviours, each on one object of a small scene built in code,
 // on a 1080x1920 screen and a generator that gives the draws the test asks for.
 
+#include "scenery/ambient_motion.hpp"
 #include "scenery/animal_disabler.hpp"
 #include "scenery/antarctica_snow.hpp"
 #include "scenery/background_leveler.hpp"
@@ -295,6 +296,68 @@ TEST_F(SceneryTest, SilentAnimalWithoutAudioStillKeepsStill) {
     });
     Frames(1);
     EXPECT_EQ(animal.object()->Get<view::Animator>()->CurrentState(), "New State");
+}
+
+void RestingAnimal(AnimalDisabler&, view::Object& o) {
+    view::Animator& a = o.Add<view::Animator>();
+    a.states = {{"New State", "then Idle 0.25"}, {"Idle", "bob 2 0.1"}};
+    a.defaultState = "New State";
+    o.Add<view::AudioSource>().clip = "Call-Kappa";
+}
+
+TEST_F(SceneryTest, AnArrivingAnimalCallsOnceThroughItsOwnSoundMutedWithSoundEffects) {
+    SettingsController::GetDefaultSettings();
+    AnimalDisabler& animal = Show<AnimalDisabler>({0, 0}, {0, 0}, RestingAnimal);
+    view::Object& o = *animal.object();
+    const view::AudioSource& call = *o.Get<view::AudioSource>();
+    Frames(30);
+    EXPECT_EQ(call.playCount(), 1); // once on arrival, not every frame
+    EXPECT_FALSE(call.mute);
+
+    o.Hide();
+    SettingsController::MuteSFX->IsActive = true;
+    o.Show();
+    EXPECT_EQ(call.playCount(), 2);
+    EXPECT_TRUE(call.mute); // muted before it is heard
+}
+
+// The rest state leads to the idle by itself, so turning animations on again moves the animal.
+TEST_F(SceneryTest, AnAnimalHeldAtRestGoesBackToItsIdleOnceAnimationsAreOnAgain) {
+    SettingsController::GetDefaultSettings();
+    SettingsController::DisableAnimations->IsActive = true;
+    AnimalDisabler& animal = Show<AnimalDisabler>({0, 0}, {0, 0}, RestingAnimal);
+    const view::Animator& animator = *animal.object()->Get<view::Animator>();
+    Frames(60);
+    EXPECT_EQ(animator.CurrentState(), "New State");
+
+    SettingsController::DisableAnimations->IsActive = false;
+    Frames(12);
+    EXPECT_EQ(animator.CurrentState(), "New State");
+    Frames(6);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
+TEST_F(SceneryTest, AmbientSceneryStopsWhereItIsWhileAnimationsAreDisabled) {
+    SettingsController::GetDefaultSettings();
+    AmbientMotion& ambient = Show<AmbientMotion>({0, 0}, {1, 1}, [](AmbientMotion&, view::Object& o) {
+        view::Object& cloud = o.AddChild("Cloud");
+        view::Animator& a = cloud.AddChild("Puff").Add<view::Animator>(); // at any depth
+        a.states = {{"Drift", "drift 10 2"}};
+        a.defaultState = "Drift";
+    });
+    const view::Animator& puff = *ambient.object()->Child("Cloud/Puff")->Get<view::Animator>();
+    Frames(30);
+    EXPECT_NEAR(puff.StateTime(), 0.5, 1e-9);
+
+    SettingsController::DisableAnimations->IsActive = true;
+    Frames(30);
+    EXPECT_FALSE(puff.enabled);
+    EXPECT_NEAR(puff.StateTime(), 0.5, 1e-9); // stopped, not started over
+
+    SettingsController::DisableAnimations->IsActive = false;
+    Frames(30);
+    EXPECT_TRUE(puff.enabled);
+    EXPECT_NEAR(puff.StateTime(), 1.0, 1e-9);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace ww::testing {
 namespace {
 
 // Past the welcome notice, with the shop open: menus laid out from the size, rows stacked.
-const char* kSteps[] = {"frame 2", "click notification-ok-button", "click food-icon", "frame 2"};
+const char* kSteps[] = {"frame 2", "wait 1.5", "click notification-ok-button", "click food-icon", "frame 2"};
 
 TEST(ScreenResize, AResizedScreenEqualsAFreshStartAtTheNewSize) {
     struct Case {

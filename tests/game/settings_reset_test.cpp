@@ -97,7 +97,7 @@ TEST_F(SaveReset, AResetFromAnotherDestinationStartsANewGameAtTheJapaneseForest)
     PressReset();
 
     EXPECT_FALSE(SettingsController::IsSettingsOpen());
-    Frames(2);
+    Frames(2 + 90); // the journey and the loading screen's hold
     ASSERT_EQ(engine.Scenes().size(), 2u);
     EXPECT_EQ(engine.Scenes()[1]->Name(), "JapaneseForest");
     EXPECT_EQ(DestinationController::CurrentDestination()->DestinationID(), DestinationID::JapaneseForest);

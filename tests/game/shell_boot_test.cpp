@@ -48,6 +48,9 @@ TEST(ShellBoot, TheGamesOwnContentStartsAndBringsTheFirstDestinationOnScreen) {
     ASSERT_EQ(game.engine.Scenes().size(), 2u);
     EXPECT_EQ(game.engine.Scenes()[1]->Name(), "JapaneseForest");
     EXPECT_NE(game.engine.Find("Background/Background-Music"), nullptr);
+    EXPECT_TRUE(game.engine.FindIncludingHidden("Loading")->IsShownSelf()); // held 1.5 s
+    for (int i = 0; i < 90; ++i)
+        game.engine.Frame(1.0 / 60);
     EXPECT_FALSE(game.engine.FindIncludingHidden("Loading")->IsShownSelf());
     EXPECT_TRUE(TutorialController::IsActive);
     EXPECT_TRUE(NotificationController::IsNotificationUp());
@@ -72,6 +75,8 @@ TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
     EXPECT_FALSE(TutorialController::IsActive);
     ASSERT_EQ(game.engine.Scenes().size(), 2u);
     EXPECT_EQ(game.engine.Scenes()[1]->Name(), "JapaneseForest");
+    for (int i = 0; i < 90; ++i)
+        game.engine.Frame(1.0 / 60);
     EXPECT_FALSE(game.engine.FindIncludingHidden("Loading")->IsShownSelf());
 }
 

@@ -59,7 +59,7 @@ const Calls kDestinationLoaded = {
     "SettingsController.ApplySettings",
     "TravelController.CloseTravelMenu",
     "SaveDataController.Save",
-    "HideLoading",
+    "HoldLoading",
 };
 
 Calls Concat(Calls a, const Calls& b) {
@@ -100,7 +100,7 @@ TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationA
     game.Frames(1);
     EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
     ASSERT_NE(game.engine.FindScene("JapaneseForest"), nullptr);
-    EXPECT_FALSE(game.Get("Loading").IsShownSelf());
+    EXPECT_TRUE(game.Get("Loading").IsShownSelf()); // held a moment longer
     EXPECT_EQ(SaveDataController::SaveData->LastDestinationID, "JapaneseForest");
     EXPECT_GT(game.services.files.writeCount, writesBefore);
 }
@@ -150,6 +150,7 @@ TEST(ShellStartUp, StartsAtTheSavedDestinationAndAJourneyRunsTheWholeSequenceAga
 TEST(ShellStartUp, ASceneThatNamesNoDestinationIsLeftAlone) {
     ShellGame game;
     game.StartAndLoad();
+    game.Frames(90); // the loading screen's hold
     CallLog::Clear();
     game.engine.SetSceneSource([](const std::string& name) { return std::make_unique<view::Scene>(name); });
     game.engine.LoadSceneAdditive("Credits");
@@ -158,6 +159,38 @@ TEST(ShellStartUp, ASceneThatNamesNoDestinationIsLeftAlone) {
     EXPECT_TRUE(CallLog::Entries().empty());
     EXPECT_EQ(DestinationController::CurrentDestinationID(), DestinationID::JapaneseForest);
     EXPECT_FALSE(game.Get("Loading").IsShownSelf());
+}
+
+// After a destination has loaded the loading screen stays 1.5 s; a tap skips the rest, but only
+// after the first half-second, so that the tap that started a journey does not end its screen.
+TEST(ShellStartUp, TheLoadingScreenStaysASecondAndAHalfUnlessTappedAfterHalfASecond) {
+    struct Case {
+        const char* label;
+        int tapAtFrame; // frames after the load; -1 for none
+        int hiddenAtFrame;
+    };
+    const Case cases[] = {
+        {"untouched", -1, 90},
+        {"tapped at once", 5, 90},
+        {"tapped just before half a second", 29, 90},
+        {"tapped at half a second", 30, 30},
+        {"tapped after a second", 60, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ShellGame game;
+        game.StartAndLoad();
+        const view::Object& loading = game.Get("Loading");
+        int hiddenAt = -1;
+        for (int frame = 1; frame <= 100 && hiddenAt < 0; ++frame) {
+            view::InputState input;
+            if (frame == c.tapAtFrame) input.touches.push_back({0, view::TouchPhase::Began, {100, 100}});
+            game.engine.Frame(1.0 / 60, input);
+            if (!loading.IsShownSelf()) hiddenAt = frame;
+        }
+        EXPECT_EQ(hiddenAt, c.hiddenAtFrame);
+        EXPECT_EQ(CallLog::Entries().back(), "HideLoading");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/store_fixture.hpp"
 #include "shell/game_boot.hpp"
 #include "store/promo_timer_rules.hpp"
+#include "view/image.hpp"
 #include "visits/incense_controller.hpp"
 
 namespace ww::test {
@@ -92,6 +93,40 @@ TEST(StoreScreen, SectionsSwitchAndSwipesMoveOneStepOnlyWhileOpen) {
     StoreController::CloseStore();
     game.OpenStore();
     EXPECT_TRUE(StoreController::IsStoreOnCoins());
+}
+
+// The open section's tab keeps its own colour; the others are dimmed, whichever way it was opened.
+TEST(StoreScreen, TheOpenSectionsTabIsLitAndTheOthersDimmed) {
+    StoreGame game;
+    const char* tabs[] = {"Store-Promos/Button", "Store-Coins/Button", "Store-Areas/Button"};
+    const view::Color authored[] = {{0.93f, 0.42f, 0.3f, 1}, {0.9f, 0.65f, 0.1f, 1}, {0.2f, 0.6f, 0.55f, 1}};
+    for (int i = 0; i < 3; ++i)
+        game.Get(tabs[i]).GetOrAdd<view::Image>().color = authored[i];
+    StoreController::SwitchStoreToPromos();
+    StoreController::InitStore(); // the set-up takes the tabs' colours as authored
+    const auto colour = [&](int i) { return game.Get(tabs[i]).Get<view::Image>()->color; };
+    const view::Color* lit = authored;
+    const auto expectLit = [&](int front) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(tabs[i]);
+            if (i == front) {
+                EXPECT_EQ(colour(i), lit[i]);
+            } else {
+                EXPECT_FALSE(colour(i) == lit[i]);
+            }
+        }
+    };
+    StoreController::SwitchStoreToAreas();
+    EXPECT_FALSE(colour(0) == lit[0]) << "the tab left behind is dimmed";
+    game.OpenStore();
+    StoreController::SwitchStoreTabLeft();
+    // Dimmed from its own colour, not from a dimmed one: coming back restores it.
+    const view::Color coinsLit = colour(1);
+    StoreController::SwitchStoreToPromos();
+    expectLit(0);
+    StoreController::SwitchStoreToCoins();
+    EXPECT_EQ(colour(1), coinsLit);
+    expectLit(1);
 }
 
 TEST(StorePromos, InstantAnimalNeedsAFoodHereAndNoCoolDown) {

@@ -71,7 +71,7 @@ const char* kFullScene = R"({
           "rect": { "anchorMin": [0.1, 0.2], "anchorMax": [0.3, 0.4], "offsetMin": [1, 2], "offsetMax": [3, 4] } },
         { "name": "Music", "audio": { "clip": "Music-JapaneseForest", "loop": true, "mute": true,
                                        "playOnAwake": true, "volume": 0.5 } },
-        { "name": "Sticker", "animator": { "states": { "Idle": "still", "Beat": "pulse 1.1" }, "default": "Idle" } },
+        { "name": "Sticker", "animator": { "states": { "Idle": "", "Beat": "pulse 1.1 0.05" }, "default": "Idle" } },
         { "name": "List", "scroll": { "content": "Viewport/Content", "horizontal": true, "vertical": false },
           "children": [ { "name": "Viewport", "children": [ { "name": "Content" } ] } ] }
       ] },
@@ -161,7 +161,7 @@ TEST(ContentLoader, ReadsEveryComponent) {
     const Animator* animator = panel.Child("Sticker")->Get<Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->states.size(), 2u);
-    EXPECT_EQ(animator->states.at("Beat"), "pulse 1.1");
+    EXPECT_EQ(animator->states.at("Beat"), "pulse 1.1 0.05");
     EXPECT_EQ(animator->defaultState, "Idle");
 
     const ScrollView* scroll = panel.Child("List")->Get<ScrollView>();
@@ -228,8 +228,13 @@ TEST(ContentLoader, RefusesBrokenScenesNamingObjectAndReason) {
          R"("rect.pivot" must be an array of 2 numbers)"},
         {R"([{"name":"A","image":{"color":"#12345"}}])", "Test/A", R"("image.color" must be a colour)"},
         {R"([{"name":"A","aspect":{"ratio":0}}])", "Test/A", "must be above 0"},
-        {R"([{"name":"A","animator":{"states":{"Idle":"x"},"default":"Run"}}])", "Test/A",
+        {R"([{"name":"A","animator":{"states":{"Idle":"bob 2 0.1"},"default":"Run"}}])", "Test/A",
          R"("Run" is not one of its states)"},
+        {R"([{"name":"A","animator":{"states":{"Idle":"wobble 2"}}}])", "Test/A",
+         R"(unknown motion "wobble")"},
+        {R"([{"name":"A","animator":{"states":{"Idle":"bob 2"}}}])", "Test/A",
+         R"(motion "bob" takes 2 numbers)"},
+        {R"([{"name":"A","image":{"sprite":"emoji:x @0,0,1"}}])", "Test/A", "is not @x0,y0,x1,y1"},
         {R"([{"name":"A","scroll":{"content":"Missing"}}])", "Test/A",
          R"("Missing" is not an object below this one)"},
         {R"([{"name":"A","children":{}}])", "Test/A", R"("children" must be an array, not an object)"},

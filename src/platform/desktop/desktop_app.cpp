@@ -3,6 +3,8 @@
 #include "platform/desktop/data_folder.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "store/promo_controller.hpp"
+#include "store/stand_in_texts.hpp"
 #include "view/backdrop.hpp"
 #include "view/content_loader.hpp"
 
@@ -33,8 +35,11 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     const std::vector<SoundDescription> sounds = LoadSounds(options.contentDir, *log_);
 
     window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size);
+    if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
+    adverts_.offer = [] { return AdvertOfferText(PromoController::PromoType); };
+    purchases_.describe = [](const std::string& product) { return CoinPackText(product); };
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
                            &adverts_,   &purchases_, notifications_.get(), web_.get(),
@@ -84,6 +89,8 @@ bool DesktopApp::HandleEvents() {
             open = false;
             break;
         case SDL_WINDOWEVENT:
+            // Whatever happened to the window, the next frame is shown again in full.
+            window_->Invalidate();
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Resize();

@@ -142,7 +142,8 @@ void FrameRenderer::Picture(const view::DrawImage& image) {
         const SDL_Color c = ToSdl(image.color, shade);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                          image.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     if (sprite == "shape:circle") {

@@ -1,6 +1,7 @@
 #include "platform/desktop/game_window.hpp"
 
 #include "platform/desktop/damaged_area.hpp"
+#include "platform/desktop/renderer_choice.hpp"
 
 #include <SDL_image.h>
 
@@ -26,9 +27,7 @@ GameWindow::GameWindow(const std::string& title, ScreenSize size) {
                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw NoWindow(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), 240, 400);
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_.reset(CreateFittingRenderer(window_.get(), &rendererChoice_));
     if (!renderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
     frames_ = std::make_unique<FrameRenderer>(renderer_.get(), WW_TEXT_FONT, WW_BOLD_FONT, WW_EMOJI_FONT);
 }
@@ -64,15 +63,12 @@ void GameWindow::Paint(const view::DrawList& game, const view::DrawList* overlay
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r, within);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        ++partly_;
     } else {
         SDL_RenderClear(r);
     }
     const int height = PixelSize().height;
     frames_->Draw(game, height, within);
     if (overlay) frames_->Draw(*overlay, height, within);
-    frames_->EndFrame();
-    ++drawn_;
 }
 
 void GameWindow::Draw(const view::DrawList& game, const view::DrawList* overlay) {
@@ -87,37 +83,60 @@ void GameWindow::Draw(const view::DrawList& game, const view::DrawList* overlay)
     }
     if (!picture_) { // a renderer without target textures draws every frame
         Paint(game, overlay, nullptr);
+        frames_->EndFrame();
+        ++drawn_;
+        changed_ = true;
         return;
     }
-    std::optional<SDL_Rect> damage;
+    constexpr size_t kMostAreas = 6;
+    std::optional<std::vector<SDL_Rect>> damage;
     if (havePicture_) {
-        damage = DamagedArea(game, lastGame_, size.height);
-        if (const auto more = damage ? DamagedArea(over, lastOverlay_, size.height) : std::nullopt) {
-            SDL_Rect both{};
-            SDL_UnionRect(&*damage, &*more, &both);
+        damage = DamagedAreas(game, lastGame_, size.height, kMostAreas);
+        if (const auto more =
+                damage ? DamagedAreas(over, lastOverlay_, size.height, kMostAreas) : std::nullopt) {
+            damage->insert(damage->end(), more->begin(), more->end());
             const SDL_Rect screen{0, 0, size.width, size.height};
-            if (!SDL_IntersectRect(&both, &screen, &*damage)) *damage = {0, 0, 0, 0};
+            for (SDL_Rect& area : *damage)
+                if (!SDL_IntersectRect(&area, &screen, &area)) area = {0, 0, 0, 0};
+            MergeAreas(*damage, kMostAreas);
         } else {
             damage.reset();
         }
     }
-    if (!damage || damage->w > 0) {
+    if (!damage || !damage->empty()) {
         SDL_SetRenderTarget(renderer_.get(), picture_.get());
-        Paint(game, overlay, damage ? &*damage : nullptr);
+        if (!damage) {
+            Paint(game, overlay, nullptr);
+        } else {
+            for (const SDL_Rect& area : *damage)
+                Paint(game, overlay, &area);
+            ++partly_;
+        }
+        frames_->EndFrame();
+        ++drawn_;
+        changed_ = true;
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         lastGame_ = game;
         lastOverlay_ = over;
         havePicture_ = true;
     }
+}
+
+void GameWindow::ShowPicture() {
+    if (!picture_) return; // drawn straight into the window already
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
 }
 
 void GameWindow::Present() {
+    if (!changed_) return;
+    ShowPicture();
     SDL_RenderPresent(renderer_.get());
+    changed_ = false;
 }
 
 SurfacePtr GameWindow::ReadPixels() {
+    ShowPicture();
     const ScreenSize size = PixelSize();
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));

@@ -1,5 +1,7 @@
 #include "platform/desktop/mixer_audio.hpp"
 
+#include "platform/desktop/quiet_stderr.hpp"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -13,14 +15,19 @@ constexpr int kChannels = 16;
 } // namespace
 
 MixerAudio::MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* log) : log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Note(std::string("no sound: ") + SDL_GetError());
-        return;
+    std::string failed;
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failed = SDL_GetError();
+        } else if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+            // No format changes allowed: SDL converts, so the clips below match the device.
+            failed = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    // No format changes allowed: SDL converts, so the clips below match the device.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Note(std::string("no sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failed.empty()) {
+        Note("no sound device here: the game plays silently (" + failed + ")");
         return;
     }
     open_ = true;

@@ -9,7 +9,8 @@ bool Same(const view::FillRect& a, const view::FillRect& b) {
            a.shadow == b.shadow && a.pressed == b.pressed;
 }
 bool Same(const view::DrawImage& a, const view::DrawImage& b) {
-    return a.rect == b.rect && a.sprite == b.sprite && a.color == b.color && a.pressed == b.pressed;
+    return a.rect == b.rect && a.sprite == b.sprite && a.color == b.color && a.pressed == b.pressed &&
+           a.flip == b.flip;
 }
 bool Same(const view::DrawText& a, const view::DrawText& b) {
     return a.rect == b.rect && a.runs == b.runs && a.fontSize == b.fontSize && a.color == b.color &&

@@ -125,8 +125,9 @@ void AdvertStandIn::Draw(view::DrawList& list, const view::Screen& screen) const
     const float u = Unit(screen), w = float(screen.width), h = float(screen.height);
     Panel(list, {0, 0, w, h}, {0.17f, 0.13f, 0.12f, 1}, 0, false);
     Label(list, {u, h * 0.66f, w - 2 * u, 1.4f * u}, "Demonstration advert", 0.8f * u, kCream, true);
-    Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u}, "A stand-in for a rewarded video: " + placement_,
-          0.4f * u, {0.85f, 0.78f, 0.7f, 1});
+    Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u},
+          offer ? offer() : "A stand-in for a rewarded video: " + placement_, 0.45f * u,
+          {0.85f, 0.78f, 0.7f, 1});
     list.commands.push_back(
         view::DrawImage{{w / 2 - 2 * u, h * 0.36f, 4 * u, 4 * u}, "emoji:🎬", {1, 1, 1, 1}, false});
     const int seconds = int(std::ceil(remaining_));
@@ -202,7 +203,8 @@ void PurchaseStandIn::Draw(view::DrawList& list, const view::Screen& screen) con
     const float top = 6.5f * u;
     Panel(list, {0.3f * u, 0.4f * u, w - 0.6f * u, top}, kCream, 0.6f * u, true);
     Label(list, {u, top - 1.1f * u, w - 2 * u, 1.1f * u}, "Test purchase", 0.75f * u, kInk, true);
-    Label(list, {u, top - 2.4f * u, w - 2 * u, 1.1f * u}, product_, 0.5f * u, kInk);
+    Label(list, {u, top - 2.4f * u, w - 2 * u, 1.1f * u}, describe ? describe(product_) : product_, 0.6f * u,
+          kInk, true);
     Label(list, {u, top - 3.5f * u, w - 2 * u, 0.9f * u}, "No money changes hands: this build has no store.",
           0.38f * u, {0.45f, 0.36f, 0.3f, 1});
     DrawButtons(list, Buttons(screen), presses_.pressed(), u);

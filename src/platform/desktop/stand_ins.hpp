@@ -39,6 +39,8 @@ public:
 
     bool IsReady(const std::string&) const override { return !showing(); }
     void Show(const std::string& placement, std::function<void(view::AdResult)> done) override;
+    // What the advert pays, in the player's words; without it the placement is named.
+    std::function<std::string()> offer;
 
     bool showing() const { return static_cast<bool>(done_); }
     double remaining() const { return remaining_; }
@@ -62,6 +64,8 @@ private:
 class PurchaseStandIn : public view::Purchases {
 public:
     void Initialize(const std::vector<std::string>& productIds) override;
+    // What a product gives, in the player's words; without it the identifier is shown.
+    std::function<std::string(const std::string&)> describe;
     bool IsInitialized() const override { return initialized_; }
     void Buy(const std::string& productId, std::function<void(const std::string&)> delivered,
              std::function<void(const std::string&, view::PurchaseFailure)> failed) override;

@@ -9,6 +9,7 @@
 #include "platform/headless/temporary_folder.hpp"
 #include "save/save_data_controller.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
+#include "shell/loading_hold.hpp"
 #include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
 #include "travel/travel_controller.hpp"
@@ -33,7 +34,7 @@ struct Stop {
 // A new player's first minutes, every tutorial stage on the way.
 std::vector<Stop> FirstRun() {
     return {
-        {"tutorial: welcome notice", {"frame 2"}},
+        {"tutorial: welcome notice", {"frame 2", "wait 1.5"}}, // the loading screen's hold first
         {"tutorial: pointer to the shop", {"click notification-ok-button"}},
         {"shop foods (tutorial)", {"click food-icon"}},
         {"tutorial: food placed notice", {"click Leaves/Buy-Button"}},
@@ -153,6 +154,9 @@ private:
         } else if (what == "travel") {
             TravelController::Travel(Destination::ConvertToID(arg));
             runner_.RunFrames(3);
+            // The loading screen's hold is skipped, as a tap would: the tour checks what is under it.
+            LoadingHold::Reset();
+            if (MainController::Loading) MainController::Loading->Hide();
         } else if (what == "details") {
             const auto& known = *SaveDataController::SaveData->AnimalKnowledges;
             if (known.Empty()) throw std::runtime_error("no animal has been met yet");

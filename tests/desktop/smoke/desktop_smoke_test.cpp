@@ -1,7 +1,16 @@
 // The real window under Xvfb: the game boots, draws, and its picture shows what it should.
 
+#include "catalogue/animal.hpp"
+#include "catalogue/destination.hpp"
+#include "notices/notification_controller.hpp"
 #include "platform/desktop/desktop_app.hpp"
+#include "save/save_data_controller.hpp"
+#include "settings/settings_controller.hpp"
+#include "travel/travel_controller.hpp"
+#include "tutorial/tutorial_controller.hpp"
+#include "view/picture.hpp"
 #include "view/text.hpp"
+#include "visits/animal_controller.hpp"
 
 #include <SDL_image.h>
 #include <cstdlib>
@@ -93,7 +102,7 @@ TEST(DesktopSmoke, TheWalletsNumberIsDrawnWhereTheWalletSits) {
     std::string why;
     const auto app = Open("wallet", why);
     ASSERT_TRUE(app) << why;
-    Frames(*app, 10);
+    Frames(*app, 100); // past the loading screen, which stays 1.5 s
     view::Object* wallet = app->engine().Find("Money/Canvas/wallet");
     ASSERT_NE(wallet, nullptr);
     view::Text* text = wallet->Get<view::Text>();
@@ -124,7 +133,7 @@ TEST(DesktopSmoke, ClicksBackKeyAndFocusReachTheGame) {
     std::string why;
     const auto app = Open("input", why);
     ASSERT_TRUE(app) << why;
-    Frames(*app, 5);
+    Frames(*app, 95); // past the loading screen
     auto click = [&](const char* path) {
         view::Object* o = app->engine().Find(path);
         ASSERT_NE(o, nullptr) << path;
@@ -217,6 +226,72 @@ TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_NE(Read(dir / "stderr.txt").find("cannot open a display"), std::string::npos)
         << Read(dir / "stderr.txt");
+}
+
+double ChangedShare(const SDL_Surface* a, const SDL_Surface* b) {
+    long changed = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            changed += Pixel(a, x, y) != Pixel(b, x, y);
+    return double(changed) / (double(a->w) * double(a->h));
+}
+
+// What the shown animal draws: each layer of its picture, where and how.
+std::vector<std::string> AnimalDrawing(DesktopApp& app, const Animal& animal) {
+    std::set<std::string> sprites;
+    for (const view::PictureLayer& layer : view::ParsePicture(animal.Picture()))
+        sprites.insert(layer.sprite);
+    std::vector<std::string> drawn;
+    for (const view::DrawCommand& c : app.engine().BuildDrawList().commands)
+        if (const auto* image = std::get_if<view::DrawImage>(&c); image && sprites.count(image->sprite)) {
+            std::ostringstream line;
+            line << image->sprite << " " << image->rect.x << "," << image->rect.y << "," << image->rect.width
+                 << "," << image->rect.height << (image->flip ? " flipped" : "");
+            drawn.push_back(line.str());
+        }
+    return drawn;
+}
+
+// At every destination, with an animal visiting: the screen moves by itself (at least 1% of its
+// pixels change in 3 seconds), and with "Disable animations" on the animal stays put. The pictures
+// of each destination are kept in the smoke folder.
+TEST(DesktopSmoke, EveryDestinationMovesAndItsAnimalKeepsStillWhenAnimationsAreDisabled) {
+    std::string why;
+    const auto app = Open("destinations", why);
+    ASSERT_TRUE(app) << why;
+    Frames(*app, 100);
+    TutorialController::StopTutorial();
+    NotificationController::CloseNotification();
+    auto& unlocked = *SaveDataController::SaveData->UnlockedDestinationIDs;
+    for (const Destination& d : Destination::ListOfDestinations)
+        if (!unlocked.Contains(ToString(d.DestinationID()))) unlocked.Add(ToString(d.DestinationID()));
+    const auto dir = Fresh("destinations-pictures");
+    for (const Destination& d : Destination::ListOfDestinations) {
+        const std::string id = ToString(d.DestinationID());
+        SCOPED_TRACE(id);
+        TravelController::Travel(d.DestinationID());
+        Frames(*app, 100); // the journey and the loading screen's hold
+        const Animal* visitor = Animal::GetAnimalsByDestinationID(d.DestinationID()).front();
+        AnimalController::CurrentAnimal = visitor;
+        AnimalController::UpdateAnimalGOs();
+        SettingsController::DisableAnimations->IsActive = false;
+        Frames(*app, 30);
+        const SurfacePtr before = app->window().ReadPixels();
+        ASSERT_TRUE(before);
+        IMG_SavePNG(before.get(), (dir / ("main_" + id + ".png")).string().c_str());
+        Frames(*app, 180);
+        const SurfacePtr after = app->window().ReadPixels();
+        ASSERT_TRUE(after);
+        EXPECT_GE(ChangedShare(before.get(), after.get()), 0.01) << "the screen stood still for 3 s";
+
+        SettingsController::DisableAnimations->IsActive = true;
+        Frames(*app, 30);
+        const std::vector<std::string> still = AnimalDrawing(*app, *visitor);
+        EXPECT_FALSE(still.empty()) << "the visitor is not drawn";
+        Frames(*app, 180);
+        EXPECT_EQ(AnimalDrawing(*app, *visitor), still) << "the visitor moved with animations disabled";
+    }
+    SettingsController::DisableAnimations->IsActive = false;
 }
 
 } // namespace

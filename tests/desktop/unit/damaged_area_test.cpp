@@ -1,5 +1,6 @@
 #include "platform/desktop/damaged_area.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,49 @@ TEST(DamagedArea, SomethingAppearingOrGoingRedrawsTheWholeWindow) {
     view::DrawList kind = Sample();
     kind.commands[3] = view::FillRect{{150, 150, 30, 30}, {1, 1, 1, 1}, 0, false, false};
     EXPECT_FALSE(DamagedArea(kind, Sample(), kHeight));
+}
+
+// Two changes far apart are drawn anew as two small areas, not the window between them.
+TEST(DamagedAreas, ChangesFarApartStayApartAndOverlappingOnesMerge) {
+    view::DrawList now = Sample(), last = Sample();
+    std::get<view::FillRect>(now.commands[0]).rect.x += 4;  // top left
+    std::get<view::DrawImage>(now.commands[3]).rect.y -= 3; // lower right
+    const auto areas = DamagedAreas(now, last, kHeight, 6);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 2u);
+    long total = 0;
+    for (const SDL_Rect& r : *areas)
+        total += long(r.w) * r.h;
+    const SDL_Rect one = *DamagedArea(now, last, kHeight);
+    EXPECT_LT(total * 4, long(one.w) * one.h) << "far less than the one area around both";
+}
+
+TEST(DamagedAreas, MergingKeepsNoOverlapAndAtMostTheLimit) {
+    struct Case {
+        std::vector<SDL_Rect> areas;
+        size_t most;
+        size_t want;
+    };
+    const Case cases[] = {
+        {{{0, 0, 10, 10}, {5, 5, 10, 10}}, 6, 1},                    // overlapping: one
+        {{{0, 0, 10, 10}, {100, 100, 10, 10}}, 6, 2},                // apart: both
+        {{{0, 0, 10, 10}, {20, 0, 10, 10}, {200, 200, 5, 5}}, 2, 2}, // over the limit: the nearest two
+        {{{0, 0, 0, 10}, {3, 3, 4, 4}}, 6, 1},                       // an empty one is dropped
+        {{{0, 0, 10, 10}, {9, 0, 10, 10}, {18, 0, 10, 10}}, 6, 1},   // a chain merges whole
+    };
+    for (const Case& c : cases) {
+        std::vector<SDL_Rect> areas = c.areas;
+        MergeAreas(areas, c.most);
+        EXPECT_EQ(areas.size(), c.want);
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j]));
+        for (const SDL_Rect& before : c.areas) {
+            if (before.w <= 0 || before.h <= 0) continue;
+            EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                    [&](const SDL_Rect& a) { return Covers(a, before); }));
+        }
+    }
 }
 
 } // namespace
