@@ -13,7 +13,8 @@ TEST(JobBoardScreens, FourNoticesSpanTheInnerAreaAndKeepEveryRewardUncovered) {
     for (const ScreenSize size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Game game(size);
-        for (const char* step : {"frame 2", "click notification-ok-button", "click notice-icon", "frame 2"})
+        for (const char* step :
+             {"frame 2", "wait 3", "click notification-ok-button", "click notice-icon", "frame 2"})
             game.Do(step);
         const view::Rect inner = game.RectsBelow("Job-Board-Canvas/Inner-Canvas").at("Inner-Canvas");
         std::map<std::string, view::Rect> notes[4];

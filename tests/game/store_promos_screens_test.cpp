@@ -12,7 +12,8 @@ TEST(StorePromosScreens, CardsHaveEqualMarginsAndHoldTheirButtons) {
     for (const ScreenSize size : {ScreenSize{360, 640}, ScreenSize{450, 900}, ScreenSize{750, 1334}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Game game(size);
-        for (const char* step : {"frame 2", "click notification-ok-button", "click store-icon", "frame 2"})
+        for (const char* step :
+             {"frame 2", "wait 3", "click notification-ok-button", "click store-icon", "frame 2"})
             game.Do(step);
         for (const char* promo : {"Instant-Animal", "Exotic-Incense", "Sweet-Incense", "Free-Coins"}) {
             const auto rects = game.RectsBelow(promo);
