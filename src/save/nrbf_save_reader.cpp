@@ -71,13 +71,7 @@ public:
     SaveReader(const Graph& g, std::size_t inputSize, std::vector<std::string>* dropped)
         : g_(g), textBudget_(kTextGrowth * inputSize + 65536), dropped_(dropped),
           tables_(g.classes.size(), FieldTable{}, ArenaAllocator<FieldTable>(arena_)),
-          textUses_(g.objects.size(), 0, ArenaAllocator<uint8_t>(arena_)) {
-        // In the game's files about one object in six is a shared record, one in eight a
-        // list: sized so, the tables seldom grow while reading.
-        records_.reserve(g.objects.size() / 6);
-        lists_.reserve(g.objects.size() / 32);
-        stringLists_.reserve(g.objects.size() / 8);
-    }
+          textUses_(g.objects.size(), 0, ArenaAllocator<uint8_t>(arena_)), read_(g.objects.size()) {}
 
     SaveData Run() {
         const Object& root = *g_.Find(g_.rootId);
@@ -91,6 +85,8 @@ public:
 
 private:
     [[noreturn]] static void Fail(uint32_t at, const std::string& why) { throw FormatError(at, why); }
+
+    std::shared_ptr<void>& ReadAlready(const Object& o) { return read_[std::size_t(&o - g_.objects.data())]; }
 
     // The object a value refers to; a value that is not a reference is refused.
     const Object& Deref(const Value& v, const Where& what) const {
@@ -318,7 +314,8 @@ private:
     ListPtr<std::string> StringList(const Value& v, const Where& what) {
         if (v.kind == Value::Kind::Null) return nullptr;
         ListParts p = Parts(v, what, s::kString);
-        if (auto it = stringLists_.find(p.list->id); it != stringLists_.end()) return it->second;
+        std::shared_ptr<void>& done = ReadAlready(*p.list);
+        if (done) return std::static_pointer_cast<ww::List<std::string>>(done);
         std::vector<std::string> items;
         items.reserve(p.size);
         const Where entryWhat{Where::Kind::ListElement, {}, nullptr, p.list->id};
@@ -334,7 +331,7 @@ private:
             items.emplace_back(*t);
         });
         auto list = std::make_shared<ww::List<std::string>>(std::move(items), p.capacity, p.version);
-        stringLists_.emplace(p.list->id, list);
+        done = list;
         return list;
     }
 
@@ -345,12 +342,12 @@ private:
         if (e.kind == Value::Kind::Null) return nullptr;
         const Object& o = Deref(e, what);
         Expect(o, cls, e, what);
-        if (auto it = records_.find(o.id); it != records_.end())
-            return std::static_pointer_cast<T>(it->second);
+        std::shared_ptr<void>& done = ReadAlready(o);
+        if (done) return std::static_pointer_cast<T>(done);
         // Read in place: the record's texts and lists are not moved again.
         auto record = std::make_shared<T>();
         (this->*one)(Record(*this, o, &kReadingOf<T>), *record);
-        records_.emplace(o.id, record);
+        done = record;
         return record;
     }
 
@@ -359,14 +356,14 @@ private:
                                            void (SaveReader::*one)(const Record&, T&)) {
         if (v.kind == Value::Kind::Null) return nullptr;
         ListParts p = Parts(v, what, element);
-        if (auto it = lists_.find(p.list->id); it != lists_.end())
-            return std::static_pointer_cast<ww::List<std::shared_ptr<T>>>(it->second);
+        std::shared_ptr<void>& done = ReadAlready(*p.list);
+        if (done) return std::static_pointer_cast<ww::List<std::shared_ptr<T>>>(done);
         std::vector<std::shared_ptr<T>> items;
         items.reserve(p.size);
         const Where entryWhat{Where::Kind::ListElement, {}, nullptr, p.list->id};
         p.ForEachEntry([&](const Value& e) { items.push_back(RecordOf<T>(e, entryWhat, element, one)); });
         auto list = std::make_shared<ww::List<std::shared_ptr<T>>>(std::move(items), p.capacity, p.version);
-        lists_.emplace(p.list->id, list);
+        done = list;
         return list;
     }
 
@@ -402,15 +399,11 @@ private:
     std::vector<std::string>* dropped_;
     std::set<std::string, std::less<>> shared_;
     // What has been read already, by object id; the bookkeeping lives in one block.
-    template <class V>
-    using ById = std::unordered_map<int32_t, V, std::hash<int32_t>, std::equal_to<>,
-                                    ArenaAllocator<std::pair<const int32_t, V>>>;
     InlineArena<16 << 10> arena_;
-    ById<std::shared_ptr<void>> records_{ArenaAllocator<int>(arena_)};
-    ById<std::shared_ptr<void>> lists_{ArenaAllocator<int>(arena_)};
-    ById<ListPtr<std::string>> stringLists_{ArenaAllocator<int>(arena_)};
     std::vector<FieldTable, ArenaAllocator<FieldTable>> tables_; // by class index
     std::vector<uint8_t, ArenaAllocator<uint8_t>> textUses_;     // by object slot: 0, 1 or 2 and more
+    // Records and lists read so far, by object slot: each object is read once and then shared.
+    std::vector<std::shared_ptr<void>> read_;
 };
 
 } // namespace

@@ -31,7 +31,6 @@ public:
         const int32_t library = Lookup({&kLibraryToken, Tag::Object}, fresh);
         w_.Reserve(kExpectedBytes);
         queue_.reserve(kExpectedObjects);
-        ids_.reserve(kExpectedObjects);
         w_.Header(root);
         w_.Library(library, s::kGameLibrary);
         Queue<SaveData, &SaveWriter::WriteRecord<SaveData>>(&save, root);
@@ -47,11 +46,6 @@ public:
 private:
     enum class Tag { Object, Items, EmptyItems };
     using Key = std::pair<const void*, Tag>;
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const noexcept {
-            return std::hash<const void*>()(k.first) ^ std::size_t(k.second);
-        }
-    };
     static inline const char kLibraryToken = 0;
     // A whole game's save is about 10 KiB in about 400 objects; more only costs a regrowth.
     static constexpr std::size_t kExpectedBytes = 16 << 10;
@@ -76,12 +70,56 @@ private:
             fresh = false;
             return previousId_;
         }
-        const auto [it, inserted] = ids_.emplace(key, counter_++);
-        fresh = inserted;
+        const int32_t id = ids_.FindOrAdd(key, counter_++, fresh);
         previous_ = key;
-        previousId_ = it->second;
-        return it->second;
+        previousId_ = id;
+        return id;
     }
+
+    // Object -> id, open addressing in one block: the lookup done for every object and entry.
+    class IdTable {
+    public:
+        explicit IdTable(Arena& arena) : slots_(ArenaAllocator<Slot>(arena)) { slots_.resize(kFirstSize); }
+        // The id of `key`, or `id` given to it now (`fresh`).
+        int32_t FindOrAdd(Key key, int32_t id, bool& fresh) {
+            if (2 * (used_ + 1) > slots_.size()) Grow();
+            Slot& slot = Place(key);
+            fresh = slot.object == nullptr;
+            if (fresh) {
+                slot = {key.first, key.second, id};
+                ++used_;
+            }
+            return slot.id;
+        }
+
+    private:
+        struct Slot {
+            const void* object = nullptr;
+            Tag tag = Tag::Object;
+            int32_t id = 0;
+        };
+        static constexpr std::size_t kFirstSize = 1024; // a whole game's save has some 400 objects
+
+        Slot& Place(Key key) {
+            const std::size_t mask = slots_.size() - 1;
+            auto h = std::size_t((reinterpret_cast<std::uintptr_t>(key.first) >> 3) * 0x9E3779B97F4A7C15ull +
+                                 std::size_t(key.second));
+            for (std::size_t i = (h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
+                Slot& s = slots_[i];
+                if (s.object == nullptr || (s.object == key.first && s.tag == key.second)) return s;
+            }
+        }
+        void Grow() {
+            auto old = std::move(slots_);
+            slots_ = decltype(old)(old.get_allocator());
+            slots_.resize(old.size() * 2);
+            for (const Slot& s : old)
+                if (s.object) Place({s.object, s.tag}) = s;
+        }
+
+        std::vector<Slot, ArenaAllocator<Slot>> slots_;
+        std::size_t used_ = 0;
+    };
 
     // A string is never the object looked up just before (we keep no string identity).
     int32_t NewString() {
@@ -236,8 +274,7 @@ private:
     int32_t counter_ = 1;
     Key previous_{nullptr, Tag::Object};
     int32_t previousId_ = 0;
-    std::unordered_map<Key, int32_t, KeyHash, std::equal_to<>, ArenaAllocator<std::pair<const Key, int32_t>>>
-        ids_{ArenaAllocator<int>(arena_)};
+    IdTable ids_{arena_};
     // Each class's first full record: the schema's records are unique, so their address names them.
     std::vector<std::pair<const ClassInfo*, int32_t>, ArenaAllocator<std::pair<const ClassInfo*, int32_t>>>
         metadata_{ArenaAllocator<int>(arena_)};

@@ -1,22 +1,47 @@
 #include "save/nrbf_writer.hpp"
 
+#include <cstring>
+
 namespace ww::nrbf {
 
-void RecordWriter::Le(uint64_t v, int size) {
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + std::size_t(size));
+namespace {
+
+// The length prefix of a text: 7 bits a byte, low bits first; returns its byte count.
+int LengthPrefix(std::size_t size, uint8_t* out) {
+    int n = 0;
+    auto rest = uint32_t(size);
+    do {
+        const auto low = uint8_t(rest & 0x7F);
+        rest >>= 7;
+        out[n++] = rest ? (low | 0x80) : low;
+    } while (rest);
+    return n;
+}
+
+uint8_t* PutLe(uint8_t* out, uint64_t v, int size) {
     for (int i = 0; i < size; ++i)
-        bytes_[at + std::size_t(i)] = uint8_t(v >> (8 * i));
+        out[i] = uint8_t(v >> (8 * i));
+    return out + size;
+}
+
+} // namespace
+
+uint8_t* RecordWriter::Append(std::size_t n) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + n);
+    return bytes_.data() + at;
+}
+
+void RecordWriter::Le(uint64_t v, int size) {
+    PutLe(Append(std::size_t(size)), v, size);
 }
 
 void RecordWriter::Text(std::string_view text) {
-    auto n = uint32_t(text.size());
-    do {
-        const auto low = uint8_t(n & 0x7F);
-        n >>= 7;
-        bytes_.push_back(n ? (low | 0x80) : low);
-    } while (n);
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    uint8_t length[5];
+    const int n = LengthPrefix(text.size(), length);
+    uint8_t* out = Append(std::size_t(n) + text.size());
+    std::memcpy(out, length, std::size_t(n));
+    if (!text.empty()) std::memcpy(out + n, text.data(), text.size());
 }
 
 void RecordWriter::Header(int32_t rootId, int32_t headerId) {
@@ -69,14 +94,20 @@ void RecordWriter::ClassWithId(int32_t objectId, int32_t metadataId) {
 }
 
 void RecordWriter::String(int32_t objectId, std::string_view text) {
-    Record(RecordType::BinaryObjectString);
-    Int32(objectId);
-    Text(text);
+    // The most written record: type, id, length and text in one piece.
+    uint8_t length[5];
+    const int n = LengthPrefix(text.size(), length);
+    uint8_t* out = Append(5 + std::size_t(n) + text.size());
+    *out++ = uint8_t(RecordType::BinaryObjectString);
+    out = PutLe(out, uint32_t(objectId), 4);
+    std::memcpy(out, length, std::size_t(n));
+    if (!text.empty()) std::memcpy(out + n, text.data(), text.size());
 }
 
 void RecordWriter::Reference(int32_t id) {
-    Record(RecordType::MemberReference);
-    Int32(id);
+    uint8_t* out = Append(5);
+    *out = uint8_t(RecordType::MemberReference);
+    PutLe(out + 1, uint32_t(id), 4);
 }
 
 void RecordWriter::Nulls(uint32_t count) {

@@ -41,6 +41,8 @@ public:
 
 private:
     void Record(RecordType type) { bytes_.push_back(uint8_t(type)); }
+    // `n` more bytes at the end, to be filled.
+    uint8_t* Append(std::size_t n);
     void Le(uint64_t v, int size);
 
     std::vector<uint8_t> bytes_;

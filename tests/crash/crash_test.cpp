@@ -65,8 +65,11 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) return; // kept to look at
+        fs::remove_all(dir);
+        fs::remove(LogFile());
     }
+    fs::path LogFile() const { return dir.parent_path() / (dir.filename().string() + ".log"); }
 
     struct Run {
         std::optional<int32_t> ready;
@@ -79,7 +82,7 @@ protected:
     Run Start(int32_t first, std::optional<std::chrono::microseconds> killAfter, bool fromStarting = false) {
         using Clock = testing::ChildProcess::Clock;
         testing::ChildProcess child({gSelf, "--child", dir.string(), std::to_string(first)},
-                                    (dir.parent_path() / (dir.filename().string() + ".log")).string());
+                                    LogFile().string());
         Clock::time_point deadline = killAfter ? child.started() + *killAfter : Clock::time_point::max();
         Run run;
         auto take = [&](const std::string& line) {

@@ -53,7 +53,9 @@ try {
   const expectWallet = (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n))
     .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); });
   // A finger's tap on the middle of an object, as a phone's touch screen gives it.
+  // The loading screen stays up a moment after a destination loads, and a tap then only skips it.
   const tap = async (p) => {
+    await until('the loading screen to go', async () => !(await shown('Loading')));
     await until(p + ' to be shown', () => shown(p));
     const o = await describe(p);
     await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
@@ -124,7 +126,7 @@ try {
   await context.setOffline(true);
   await load(() => page.reload());
   await expectWallet(1030);
-  assert.ok(!(await shown('Loading')), 'the forest is loaded offline');
+  await until('the forest to load offline', async () => !(await shown('Loading')));
   await context.setOffline(false);
 
   // Export: the file is the desktop's save file.
