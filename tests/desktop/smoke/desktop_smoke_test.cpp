@@ -185,7 +185,7 @@ TEST(DesktopSmoke, ALandscapeWindowShowsThePortraitScreenAndMapsClicksIntoIt) {
     std::string why;
     const auto app = Open("landscape", why);
     ASSERT_TRUE(app) << why;
-    Frames(*app, 5);
+    Frames(*app, 100); // past the loading screen, which stays 1.5 s
     SDL_SetWindowSize(app->window().window(), 1024, 768);
     Frames(*app, 5);
     ASSERT_EQ(app->window().PixelSize(), (ScreenSize{1024, 768})) << "the window could not be resized here";
