@@ -2,10 +2,11 @@
 // with a ContentError: a broken or hostile content folder must never crash the game or slip
 // past the loaders half-read. Anything else thrown escapes and the fuzzer reports it.
 
+#include "view/content_loader.hpp"
+
 #include "catalogue/catalogue_loader.hpp"
 #include "catalogue/catalogue_rules.hpp"
 #include "shell/game_boot.hpp"
-#include "view/content_loader.hpp"
 #include "view/registry.hpp"
 
 #include <cstdint>

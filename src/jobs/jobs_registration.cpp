@@ -10,7 +10,8 @@ void RegisterJobs(view::Registry& registry) {
     registry.AddContract(&JobController::Contract);
     registry.AddOperation("JobFinishPopup.QuickExit",
                           [](const std::string&) { JobFinishPopup::QuickExitShown(); });
-    registry.AddOperation("JobController.CloseJobBoard", [](const std::string&) { JobController::CloseJobBoard(); });
+    registry.AddOperation("JobController.CloseJobBoard",
+                          [](const std::string&) { JobController::CloseJobBoard(); });
     registry.AddTag("Job-Notice");
 }
 

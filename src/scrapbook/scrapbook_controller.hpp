@@ -119,5 +119,4 @@ public:
     static void Reset();
 };
 
-
 } // namespace ww

@@ -7,9 +7,9 @@
 #include "settings/contact_button.hpp"
 #include "settings/settings_layout.hpp"
 #include "shell/main_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
 #include "travel/travel_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
 #include "view/toggle.hpp"
@@ -262,6 +262,5 @@ bool SettingsController::IsPrivacyPolicyOpen() {
 void SettingsController::Reset() {
     state_ = {};
 }
-
 
 } // namespace ww

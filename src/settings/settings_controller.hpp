@@ -80,5 +80,4 @@ private:
     static void WireScreen();
 };
 
-
 } // namespace ww

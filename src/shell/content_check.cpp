@@ -45,6 +45,7 @@ bool CheckContent(const std::filesystem::path& contentDir, std::ostream& err) {
     RegisterGame(registry);
     const std::filesystem::path scenes = contentDir / "scenes";
     const std::filesystem::path mainScene = scenes / "Main.json";
+    std::vector<std::unique_ptr<view::Scene>> destinationScenes;
     try {
         check.engine.AddScene(view::LoadSceneFile(mainScene, registry));
         const std::filesystem::path catalogueFile = contentDir / CatalogueName(check.engine);
@@ -53,7 +54,8 @@ bool CheckContent(const std::filesystem::path& contentDir, std::ostream& err) {
         BuildTemplates(catalogue.PhotographTemplates, catalogueFile.string(), "photographTemplates");
         BuildTemplates(catalogue.StructureTemplates, catalogueFile.string(), "structureTemplates");
         for (const Destination& destination : Destination::ListOfDestinations)
-            view::LoadSceneFile(scenes / (ToString(destination.DestinationID()) + ".json"), registry);
+            destinationScenes.push_back(
+                view::LoadSceneFile(scenes / (ToString(destination.DestinationID()) + ".json"), registry));
     } catch (const std::exception& e) {
         err << e.what() << "\n";
         return false;
@@ -66,6 +68,15 @@ bool CheckContent(const std::filesystem::path& contentDir, std::ostream& err) {
         sound = false;
         err << mainScene.string() << ": " << view::detail::MissingMessage(contract.Who(), missing) << "\n";
     }
+    for (const auto& scene : destinationScenes)
+        for (const auto& make : registry.DestinationContracts()) {
+            const view::ViewContract contract = make();
+            const std::vector<std::string> missing = contract.Missing(*scene);
+            if (missing.empty()) continue;
+            sound = false;
+            err << (scenes / (scene->Name() + ".json")).string() << ": "
+                << view::detail::MissingMessage(contract.Who(), missing) << "\n";
+        }
     return sound;
 }
 

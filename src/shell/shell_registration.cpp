@@ -7,7 +7,8 @@ namespace ww {
 void RegisterShell(view::Registry& registry) {
     registry.RegisterBehaviour<MainController>("MainController");
     registry.AddContract(&MainController::Contract);
-    registry.AddOperation("MainController.PlaySFX", [](const std::string& name) { MainController::PlaySFX(name); });
+    registry.AddOperation("MainController.PlaySFX",
+                          [](const std::string& name) { MainController::PlaySFX(name); });
     for (const char* tag : {"Safe-Space", "Close-Button", "UI-Button-TOP", "UI-Button-BOT", "Sound-Effect"})
         registry.AddTag(tag);
 }

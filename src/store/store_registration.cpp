@@ -43,7 +43,8 @@ void RegisterStore(view::Registry& registry) {
                           [](const std::string&) { StoreController::SwitchStoreToCoins(); });
     registry.AddOperation("StoreController.SwitchStoreToAreas",
                           [](const std::string&) { StoreController::SwitchStoreToAreas(); });
-    registry.AddOperation("StoreController.CloseStore", [](const std::string&) { StoreController::CloseStore(); });
+    registry.AddOperation("StoreController.CloseStore",
+                          [](const std::string&) { StoreController::CloseStore(); });
 }
 
 void ResetStore() {

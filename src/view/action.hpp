@@ -7,12 +7,12 @@
 namespace ww::view {
 
 struct Action {
-  enum class Kind { Show, Hide, ToggleShown, Call };
-  Kind kind = Kind::Call;
-  std::string target;     // Show/Hide/ToggleShown: path of the object, found as by Find()
-                          // (hidden objects included) from the scene's roots
-  std::string operation;  // Call: a registered operation, e.g. "PurchaseController.BuyCoins"
-  std::string argument;   // Call: passed as text; "" when none
+    enum class Kind { Show, Hide, ToggleShown, Call };
+    Kind kind = Kind::Call;
+    std::string target;    // Show/Hide/ToggleShown: path of the object, found as by Find()
+                           // (hidden objects included) from the scene's roots
+    std::string operation; // Call: a registered operation, e.g. "PurchaseController.BuyCoins"
+    std::string argument;  // Call: passed as text; "" when none
 };
 
-}  // namespace ww::view
+} // namespace ww::view

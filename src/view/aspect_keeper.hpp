@@ -7,11 +7,11 @@
 namespace ww::view {
 
 class AspectKeeper : public ComponentT<AspectKeeper> {
- public:
-  ComponentKind kind() const override { return ComponentKind::AspectKeeper; }
-  enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent };
-  Mode mode = Mode::WidthControlsHeight;
-  float aspect = 1;  // width / height
+public:
+    ComponentKind kind() const override { return ComponentKind::AspectKeeper; }
+    enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent };
+    Mode mode = Mode::WidthControlsHeight;
+    float aspect = 1; // width / height
 };
 
-}  // namespace ww::view
+} // namespace ww::view

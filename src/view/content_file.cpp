@@ -21,7 +21,8 @@ std::string ReadContentFile(const std::filesystem::path& file) {
     const std::string shown = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw ContentError(shown, "", "is a folder, not a file");
-    if (!std::filesystem::exists(file, ec)) throw ContentError(shown, "", "cannot open the file: there is no such file");
+    if (!std::filesystem::exists(file, ec))
+        throw ContentError(shown, "", "cannot open the file: there is no such file");
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > kMaxContentBytes)
         throw ContentError(shown, "",

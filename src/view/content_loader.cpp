@@ -8,6 +8,7 @@
 #include "view/image.hpp"
 #include "view/layer.hpp"
 #include "view/picture.hpp"
+#include "view/scene_templates.hpp"
 #include "view/scroll_view.hpp"
 #include "view/text.hpp"
 #include "view/toggle.hpp"
@@ -455,15 +456,17 @@ std::unique_ptr<Scene> LoadScene(const json& scene, const std::string& file, con
     std::string name;
     std::string where = "top level";
     const Reader r(scene, file, where, "");
-    r.Keys({"scene", "objects"});
+    r.Keys({"scene", "templates", "objects"});
     if (!r.Has("scene")) r.Fail("a scene file needs \"scene\", its name");
     r.String("scene", name);
     if (name.empty()) r.Fail("\"scene\" must not be empty");
     where = name;
     auto result = std::make_unique<Scene>(name);
     if (!r.Has("objects")) return result;
-    const json& objects = r.At("objects");
-    if (!objects.is_array()) r.Wrong("objects", "an array", objects);
+    const json& authored = r.At("objects");
+    if (!authored.is_array()) r.Wrong("objects", "an array", authored);
+    const json objects =
+        r.Has("templates") ? ExpandSceneTemplates(r.At("templates"), authored, file, name) : authored;
     Loader loader(file, registry);
     for (size_t i = 0; i < objects.size(); ++i)
         result->AddRoot(loader.Tree(objects[i], name, "objects[" + std::to_string(i) + "]"));

@@ -4,12 +4,6 @@
 // screen, time and the platform services. One engine is current per process; controllers reach
 // it through view::Current() or the free functions below.
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "view/draw_list.hpp"
 #include "view/input.hpp"
 #include "view/object.hpp"
@@ -18,119 +12,125 @@
 #include "view/screen.hpp"
 #include "view/services.hpp"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace ww::view {
 
 struct HeldBehaviour;
 
 struct Services {
-  Clock* clock = nullptr;
-  Random* random = nullptr;
-  FileStore* files = nullptr;
-  Log* log = nullptr;
-  Adverts* adverts = nullptr;
-  Purchases* purchases = nullptr;
-  Notifications* notifications = nullptr;
-  WebOpener* web = nullptr;
-  Audio* audio = nullptr;  // may stay null: sounds are then silent
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    FileStore* files = nullptr;
+    Log* log = nullptr;
+    Adverts* adverts = nullptr;
+    Purchases* purchases = nullptr;
+    Notifications* notifications = nullptr;
+    WebOpener* web = nullptr;
+    Audio* audio = nullptr; // may stay null: sounds are then silent
 };
 
 class Engine {
- public:
-  Engine();
-  ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
-  Registry& registry() { return registry_; }
-  const Registry& registry() const { return registry_; }
-  Services& services() { return services_; }
+    Registry& registry() { return registry_; }
+    const Registry& registry() const { return registry_; }
+    Services& services() { return services_; }
 
-  // Scenes, in the order they were added (the main scene first).
-  Scene& AddScene(std::unique_ptr<Scene> scene);  // at once: for the back end's first scene
-  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
-  Scene* FindScene(std::string_view name) const;
-  // Where scenes come from by name (the content loader); throws on a scene it cannot give.
-  void SetSceneSource(std::function<std::unique_ptr<Scene>(const std::string& name)> source);
-  // Both complete at the end of the frame that asked, never inside the call that asked.
-  void LoadSceneAdditive(const std::string& name);
-  void UnloadScene(const std::string& name);
-  // Runs after every completed load, with the loaded scene.
-  void AddSceneLoadedHandler(std::function<void(Scene&)> handler);
-  void ClearSceneLoadedHandlers();
-  void RemoveAllScenes();
+    // Scenes, in the order they were added (the main scene first).
+    Scene& AddScene(std::unique_ptr<Scene> scene); // at once: for the back end's first scene
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    Scene* FindScene(std::string_view name) const;
+    // Where scenes come from by name (the content loader); throws on a scene it cannot give.
+    void SetSceneSource(std::function<std::unique_ptr<Scene>(const std::string& name)> source);
+    // Both complete at the end of the frame that asked, never inside the call that asked.
+    void LoadSceneAdditive(const std::string& name);
+    void UnloadScene(const std::string& name);
+    // Runs after every completed load, with the loaded scene.
+    void AddSceneLoadedHandler(std::function<void(Scene&)> handler);
+    void ClearSceneLoadedHandlers();
+    void RemoveAllScenes();
 
-  // Finding (see docs/architecture.md): Find by path, shown objects only, the path's first
-  // name at any depth; FindAllByName hidden included; FindAllWithTag shown only. Scene order.
-  Object* Find(std::string_view path) const;
-  Object* FindIncludingHidden(std::string_view path) const;
-  std::vector<Object*> FindAllByName(std::string_view name) const;
-  std::vector<Object*> FindAllWithTag(std::string_view tag) const;
-  // Calls f on every object in scene order (hidden included).
-  void ForEachObject(const std::function<void(Object&)>& f) const;
+    // Finding (see docs/architecture.md): Find by path, shown objects only, the path's first
+    // name at any depth; FindAllByName hidden included; FindAllWithTag shown only. Scene order.
+    Object* Find(std::string_view path) const;
+    Object* FindIncludingHidden(std::string_view path) const;
+    std::vector<Object*> FindAllByName(std::string_view name) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    // Calls f on every object in scene order (hidden included).
+    void ForEachObject(const std::function<void(Object&)>& f) const;
 
-  // One frame of `dt` seconds: input, Start of newly shown behaviours, Update of shown ones in
-  // scene order, due timed calls in due order, scene loads/unloads then loaded handlers.
-  void Frame(double dt, const InputState& input = {});
-  // The layout pass (aspect keepers) and the draw list of the shown tree, in drawing order.
-  const DrawList& BuildDrawList();
-  // The topmost object under a point that takes input (honours drawing order, raycast
-  // targets and the interactable flag); nullptr if none.
-  Object* HitTest(Vector2 screenPoint) const;
-  // Where a press on `hit` goes: it, or its nearest ancestor with a Button or Toggle (an icon
-  // inside a button presses the button); nullptr if none.
-  static Object* ClickTargetOf(Object* hit);
-  // Starts behaviours of objects that became shown, without running a frame (used at boot).
-  void StartPending();
+    // One frame of `dt` seconds: input, Start of newly shown behaviours, Update of shown ones in
+    // scene order, due timed calls in due order, scene loads/unloads then loaded handlers.
+    void Frame(double dt, const InputState& input = {});
+    // The layout pass (aspect keepers) and the draw list of the shown tree, in drawing order.
+    const DrawList& BuildDrawList();
+    // The topmost object under a point that takes input (honours drawing order, raycast
+    // targets and the interactable flag); nullptr if none.
+    Object* HitTest(Vector2 screenPoint) const;
+    // Where a press on `hit` goes: it, or its nearest ancestor with a Button or Toggle (an icon
+    // inside a button presses the button); nullptr if none.
+    static Object* ClickTargetOf(Object* hit);
+    // Starts behaviours of objects that became shown, without running a frame (used at boot).
+    void StartPending();
 
-  void SetPaused(bool paused);  // sends OnApplicationPause to every behaviour
+    void SetPaused(bool paused); // sends OnApplicationPause to every behaviour
 
-  // A new screen size: every object of the open scenes back to the rectangle its scene brought,
-  // and (after the game has laid out again) OnScreenChanged to every started behaviour, which
-  // lays out again what it laid out when it started.
-  void RestoreAuthoredRects();
-  void NotifyScreenChanged();
-  bool paused() const { return paused_; }
+    // A new screen size: every object of the open scenes back to the rectangle its scene brought,
+    // and (after the game has laid out again) OnScreenChanged to every started behaviour, which
+    // lays out again what it laid out when it started.
+    void RestoreAuthoredRects();
+    void NotifyScreenChanged();
+    bool paused() const { return paused_; }
 
-  const InputState& input() const { return input_; }
-  Screen& screen() { return screen_; }
-  const Screen& screen() const { return screen_; }
-  double time() const { return time_; }       // seconds of frames run
-  double deltaTime() const { return dt_; }
-  long frameCount() const { return frames_; }
-  int targetFrameRate = 60;
-  int backgroundLoadingPriority = 0;  // 0 lowest
+    const InputState& input() const { return input_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    double time() const { return time_; } // seconds of frames run
+    double deltaTime() const { return dt_; }
+    long frameCount() const { return frames_; }
+    int targetFrameRate = 60;
+    int backgroundLoadingPriority = 0; // 0 lowest
 
-  void LogLine(const std::string& line) const;
+    void LogLine(const std::string& line) const;
 
-  // Timed calls (behaviours use Behaviour::Invoke).
-  void Schedule(Behaviour* owner, std::string op, double seconds, std::function<void()> call);
-  bool IsScheduled(const Behaviour* owner, std::string_view op) const;
-  void Cancel(const Behaviour* owner, std::string_view op);  // "" cancels all of the owner's
-  void ForgetBehaviour(const Behaviour* owner);               // on destruction
+    // Timed calls (behaviours use Behaviour::Invoke).
+    void Schedule(Behaviour* owner, std::string op, double seconds, std::function<void()> call);
+    bool IsScheduled(const Behaviour* owner, std::string_view op) const;
+    void Cancel(const Behaviour* owner, std::string_view op); // "" cancels all of the owner's
+    void ForgetBehaviour(const Behaviour* owner);             // on destruction
 
- private:
-  void CollectAllBehaviours(std::vector<HeldBehaviour>& out) const;
-  bool SyncAll(const std::vector<HeldBehaviour>& held);
-  bool RunStarts(std::vector<HeldBehaviour>& held);
-  void RunUpdates(std::vector<HeldBehaviour>& held, bool current);
-  void AdvanceAnimators(double dt);
-  void HandleInput();
-  void ReleasePress();
-  void RunTimedCalls();
-  void CompleteSceneRequests();
-  bool Owns(const Object& object) const;
+private:
+    void CollectAllBehaviours(std::vector<HeldBehaviour>& out) const;
+    bool SyncAll(const std::vector<HeldBehaviour>& held);
+    bool RunStarts(std::vector<HeldBehaviour>& held);
+    void RunUpdates(std::vector<HeldBehaviour>& held, bool current);
+    void AdvanceAnimators(double dt);
+    void HandleInput();
+    void ReleasePress();
+    void RunTimedCalls();
+    void CompleteSceneRequests();
+    bool Owns(const Object& object) const;
 
-  struct Impl;  // engine_impl.hpp
-  std::unique_ptr<Impl> impl_;
-  Registry registry_;
-  Services services_;
-  std::vector<std::unique_ptr<Scene>> scenes_;
-  InputState input_;
-  Screen screen_;
-  double time_ = 0;
-  double dt_ = 0;
-  long frames_ = 0;
-  bool paused_ = false;
+    struct Impl; // engine_impl.hpp
+    std::unique_ptr<Impl> impl_;
+    Registry registry_;
+    Services services_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    InputState input_;
+    Screen screen_;
+    double time_ = 0;
+    double dt_ = 0;
+    long frames_ = 0;
+    bool paused_ = false;
 };
 
 // The current engine of this process.
@@ -139,9 +139,17 @@ void SetCurrent(Engine* engine);
 bool HasCurrent();
 
 // Shorthands on the current engine.
-inline Object* Find(std::string_view path) { return Current().Find(path); }
-inline std::vector<Object*> FindAllByName(std::string_view name) { return Current().FindAllByName(name); }
-inline std::vector<Object*> FindAllWithTag(std::string_view tag) { return Current().FindAllWithTag(tag); }
-inline void DebugLog(const std::string& line) { Current().LogLine(line); }
+inline Object* Find(std::string_view path) {
+    return Current().Find(path);
+}
+inline std::vector<Object*> FindAllByName(std::string_view name) {
+    return Current().FindAllByName(name);
+}
+inline std::vector<Object*> FindAllWithTag(std::string_view tag) {
+    return Current().FindAllWithTag(tag);
+}
+inline void DebugLog(const std::string& line) {
+    Current().LogLine(line);
+}
 
-}  // namespace ww::view
+} // namespace ww::view

@@ -4,21 +4,21 @@
 // rectangle in `color`; "emoji:<glyph>" a Noto Color Emoji glyph fitted into the rectangle;
 // "shape:<name>" an authored shape (circle, ...).
 
-#include <string>
-
 #include "view/component.hpp"
 #include "view/geometry.hpp"
+
+#include <string>
 
 namespace ww::view {
 
 class Image : public ComponentT<Image> {
- public:
-  ComponentKind kind() const override { return ComponentKind::Image; }
-  std::string sprite;
-  Color color{1, 1, 1, 1};
-  float cornerRadius = 0;  // pixels at the reference screen
-  bool shadow = false;     // a soft drop shadow under panels
-  bool raycastTarget = true;  // takes clicks (stops them reaching what lies below)
+public:
+    ComponentKind kind() const override { return ComponentKind::Image; }
+    std::string sprite;
+    Color color{1, 1, 1, 1};
+    float cornerRadius = 0;    // pixels at the reference screen
+    bool shadow = false;       // a soft drop shadow under panels
+    bool raycastTarget = true; // takes clicks (stops them reaching what lies below)
 };
 
-}  // namespace ww::view
+} // namespace ww::view

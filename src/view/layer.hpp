@@ -8,9 +8,9 @@
 namespace ww::view {
 
 class Layer : public ComponentT<Layer> {
- public:
-  ComponentKind kind() const override { return ComponentKind::Layer; }
-  int order = 0;
+public:
+    ComponentKind kind() const override { return ComponentKind::Layer; }
+    int order = 0;
 };
 
-}  // namespace ww::view
+} // namespace ww::view

@@ -34,11 +34,16 @@ void Registry::AddContract(std::function<ViewContract()> contract) {
     contracts_.push_back(std::move(contract));
 }
 
+void Registry::AddDestinationContract(std::function<ViewContract()> contract) {
+    destinationContracts_.push_back(std::move(contract));
+}
+
 void Registry::Clear() {
     behaviours_.clear();
     operations_.clear();
     tags_.clear();
     contracts_.clear();
+    destinationContracts_.clear();
 }
 
 } // namespace ww::view

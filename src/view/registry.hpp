@@ -30,6 +30,11 @@ public:
     // starting the game. Made when asked for, as some tables follow the catalogue.
     void AddContract(std::function<ViewContract()> contract);
     const std::vector<std::function<ViewContract()>>& Contracts() const { return contracts_; }
+    // A controller's declared view of each destination scene, checked in every one of them.
+    void AddDestinationContract(std::function<ViewContract()> contract);
+    const std::vector<std::function<ViewContract()>>& DestinationContracts() const {
+        return destinationContracts_;
+    }
 
     bool HasBehaviour(const std::string& name) const { return behaviours_.count(name) != 0; }
     bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
@@ -44,6 +49,7 @@ private:
     std::map<std::string, Operation> operations_;
     std::set<std::string> tags_;
     std::vector<std::function<ViewContract()>> contracts_;
+    std::vector<std::function<ViewContract()>> destinationContracts_;
 };
 
 } // namespace ww::view

@@ -5,9 +5,9 @@
 namespace ww::view {
 
 struct Screen {
-  int width = 750;
-  int height = 1334;
-  Rect safeArea{0, 0, 750, 1334};  // pixels, origin lower-left
+    int width = 750;
+    int height = 1334;
+    Rect safeArea{0, 0, 750, 1334}; // pixels, origin lower-left
 };
 
-}  // namespace ww::view
+} // namespace ww::view

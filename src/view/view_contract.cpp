@@ -1,21 +1,48 @@
 #include "view/view_contract.hpp"
 
 #include "view/engine.hpp"
+#include "view/scene.hpp"
 
 namespace ww::view::detail {
+
+namespace {
+
+// The first object of the scene, in scene order and hidden ones included, that is `path`'s first
+// name with the rest of the path below it.
+Object* FindInScene(const Scene& scene, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    Object* found = nullptr;
+    auto visit = [&](Object& o, auto& self) -> void {
+        if (found) return;
+        if (o.Name() == head) {
+            found = slash == std::string_view::npos ? &o : o.Child(path.substr(slash + 1));
+            if (found) return;
+        }
+        for (const auto& child : o.Children())
+            self(*child, self);
+    };
+    for (const auto& root : scene.Roots())
+        visit(*root, visit);
+    return found;
+}
+
+} // namespace
 
 Object* FindForContract(const ContractScope& scope, std::string_view path, std::string_view under) {
     if (!under.empty()) {
         const auto parent = scope.found.find(under);
         return parent == scope.found.end() ? nullptr : parent->second->Child(path);
     }
+    if (scope.scene) return FindInScene(*scope.scene, path);
     const Engine& engine = Current();
     if (Object* found = engine.Find(path)) return found;
     // An object authored hidden is still the one meant.
     return engine.FindIncludingHidden(path);
 }
 
-Object* FindNamedForContract(std::string_view name) {
+Object* FindNamedForContract(const ContractScope& scope, std::string_view name) {
+    if (scope.scene) return FindInScene(*scope.scene, name);
     const auto all = Current().FindAllByName(name);
     return all.empty() ? nullptr : all.front();
 }
@@ -98,20 +125,31 @@ ViewContract& ViewContract::Expect(std::string path, std::string under) {
     return *this;
 }
 
-void ViewContract::Bind() const {
+std::vector<std::string> ViewContract::Run(const Scene* scene, bool keep) const {
     std::vector<std::string> missing;
     detail::ContractScope scope;
+    scope.scene = scene;
     for (const auto& entry : entries_)
-        entry(scope, missing, true);
-    if (!missing.empty()) throw MissingObjectError(detail::MissingMessage(who_, missing));
+        entry(scope, missing, keep);
+    return missing;
+}
+
+void ViewContract::Bind() const {
+    if (const auto missing = Run(nullptr, true); !missing.empty())
+        throw MissingObjectError(detail::MissingMessage(who_, missing));
 }
 
 std::vector<std::string> ViewContract::Missing() const {
-    std::vector<std::string> missing;
-    detail::ContractScope scope;
-    for (const auto& entry : entries_)
-        entry(scope, missing, false);
-    return missing;
+    return Run(nullptr, false);
+}
+
+void ViewContract::Bind(const Scene& scene) const {
+    if (const auto missing = Run(&scene, true); !missing.empty())
+        throw MissingObjectError(detail::MissingMessage(who_, missing));
+}
+
+std::vector<std::string> ViewContract::Missing(const Scene& scene) const {
+    return Run(&scene, false);
 }
 
 void ViewContract::Note(detail::ContractScope& scope, Object* o, const std::string& path,

@@ -17,6 +17,8 @@
 
 namespace ww::view {
 
+class Scene;
+
 // The authored screen lacks objects the game needs: a fault of the content.
 class MissingObjectError : public std::runtime_error {
 public:
@@ -27,16 +29,18 @@ enum class Need { Required, Optional };
 
 namespace detail {
 
-// What the entries bound so far found, by path, for the entries below them.
+// What the entries bound so far found, by path, for the entries below them; and the one scene
+// looked in, when the table is bound to a scene (else every open scene).
 struct ContractScope {
     std::map<std::string, Object*, std::less<>> found;
+    const Scene* scene = nullptr;
 };
 
 // The object at `path` below the earlier entry `under` (hidden included), or in the open scenes:
 // the shown one, else a hidden one.
 Object* FindForContract(const ContractScope& scope, std::string_view path, std::string_view under);
 // The first object of that name in scene order, hidden ones included.
-Object* FindNamedForContract(std::string_view name);
+Object* FindNamedForContract(const ContractScope& scope, std::string_view name);
 // Every object with the tag in scene order, hidden ones included.
 std::vector<Object*> FindTaggedForContract(std::string_view tag);
 // Every object with the tag below `parent`, in tree order, shown below it.
@@ -90,7 +94,7 @@ public:
     // The first object of that name in scene order, hidden ones included, held as T.
     template <class T> ViewContract& AddNamed(Handle<T>* slot, std::string name, Need need = Need::Required) {
         entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
-            Object* o = detail::FindNamedForContract(name);
+            Object* o = detail::FindNamedForContract(scope, name);
             Note(scope, o, name, {}, need, missing);
             if (keep) *slot = o ? detail::HandleFor<T>(*o) : Handle<T>();
         });
@@ -142,8 +146,15 @@ public:
     // The required objects the open scenes lack, binding nothing.
     std::vector<std::string> Missing() const;
 
+    // The same within one scene only (a destination's objects in its own scene).
+    void Bind(const Scene& scene) const;
+    std::vector<std::string> Missing(const Scene& scene) const;
+
 private:
     using Entry = std::function<void(detail::ContractScope&, std::vector<std::string>&, bool keep)>;
+
+    // Every entry in order, in one scene or every open one; what the screen lacks.
+    std::vector<std::string> Run(const Scene* scene, bool keep) const;
 
     static void Note(detail::ContractScope& scope, Object* o, const std::string& path,
                      const std::string& under, Need need, std::vector<std::string>& missing);

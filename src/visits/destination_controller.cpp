@@ -3,8 +3,8 @@
 #include "catalogue/decoration.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings/settings_controller.hpp"
-#include "ui/scene_lookup.hpp"
 #include "shop/food_store_controller.hpp"
+#include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
 #include <string>
@@ -20,25 +20,6 @@ std::shared_ptr<ww::DecorationStatus> FirstRecordOf(DestinationID destination) {
     for (const auto& record : *placed)
         if (record && record->DestinationIDEnum() == destination) return record;
     return nullptr;
-}
-
-view::Object* FirstNamedBelow(view::Object& object, std::string_view name) {
-    if (object.Name() == name) return &object;
-    for (const auto& child : object.Children())
-        if (view::Object* found = FirstNamedBelow(*child, name)) return found;
-    return nullptr;
-}
-
-// Each destination scene must hold these objects; shown or not, as the scene has them. They are
-// looked for in the current destination's own scene first, so a scene still going away is not used.
-view::Object& SceneObject(std::string_view name) {
-    const DestinationID here = DestinationController::CurrentDestinationID();
-    if (const view::Scene* scene = view::Current().FindScene(ToString(here)))
-        for (const auto& root : scene->Roots())
-            if (view::Object* found = FirstNamedBelow(*root, name)) return *found;
-    if (view::Object* found = FirstNamed(name)) return *found;
-    throw MissingObjectError("DestinationController: the destination scene has no object \"" +
-                             std::string(name) + "\"");
 }
 
 } // namespace
@@ -57,6 +38,14 @@ DestinationID DestinationController::CurrentDestinationID() {
     return here ? here->DestinationID() : DestinationID::Null;
 }
 
+view::ViewContract DestinationController::SceneContract() {
+    view::ViewContract contract("DestinationController");
+    contract.AddNamed(&MusicPlayer, "Background-Music")
+        .AddNamed(&DefaultBackground, "Background-Image")
+        .AddNamed(&DecorationBackground, "Deco-Background-Image");
+    return contract;
+}
+
 void DestinationController::InitDestination() {
     const DestinationID here = CurrentDestinationID();
     auto& placed = SaveDataController::SaveData->DecorationsPlaced;
@@ -69,9 +58,12 @@ void DestinationController::InitDestination() {
     }
     DecorationStatus = FirstRecordOf(here);
 
-    Background_Music = SceneObject("Background-Music").Get<view::AudioSource>();
-    DefaultBackground = &SceneObject("Background-Image");
-    DecorationBackground = &SceneObject("Deco-Background-Image");
+    // Looked for in the destination's own scene, so that a scene still going away is not used.
+    if (const view::Scene* scene = view::Current().FindScene(ToString(here)))
+        SceneContract().Bind(*scene);
+    else
+        SceneContract().Bind();
+    Background_Music = MusicPlayer->Get<view::AudioSource>();
     UpdateBackground();
 }
 

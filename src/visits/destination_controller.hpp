@@ -6,6 +6,7 @@
 #include "save/save_data.hpp"
 #include "view/audio_source.hpp"
 #include "view/object.hpp"
+#include "view/view_contract.hpp"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct DestinationControllerState {
     view::Handle<view::AudioSource> Background_Music;
     view::Handle<view::Object> DefaultBackground;
     view::Handle<view::Object> DecorationBackground;
+    view::Handle<view::Object> MusicPlayer; // the object carrying the music
 };
 
 class DestinationController {
@@ -38,12 +40,17 @@ public:
     static void MuteMusic();
 
     static void Reset();
+    // What every destination scene must hold: its music and its two backgrounds.
+    static view::ViewContract SceneContract();
 
     // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
     static inline std::shared_ptr<ww::DecorationStatus>& DecorationStatus = state_.DecorationStatus;
     static inline view::Handle<view::AudioSource>& Background_Music = state_.Background_Music;
     static inline view::Handle<view::Object>& DefaultBackground = state_.DefaultBackground;
     static inline view::Handle<view::Object>& DecorationBackground = state_.DecorationBackground;
+
+private:
+    static inline view::Handle<view::Object>& MusicPlayer = state_.MusicPlayer;
 };
 
 } // namespace ww

@@ -14,6 +14,7 @@ namespace ww {
 
 void RegisterVisits(view::Registry& registry) {
     registry.AddContract(&IncenseController::Contract);
+    registry.AddDestinationContract(&DestinationController::SceneContract);
     registry.RegisterBehaviour<ExoticIncenseUpdater>("ExoticIncenseUpdater");
     registry.RegisterBehaviour<SweetIncenseUpdater>("SweetIncenseUpdater");
     // The argument names the kind, "Exotic" or "Sweet".

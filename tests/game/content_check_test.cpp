@@ -22,15 +22,16 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(WW_SOURCE_DIR) / "content";
 
-// A copy of the game's content with the first object of each name given renamed in Main.json.
+// A copy of the game's content with the first object of each name given renamed in one scene file.
 struct RenamedContent {
     fs::path folder;
-    explicit RenamedContent(const std::vector<std::string>& names) {
+    explicit RenamedContent(const std::vector<std::string>& names,
+                            const std::string& sceneFile = "Main.json") {
         folder = fs::temp_directory_path() /
                  ("ww_content_check_" + std::to_string(::getpid()) + "_" + names.front());
         fs::remove_all(folder);
         fs::copy(kContent, folder, fs::copy_options::recursive);
-        const fs::path main = folder / "scenes" / "Main.json";
+        const fs::path main = folder / "scenes" / sceneFile;
         std::stringstream text;
         text << std::ifstream(main).rdbuf();
         std::string json = text.str();
@@ -113,6 +114,16 @@ TEST(ContentCheck, EveryMissingObjectOfAllScreensIsListedInOneRun) {
                               "\"Travel-Normal/Image/Scroll View/Viewport/Content\"",
                               "\"Job-Notice-1/Job-Text (tag Job-Notice)\""})
         EXPECT_NE(out.find(named), std::string::npos) << named << " in " << out;
+}
+
+TEST(ContentCheck, ADestinationSceneWithoutItsBackgroundIsNamedWithItsFile) {
+    const RenamedContent content({"Deco-Background-Image"}, "JapaneseForest.json");
+    std::ostringstream err;
+    EXPECT_FALSE(CheckContent(content.folder, err));
+    EXPECT_NE(err.str().find("JapaneseForest.json: DestinationController: the screen has no object "
+                             "\"Deco-Background-Image\""),
+              std::string::npos)
+        << err.str();
 }
 
 TEST(ContentCheck, AContentFolderWithoutAMainSceneIsRefusedNamingTheFile) {

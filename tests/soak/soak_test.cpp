@@ -39,10 +39,9 @@ bool Excluded(const std::string& path) {
 class Soak {
 public:
     Soak(const std::string& runner, const fs::path& dir, uint32_t seed)
-        : dir_(dir), random_(seed),
-          game_({runner, "--headless", "--script", "-", "--data-dir", dir.string(), "--now", "2026-01-01T10:00:00",
-                 "--seed", std::to_string(seed)},
-                (dir / "runner.err").string()) {}
+        : dir_(dir), random_(seed), game_({runner, "--headless", "--script", "-", "--data-dir", dir.string(),
+                                           "--now", "2026-01-01T10:00:00", "--seed", std::to_string(seed)},
+                                          (dir / "runner.err").string()) {}
 
     // Sends one command and returns what it printed; a command the runner refused fails the test.
     std::vector<std::string> Command(const std::string& command) {
@@ -54,8 +53,8 @@ public:
             printed.push_back(*line);
         }
         std::ifstream err(dir_ / "runner.err");
-        throw std::runtime_error("the runner stopped at \"" + command + "\": " +
-                                 std::string(std::istreambuf_iterator<char>(err), {}));
+        throw std::runtime_error("the runner stopped at \"" + command +
+                                 "\": " + std::string(std::istreambuf_iterator<char>(err), {}));
     }
 
     void Step() {
@@ -141,7 +140,8 @@ public:
     void End() {
         game_.CloseInput();
         const int status = game_.Wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the runner ended with status " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the runner ended with status " << status;
     }
 
 private:

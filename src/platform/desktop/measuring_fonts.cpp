@@ -11,7 +11,9 @@ MeasuringFonts::MeasuringFonts() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     emoji_.reset(TTF_OpenFont(WW_EMOJI_FONT, kEmojiBitmapSize));
-    if (!emoji_) throw std::runtime_error(std::string("cannot open the emoji font " WW_EMOJI_FONT ": ") + TTF_GetError());
+    if (!emoji_)
+        throw std::runtime_error(std::string("cannot open the emoji font " WW_EMOJI_FONT ": ") +
+                                 TTF_GetError());
     painter_ = std::make_unique<TextPainter>(nullptr, WW_TEXT_FONT, WW_BOLD_FONT, emoji_.get());
 }
 

@@ -5,7 +5,7 @@
 namespace ww::desktop {
 
 namespace {
-constexpr int kLargestKept = 1024;    // larger sizes are scaled by the renderer instead
+constexpr int kLargestKept = 1024; // larger sizes are scaled by the renderer instead
 constexpr long kKeepFrames = 30;
 
 TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface* surface) {
