@@ -2,6 +2,7 @@
 #include "catalogue/animal.hpp"
 #include "jobs/job_controller.hpp"
 #include "jobs/job_finish_popup.hpp"
+#include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "visits/animal_controller.hpp"
@@ -39,7 +40,7 @@ void JobController::CheckJobs() {
 }
 
 void JobController::ShowFinishedJobs() {
-    if (TutorialController::IsActive) return;
+    if (TutorialController::IsActive || NotificationController::IsNewAnimalNotiUp()) return;
     if (!JobFinishPopup::JobsToShow.empty() && JobFinish != nullptr) JobFinish->Show();
 }
 

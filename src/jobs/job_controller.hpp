@@ -42,7 +42,8 @@ public:
     // empties their slots. The wallet change (and so the save) happens even when nothing is paid.
     static void CheckJobs();
     // Brings up the job-finished bubble for the jobs waiting to be shown; held back while the
-    // tutorial runs, whose pointers it would cover, and brought up when it ends.
+    // tutorial runs, whose pointers it would cover, or the new-animal alert is up, which would
+    // cover the bubble, and brought up when that ends.
     static void ShowFinishedJobs();
     // CheckJobs, PopulateJobs, UpdateJobBoard.
     static void UpdateJobs();

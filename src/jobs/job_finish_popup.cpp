@@ -78,7 +78,8 @@ void JobFinishPopup::OnEnable() {
 
 void JobFinishPopup::Disable() {
     object()->Hide();
-    if (!JobsToShow.empty()) object()->Show();
+    // The next job waits, as the first did, while something that would cover it is up.
+    JobController::ShowFinishedJobs();
 }
 
 void JobFinishPopup::QuickExit() {

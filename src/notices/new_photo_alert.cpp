@@ -1,5 +1,6 @@
 #include "notices/new_photo_alert.hpp"
 
+#include "jobs/job_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "view/object.hpp"
 
@@ -32,6 +33,8 @@ void NewPhotoAlert::Update() {
 
 void NewPhotoAlert::Close() {
     object()->Hide();
+    // The job bubbles of the visit waited behind the alert; their seconds start now.
+    JobController::ShowFinishedJobs();
 }
 
 } // namespace ww

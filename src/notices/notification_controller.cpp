@@ -147,6 +147,10 @@ void NotificationController::CloseNewAnimalNoti() {
         animator->SetBool("Exit", true);
 }
 
+bool NotificationController::IsNewAnimalNotiUp() {
+    return IsOpen(NewPhotoAlert);
+}
+
 void NotificationController::Reset() {
     state_ = {};
 }

@@ -58,6 +58,8 @@ public:
 
     static void SendNewAnimalNoti(AnimalID animalID);
     static void CloseNewAnimalNoti();
+    // Whether the new-animal alert is on screen (until it has hidden itself after its exit).
+    static bool IsNewAnimalNotiUp();
 
     // Rebuilds the phone's notifications from the placed foods: one per food under 30 minutes old,
     // due 30 minutes after its placement.

@@ -20,6 +20,9 @@ struct TutorialControllerState {
     view::Handle<view::Object> TutorialBG;
     view::Handle<view::Object> TutorialMask; // a tap moves it on
     view::Handle<view::Button> MaskButton;   // the mask's, that moves the tutorial on
+    // The food button's pointer's own opacity while the open shop has it see-through; below 0
+    // while it is drawn as authored.
+    float PointerOpacity = -1;
 };
 
 class TutorialController {
@@ -52,6 +55,10 @@ public:
     // The next stage; nothing when the tutorial is not running or is past its last stage.
     static void ContinueTutorial();
     static void StopTutorial();
+    // Every frame: while the tutorial points at the food button, its pointer is not drawn as long
+    // as the shop is open and is drawn again when the shop closes. It stays shown, see-through, so
+    // that it keeps the shape the screen gives it.
+    static void KeepPointerClearOfShop();
     static bool IsTutorialActive() { return IsActive; }
     static void Reset();
 };

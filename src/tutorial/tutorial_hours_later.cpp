@@ -12,6 +12,8 @@ view::Object* TutorialHoursLater::HourLater() const {
 }
 
 void TutorialHoursLater::Update() {
+    // The tutorial's one behaviour that runs every frame also keeps its first pointer off the shop.
+    TutorialController::KeepPointerClearOfShop();
     if (!MainController::IsWaiting) return;
     if (view::Object* display = HourLater()) display->Show();
     // The food was placed an hour in the past, so this check brings the tutorial's first visit.

@@ -76,6 +76,13 @@ public:
     // The topmost object under a point that takes input (honours drawing order, raycast
     // targets and the interactable flag); nullptr if none.
     Object* HitTest(Vector2 screenPoint) const;
+    // The scroll view a drag beginning at a point moves: the topmost viewport under it, wherever
+    // in it the point falls (a row, a text, a gap), unless something outside every viewport that
+    // takes input covers it there; nullptr if none.
+    Object* ScrollViewAt(Vector2 screenPoint) const;
+    // Scrolls the scroll view under a point by `delta` screen pixels, as a drag of that much
+    // would (a mouse wheel); false where there is none.
+    bool ScrollAt(Vector2 screenPoint, Vector2 delta);
     // Where a press on `hit` goes: it, or its nearest ancestor with a Button or Toggle (an icon
     // inside a button presses the button); nullptr if none.
     static Object* ClickTargetOf(Object* hit);

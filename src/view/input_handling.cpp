@@ -15,12 +15,6 @@ namespace {
 // A drag longer than this (in pixels at the reference width) scrolls instead of clicking.
 constexpr float kDragSlop = 12;
 
-Object* ScrollTarget(Object* o) {
-    for (; o; o = o->Parent())
-        if (o->Get<ScrollView>()) return o;
-    return nullptr;
-}
-
 bool Interactable(const Object& o) {
     if (const Button* b = o.Get<Button>()) return b->interactable;
     if (const Toggle* t = o.Get<Toggle>()) return t->interactable;
@@ -72,7 +66,7 @@ void Engine::HandleInput() {
             press.active = true;
             press.fingerId = touch.fingerId;
             Object* target = ClickTargetOf(hit);
-            press.scroll = ScrollTarget(hit);
+            press.scroll = ScrollViewAt(touch.position);
             press.last = touch.position;
             if (target && Interactable(*target)) {
                 press.target = target;

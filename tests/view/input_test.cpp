@@ -3,6 +3,7 @@
 #include "view/image.hpp"
 #include "view/layer.hpp"
 #include "view/scroll_view.hpp"
+#include "view/text.hpp"
 #include "view/toggle.hpp"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,51 @@ TEST_F(InputTest, ADragScrollsTheContentWithinItsBoundsAndCancelsTheClick) {
     EXPECT_FALSE(item->Get<Button>()->pressed);
     Touch(TouchPhase::Ended, {50, 0});
     EXPECT_EQ(itemClicks, 0);
+}
+
+// The list's picture takes no input, so only the viewport can catch a drag between its rows.
+struct ScrollStartTest : InputTest {
+    ScrollStartTest() {
+        content->Get<Image>()->raycastTarget = false;
+        PlaceAt(content->AddChild("Label"), {0, 200, 100, 50}); // (0,600,100,50) on screen
+        content->Child("Label")->Add<Text>().text = "Grapes";
+    }
+};
+
+TEST_F(ScrollStartTest, ADragScrollsFromAnywhereInTheViewport) {
+    const struct {
+        const char* on;
+        Vector2 from;
+    } cases[] = {{"a button row", {50, 680}}, {"a text", {50, 620}}, {"a gap between rows", {150, 620}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        PlaceAt(*content, {0, -200, 200, 300});
+        Touch(TouchPhase::Began, c.from);
+        Touch(TouchPhase::Moved, c.from + Vector2{0, 40});
+        Touch(TouchPhase::Ended, c.from + Vector2{0, 40});
+        EXPECT_EQ(content->WorldRect(), (Rect{0, 440, 200, 300}));
+    }
+    EXPECT_EQ(itemClicks, 0);
+}
+
+TEST_F(ScrollStartTest, TheWheelScrollsTheListUnderThePointerAndNothingElse) {
+    EXPECT_TRUE(engine.ScrollAt({150, 620}, {0, 40}));
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 440, 200, 300}));
+    EXPECT_TRUE(engine.ScrollAt({50, 680}, {0, -500})); // kept within bounds, as a drag is
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 400, 200, 300}));
+    EXPECT_FALSE(engine.ScrollAt({150, 550}, {0, 40})); // below the viewport, over its content
+    EXPECT_FALSE(engine.ScrollAt({600, 1000}, {0, 40}));
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 400, 200, 300}));
+}
+
+TEST_F(ScrollStartTest, APanelOverTheListStopsItsDragButAPictureThatTakesNoInputDoesNot) {
+    Place("Haze", {0, 600, 100, 100}).Add<Image>().raycastTarget = false;
+    Place("Panel", {100, 600, 100, 100}).Add<Image>();
+    EXPECT_EQ(engine.ScrollViewAt({50, 620}), content->Parent());
+    EXPECT_EQ(engine.ScrollViewAt({150, 620}), nullptr);
+    Touch(TouchPhase::Began, {150, 620});
+    Touch(TouchPhase::Moved, {150, 660});
+    EXPECT_EQ(content->WorldRect(), (Rect{0, 400, 200, 300}));
 }
 
 TEST_F(InputTest, AButtonRemovedWhileHeldIsForgotten) {

@@ -81,6 +81,15 @@ view::Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
                                 {windowX * scale, float(window_->PixelSize().height) - windowY * scale});
 }
 
+void DesktopApp::Wheel(float windowX, float windowY, view::Vector2 notches) {
+    // A stand-in in front takes no wheel, as it takes no touches; a paused game none at all.
+    if (adverts_.showing() || purchases_.showing() || engine_->paused()) return;
+    const float step = kWheelStep * float(engine_->screen().width);
+    // Turning the wheel away brings the top of a list into view: the content moves down, as
+    // under a finger dragged down.
+    engine_->ScrollAt(ToScreen(windowX, windowY), {-notches.x * step, -notches.y * step});
+}
+
 bool DesktopApp::HandleEvents() {
     SDL_Event e;
     bool open = true;
@@ -131,6 +140,13 @@ bool DesktopApp::HandleEvents() {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && fingerId_ < 0)
                 touches_.Up(ToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Wheel(float(e.wheel.mouseX), float(e.wheel.mouseY),
+                      {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -52,11 +52,16 @@ public:
     PurchaseStandIn& purchases() { return purchases_; }
     bool paused() const { return engine_->paused(); }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // How far a wheel's notch scrolls a list, as a share of the screen's width.
+    static constexpr float kWheelStep = 0.1f;
 
 private:
     void Resize();
     void UpdatePause();
     view::Vector2 ToScreen(float windowX, float windowY) const;
+    // A wheel turned by `notches` (positive: away from the player, or to the right) over a
+    // point of the window scrolls the list under it.
+    void Wheel(float windowX, float windowY, view::Vector2 notches);
 
     LaunchOptions options_;
     std::filesystem::path dataFolder_;

@@ -83,9 +83,11 @@ void ScenarioRunner::Scroll(const std::string& rest) {
     const view::Rect r = viewport->WorldRect();
     const float reach = r.height * 0.6f * (direction == "down" ? 1.0f : -1.0f);
     const view::Vector2 from{r.x + r.width / 2, r.y + r.height / 2 - reach / 2};
-    view::Object* hit = engine_->HitTest(from);
-    if (ScrollViewAbove(hit) != viewport) {
-        const std::string what = hit ? "covered by " + Quoted(hit->Path()) : "not under any input";
+    if (view::Object* under = engine_->ScrollViewAt(from); under != viewport) {
+        view::Object* hit = engine_->HitTest(from);
+        const std::string what = hit     ? "covered by " + Quoted(hit->Path())
+                                 : under ? "under " + Quoted(under->Path())
+                                         : "not under any input";
         throw CommandFailed(Quoted(viewport->Path()) + " is " + what + " where the drag starts (" +
                             std::to_string(int(from.x)) + ", " + std::to_string(int(from.y)) + ")");
     }

@@ -8,7 +8,9 @@
 #include "settings/settings_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
+#include "view/button.hpp"
 #include "view/picture.hpp"
+#include "view/scroll_view.hpp"
 #include "view/text.hpp"
 #include "visits/animal_controller.hpp"
 
@@ -177,6 +179,63 @@ TEST(DesktopSmoke, ClicksBackKeyAndFocusReachTheGame) {
     Push(focus);
     Frames(*app, 1);
     EXPECT_FALSE(app->paused());
+}
+
+// A laptop's wheel over the shop's list, in a landscape window where the portrait screen
+// stands centred with margins beside it: the list under the pointer scrolls, a margin does not.
+TEST(DesktopSmoke, TheWheelScrollsTheListUnderThePointer) {
+    LaunchOptions options;
+    options.dataDir = Fresh("wheel");
+    options.size = {1024, 768};
+    options.sizeGiven = true;
+    std::unique_ptr<DesktopApp> app;
+    try {
+        app = std::make_unique<DesktopApp>(options);
+    } catch (const NoWindow& e) {
+        GTEST_FAIL() << "no display (run under xvfb-run -a): " << e.what();
+    }
+    if (!(app->window().PixelSize() == options.size)) GTEST_SKIP() << "the window is not at its asked size";
+    Frames(*app, 100); // past the loading screen, which stays 1.5 s
+    view::Engine& engine = app->engine();
+    const view::Screen& screen = engine.screen();
+    ASSERT_LT(screen.width, 1024) << "the screen fills the window: the margins are not tried";
+    const float left = float(1024 - screen.width) / 2, bottom = float(768 - screen.height) / 2;
+    auto wheel = [&](view::Vector2 at, float notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.mouseX = int(left + at.x);
+        e.wheel.mouseY = int(768 - bottom - at.y);
+        e.wheel.y = int(notches);
+        e.wheel.preciseY = notches;
+        Push(e);
+        Frames(*app, 2);
+    };
+    engine.Find("notification-ok-button")->Get<view::Button>()->Click();
+    engine.Find("food-icon")->Get<view::Button>()->Click();
+    Frames(*app, 3);
+    view::Object* store = engine.Find("Food-Store");
+    ASSERT_NE(store, nullptr);
+    view::Object* list = nullptr;
+    engine.ForEachObject([&](view::Object& o) {
+        const view::ScrollView* scroll = o.Get<view::ScrollView>();
+        if (!list && scroll && o.IsShownInHierarchy() && o.Path().rfind(store->Path(), 0) == 0 &&
+            scroll->Reach().height > o.WorldRect().height + 1)
+            list = &o;
+    });
+    ASSERT_NE(list, nullptr) << "the shop's list is not longer than its viewport at 1024x768";
+    const view::Rect r = list->WorldRect();
+    const view::Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    ASSERT_EQ(engine.ScrollViewAt(middle), list);
+    view::Object* rows = list->Child(list->Get<view::ScrollView>()->content);
+    const float top = rows->WorldRect().y;
+    wheel(middle, -2); // towards the player: further down the list
+    const float moved = rows->WorldRect().y - top;
+    EXPECT_NEAR(moved, 2 * DesktopApp::kWheelStep * float(screen.width), 1.0f)
+        << "the list did not follow the wheel";
+    wheel({-left / 2, middle.y}, -2); // in the margin beside the screen
+    EXPECT_FLOAT_EQ(rows->WorldRect().y - top, moved);
+    wheel(middle, 5); // back up: stops where it began
+    EXPECT_FLOAT_EQ(rows->WorldRect().y, top);
 }
 
 TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
