@@ -128,7 +128,7 @@ double RssMb() {
 }
 
 // The idle main screen at the Japanese Forest with a sika deer visiting, played as the game plays
-// (60 frames a second at most, the renderer the machine gets) for 10 seconds: the share of one core
+// (frames paced as the game paces them, the renderer the machine gets) for 10 seconds: the share of one core
 // it costs and its memory. Argument 0: everything moving; 1: "Disable animations" on.
 void BM_DesktopIdleMainScreen(benchmark::State& state) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER); // as the game chooses, unless the environment says
@@ -141,16 +141,17 @@ void BM_DesktopIdleMainScreen(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    constexpr double kFrame = 1.0 / 60;
     auto play = [&](double seconds) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        auto last = Clock::now();
         while (Clock::now() < end) {
             const auto start = Clock::now();
+            const double dt = std::min(0.1, std::chrono::duration<double>(start - last).count());
+            last = start;
             app->HandleEvents();
-            app->Frame(kFrame);
+            app->Frame(dt);
             app->Present();
-            const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-            if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000));
+            app->WaitForNextFrame(std::chrono::duration<double>(Clock::now() - start).count());
         }
     };
     play(2); // past the loading screen

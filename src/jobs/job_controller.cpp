@@ -8,6 +8,9 @@
 #include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ww {
 
 JobArray& JobController::Jobs() {
@@ -21,6 +24,39 @@ view::ViewContract JobController::Contract() {
         .AddTagged(&JobGOs, "Job-Notice", {"Job-Text", "Job-Reward"})
         .AddNamed(&AuthoredFinish, "Job-Finish-Noti", view::Need::Optional);
     return contract;
+}
+
+// Notices that keep their shape are as wide as the inner area, so on a screen of another shape
+// than the reference phone four of them would fill only part of its height (a narrow phone) or
+// hang below it (a wide window). The inner area is widened or narrowed, centred, until the four
+// span its height as they do on the reference phone; widened no further than the board's frame
+// allows, and the notices then share what is left of the height as gaps. Returns how far each
+// notice's top lies below the previous one's, or 0 for the authored stacking. Narrowed notices
+// overlap less, so that the one below never covers a reward line.
+float JobController::FitNoticesToBoard(float& overlap) {
+    if (JobGOs.empty() || !JobGOs[0] || !JobGOs[0]->GetKind(view::ComponentKind::AspectKeeper)) return 0;
+    const view::Vector2 drawn = view::DrawnSize(*JobGOs[0]);
+    if (!(drawn.y > 0)) return 0;
+    const auto n = static_cast<float>(JobGOs.size());
+    const float board = InnerPanel->Parent()->rect().width;
+    const float height = InnerPanel->rect().height;
+    constexpr float kMostOverlap = 0.105f; // of a notice's height: its paper starts below its reward
+    float fill = (height + (n - 1) * overlap) / n;
+    if (overlap > kMostOverlap * fill) {
+        fill = height / (n - (n - 1) * kMostOverlap);
+        overlap = kMostOverlap * fill;
+    }
+    const float width = std::min(fill * drawn.x / drawn.y, 0.84f * board);
+    constexpr float kSlack = 0.5f; // the reference phone's numbers fit to within rounding
+    if (std::abs(width - InnerPanel->rect().width) > kSlack) {
+        const float side = (board - width) / 2;
+        InnerPanel->SetOffsetMin({side, InnerPanel->offsetMin().y});
+        InnerPanel->SetOffsetMax({-side, InnerPanel->offsetMax().y});
+    }
+    const float d = view::DrawnSize(*JobGOs[0]).y;
+    overlap = std::min(overlap, kMostOverlap * d);
+    if (n < 2 || fill - d <= kSlack) return 0;
+    return (height - d) / (n - 1);
 }
 
 void JobController::LayOutBoard() {
@@ -37,22 +73,16 @@ void JobController::LayOutBoard() {
     // the notices are), each hanging from the previous one's bottom. A notice keeps
     // its shape, which it only takes in the layout pass before drawing: its height, and the
     // height its texts are placed by, are the ones it is drawn with.
-    const float overlap = 20 * float(view::Current().screen().width) / 750;
-    // On a screen wider for its height than a phone the notices, as wide as the board, would hang
-    // below it: they are narrowed, keeping their shape, until the four fit.
-    float inset = 0;
-    if (!JobGOs.empty() && JobGOs[0]) {
-        const view::Vector2 drawn = view::DrawnSize(*JobGOs[0]);
-        const float most = InnerPanel->rect().height / float(JobGOs.size()) + overlap;
-        if (drawn.y > most && drawn.y > 0) inset = drawn.x * (1 - most / drawn.y) / 2;
-    }
+    float overlap = 20 * float(view::Current().screen().width) / 750;
+    const float step = FitNoticesToBoard(overlap);
     for (size_t i = 0; i < JobGOs.size(); ++i) {
         if (!JobGOs[i]) continue;
         view::Object& notice = *JobGOs[i];
-        notice.SetOffsetMin({inset, notice.offsetMin().y});
-        notice.SetOffsetMax({-inset, notice.offsetMax().y});
+        notice.SetOffsetMin({0, notice.offsetMin().y});
+        notice.SetOffsetMax({0, notice.offsetMax().y});
         const float d = view::DrawnSize(notice).y;
-        notice.SetOffsetMax({-inset, overlap - static_cast<float>(i) * (d - overlap)});
+        const float down = step > 0 ? step : d - overlap;
+        notice.SetOffsetMax({0, overlap - static_cast<float>(i) * down});
         const float w = notice.rect().width;
         const float h = view::DrawnSize(notice).y;
         if (view::Object* reward = notice.Child("Job-Reward")) {

@@ -69,6 +69,7 @@ public:
 
     // The board and its notices from the board's size (start-up, and again for a new screen size).
     static void LayOutBoard();
+    static float FitNoticesToBoard(float& overlap);
 
 private:
     static inline view::Handle<view::Object>& AuthoredFinish = state_.AuthoredFinish;

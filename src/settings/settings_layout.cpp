@@ -2,6 +2,8 @@
 
 #include "ui/scene_lookup.hpp"
 
+#include <algorithm>
+
 namespace ww {
 
 namespace {
@@ -28,10 +30,14 @@ void LayOutSettingsScreen(const std::vector<view::Object*>& rows, float w, float
     view::Object& header = At("Settings-Wrapper/setting-header");
     Place(At("Settings-Wrapper/Scroll View"), {0, -h}, {0, header.offsetMin().y});
 
+    // The rows start 10 pixels in on the reference phone; on a wider screen (a large phone, whose
+    // corners are rounded) that would leave the boxes and headers flush with the edge, so the
+    // indent grows by a twelfth of the width beyond the reference phone's.
+    const float indent = 10 + std::max(0.0f, w - 750) / 12;
     for (size_t i = 0; i < rows.size(); ++i) {
         view::Object& r = *rows[i];
         const float fi = static_cast<float>(i);
-        Place(r, {10, -(fi + 1) * row - 10}, {10, -fi * row - 10});
+        Place(r, {indent, -(fi + 1) * row - 10}, {10, -fi * row - 10});
         // Toggle rows: the words start after the box.
         if (r.Child("Background"))
             if (view::Object* label = r.Child("Label")) label->SetOffsetMin({row + 5, 0});

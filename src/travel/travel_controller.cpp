@@ -10,6 +10,7 @@
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace ww {
@@ -119,6 +120,26 @@ view::ViewContract TravelController::Contract() {
     return contract;
 }
 
+namespace {
+
+// A locked card's name and blurb end where its price begins, so that neither lies under it; an
+// unlocked card's take the card's width as authored.
+void FitCardWords(view::Object& card) {
+    const view::Object* blocker = card.Child("BuyBlocker");
+    const view::Object* price = blocker && blocker->IsShownSelf() ? blocker->Child("BuyButton") : nullptr;
+    const view::Rect box = card.WorldRect();
+    for (const char* words : {"Name", "Blurb"}) {
+        view::Object* text = card.Child(words);
+        if (text == nullptr) continue;
+        text->RestoreAuthoredRect();
+        if (price == nullptr || !(box.width > 0)) continue;
+        const float start = (price->WorldRect().x - box.x) / box.width;
+        text->SetAnchorMax({std::min(text->anchorMax().x, start - 0.02f), text->anchorMax().y});
+    }
+}
+
+} // namespace
+
 void TravelController::InitTravel() {
     TravelBlockers.clear();
     TravelBlockerButtons.clear();
@@ -137,6 +158,8 @@ void TravelController::LayOutTravel() {
     const float W = engine.screen().safeArea.width;
     LayOutFrame(W);
     LayOutCards(W, engine.screen().width);
+    for (view::Object* card : TravelButtons)
+        if (card) FitCardWords(*card);
     TravelMenu->SetShown(shown);
 }
 
@@ -157,10 +180,12 @@ void TravelController::UpdateButtons() {
         }
         if (IsUnlocked(id)) {
             blocker->second->Hide();
+            FitCardWords(*card);
             button.AddListener([id] { Travel(id); });
             continue;
         }
         blocker->second->Show();
+        FitCardWords(*card);
         buy->second->RemoveAllListeners();
         if (IsPurchasable(id)) buy->second->AddListener([id] { BuyLocation(id); });
     }

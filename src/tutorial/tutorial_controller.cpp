@@ -57,7 +57,14 @@ void TutorialController::LayOutTutorialObjects() {
     for (const auto& [key, object] : TutorialGOs)
         pointers[key] = object;
     view::Object* icon = view::Current().FindIncludingHidden("Money/Canvas/icon");
-    LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f);
+    TutorialRoom room;
+    if (view::Object* pill = view::Current().FindIncludingHidden("Money/Canvas/Pill"))
+        room.walletBottom = pill->WorldRect().y;
+    for (const view::Object* button : AllTagged("UI-Button-TOP")) {
+        const float left = button->WorldRect().x;
+        if (room.columnLeft == 0 || left < room.columnLeft) room.columnLeft = left;
+    }
+    LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f, room);
 }
 
 view::ViewContract TutorialController::Contract() {

@@ -4,6 +4,8 @@
 #include "view/drawn_size.hpp"
 #include "view/screen_placement.hpp"
 
+#include <algorithm>
+
 namespace ww {
 
 namespace {
@@ -27,12 +29,28 @@ void PlaceText(view::Object& bubble, float widthShare, float heightShare, bool m
     text->SetAnchoredPosition({position.x * w, position.y * h});
 }
 
+// Moves the object's right and top edges in, where they lie past `right` or above `top`.
+void KeepLeftOfAndBelow(view::Object& object, float right, float top) {
+    const view::Rect r = object.WorldRect();
+    const float overRight = std::max(0.0f, r.x + r.width - right);
+    const float overTop = std::max(0.0f, r.y + r.height - top);
+    object.SetOffsetMax({object.offsetMax().x - overRight, object.offsetMax().y - overTop});
+}
+
+// A screen wider for its height than the reference phone (a tablet, a landscape window's portrait
+// area): the panels, laid out from the width, would reach over the wallet and the top column.
+bool WiderThanThePhone(const view::Screen& screen) {
+    return screen.height > 0 && float(screen.width) / float(screen.height) > 750.0f / 1334 * 1.01f;
+}
+
 } // namespace
 
 void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Screen& screen,
-                    float walletIconHeight) {
+                    float walletIconHeight, const TutorialRoom& room) {
     const float W = screen.safeArea.width;
     const view::SafeInsets in = view::InsetsOf(screen);
+    const bool wide = WiderThanThePhone(screen) && room.columnLeft > 0;
+    const float gap = W / 60;
     auto at = [&](int key) -> view::Object* {
         auto it = objects.find(key);
         return it == objects.end() ? nullptr : it->second;
@@ -58,13 +76,20 @@ void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Scr
 
     if (view::Object* belowWallet = at(3)) {
         Place(*belowWallet, {W / 6, W / 12}, {-W / 6, -walletIconHeight - in.top});
-        PlaceText(*belowWallet, 0.928f, 0.514f, true, {0, -0.177f});
+        if (wide) {
+            // Clear of the wallet and the column, its words in the middle of what is left.
+            KeepLeftOfAndBelow(*belowWallet, room.columnLeft - gap, room.walletBottom - gap);
+            PlaceText(*belowWallet, 0.928f, 0.893f, true, {0, 0});
+        } else {
+            PlaceText(*belowWallet, 0.928f, 0.514f, true, {0, -0.177f});
+        }
     }
 
     for (int key : {4, 6}) {
         view::Object* panel = at(key);
         if (!panel) continue;
         Place(*panel, {in.left, 0}, {-in.right, 0});
+        if (wide) KeepLeftOfAndBelow(*panel, room.columnLeft - gap, room.walletBottom - gap);
         PlaceText(*panel, 0.816f, 0.893f, false, {0, 0});
     }
 }

@@ -8,9 +8,16 @@
 
 namespace ww {
 
+// What the panels keep clear of, in screen pixels: the wallet's lower edge and the top button
+// column's left edge (0: nothing to keep clear of).
+struct TutorialRoom {
+    float walletBottom = 0;
+    float columnLeft = 0;
+};
+
 // `objects` as TutorialController::TutorialGOs; `walletIconHeight` the height of
 // "Money/Canvas/icon" at this moment.
 void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Screen& screen,
-                    float walletIconHeight);
+                    float walletIconHeight, const TutorialRoom& room = {});
 
 } // namespace ww

@@ -211,8 +211,32 @@ private:
             // Words scrolled out of their view are judged by where they can be scrolled to.
             if (t.clipped && !t.clip.Contains(centre)) continue;
             if (Behind(items, i, centre)) continue;
-            if (const DrawItem* lid = Lid(items, t, centre))
+            if (const DrawItem* lid = Lid(items, t, centre)) {
                 Report(t, "text is hidden behind \"" + lid->object->Path() + "\"");
+                continue;
+            }
+            CheckCoveredWords(items, t);
+        }
+    }
+
+    // Words of a text whose middle is clear that a later picture of the same layer still covers
+    // (a price over the end of a blurb, the next note over a reward line): each word's middle,
+    // as the text is laid out with the real font.
+    void CheckCoveredWords(const std::vector<DrawItem>& items, const DrawItem& t) {
+        if (!metrics_) return;
+        DrawText draw;
+        detail::WriteDrawText(draw, *t.text, t.rect, scale_);
+        const TextBlock block = LayOutText(draw, t.rect.width, t.rect.height, *metrics_);
+        for (const PlacedWord& word : block.words) {
+            const float width = metrics_->Width(word.text, word.bold, block.size);
+            const Vector2 middle{t.rect.x + word.x + width / 2,
+                                 t.rect.yMax() - word.y - block.lineHeight / 2};
+            if (t.clipped && !t.clip.Contains(middle)) continue;
+            if (const DrawItem* lid = Lid(items, t, middle)) {
+                Report(t, "word \"" + Excerpt(word.text) + "\" is hidden behind \"" + lid->object->Path() +
+                              "\"");
+                return;
+            }
         }
     }
 

@@ -1,45 +1,11 @@
 // A resized screen is laid out as a fresh start at the new size lays it out.
-#include "platform/headless/scenario_runner.hpp"
-#include "platform/headless/temporary_folder.hpp"
+#include "fixtures/runner_game.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace ww::testing {
 namespace {
-
-struct Game {
-    explicit Game(ScreenSize size, std::optional<view::Rect> safe = {}) {
-        options.contentDir = std::filesystem::path(WW_SOURCE_DIR) / "content";
-        options.now = view::DateTime::FromCivil(2026, 1, 1, 10, 0, 0);
-        options.size = size;
-        options.sizeGiven = true;
-        options.safeArea = safe;
-        runner = std::make_unique<platform::ScenarioRunner>(options, folder.path(), out);
-        runner->Boot();
-    }
-    void Do(const std::string& line) {
-        std::istringstream in(line);
-        runner->Execute(platform::ReadScript(in).at(0));
-    }
-    // Every object's rectangle, as drawn; the loading screen's plane and clouds move by themselves
-    // from where they started, so they are left out.
-    std::string Rects() {
-        out.str("");
-        Do("dump tree --rects");
-        std::istringstream lines(out.str());
-        std::string kept, line;
-        while (std::getline(lines, line))
-            if (line.find("[LoadingCloud]") == std::string::npos &&
-                line.find("[LoadingPlane]") == std::string::npos)
-                kept += line + "\n";
-        return kept;
-    }
-    LaunchOptions options;
-    platform::TemporaryFolder folder;
-    std::ostringstream out;
-    std::unique_ptr<platform::ScenarioRunner> runner;
-};
 
 // Past the welcome notice, with the shop open: menus laid out from the size, rows stacked.
 const char* kSteps[] = {"frame 2", "wait 1.5", "click notification-ok-button", "click food-icon", "frame 2"};

@@ -109,6 +109,18 @@ TEST_F(LayoutAudit, WhatAHigherLayerPutsInFrontIsNoFault) {
                                         "Canvas/Caption: text is hidden behind \"Canvas/Menu\""}));
 }
 
+// A picture drawn later in the same layer over some of a text's words is found even while the
+// text's middle is clear: a price over the end of a line, the next card over a reward.
+TEST_F(LayoutAudit, WordsUnderALaterPictureOfTheirLayerAreFoundWordByWord) {
+    Object& card = Panel(*root, "Card", {100, 100, 400, 100});
+    Words(card, "Blurb", {110, 110, 380, 40}, "one two three four"); // 180 wide, centred
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    Panel(card, "Price", {340, 100, 150, 60}); // over "four" only
+    EXPECT_EQ(
+        Findings(&metrics),
+        std::vector<std::string>{"Canvas/Card/Blurb: word \"four\" is hidden behind \"Canvas/Card/Price\""});
+}
+
 TEST_F(LayoutAudit, AScrollViewsChildrenCountWhereTheyCanBeScrolledTo) {
     Object& view = Panel(*root, "List", {100, 100, 300, 300});
     ScrollView& scroll = view.Add<ScrollView>();

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_app.hpp"
 
 #include "platform/desktop/data_folder.hpp"
+#include "platform/desktop/frame_pacing.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
 #include "store/promo_controller.hpp"
@@ -93,6 +94,10 @@ bool DesktopApp::HandleEvents() {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
+            e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION ||
+            e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_WINDOWEVENT)
+            lastInput_ = std::chrono::steady_clock::now();
         switch (e.type) {
         case SDL_QUIT:
             open = false;
@@ -219,6 +224,21 @@ void DesktopApp::Frame(double dt) {
     window_->Draw(
         view::InWindow(*engine_, placement_, window.width, window.height, game, true, windowGame_),
         &view::InWindow(*engine_, placement_, window.width, window.height, overlay_, false, windowOverlay_));
+    lastFrameChanged_ = window_->drawnFrames() != drawnBefore_;
+    drawnBefore_ = window_->drawnFrames();
+}
+
+double DesktopApp::FrameSeconds() const {
+    const double sinceInput =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput_).count();
+    return FramePacing::FrameSeconds(sinceInput, touches_.held() || backHeld_, lastFrameChanged_);
+}
+
+void DesktopApp::WaitForNextFrame(double spent) const {
+    const double left = FrameSeconds() - spent;
+    if (left <= 0) return;
+    // Leaves the event in the queue for the next frame's HandleEvents.
+    SDL_WaitEventTimeout(nullptr, int(left * 1000));
 }
 
 } // namespace ww::desktop

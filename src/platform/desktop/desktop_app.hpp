@@ -18,6 +18,7 @@
 #include "view/screen_placement.hpp"
 #include "view/test_services.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ public:
     // The drawing is not shown until Present().
     void Frame(double dt);
     void Present() { window_->Present(); }
+    // The length of the next frame (FramePacing), and a wait until it is due that ends at once
+    // when an event arrives; `spent` is what this frame took already.
+    double FrameSeconds() const;
+    void WaitForNextFrame(double spent) const;
 
     view::Engine& engine() { return *engine_; }
     GameWindow& window() { return *window_; }
@@ -81,6 +86,9 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool gameBooted_ = false;
+    std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();
+    long drawnBefore_ = 0;
+    bool lastFrameChanged_ = true;
 };
 
 } // namespace ww::desktop

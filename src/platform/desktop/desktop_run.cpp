@@ -89,9 +89,8 @@ int Play(const LaunchOptions& options) {
         last = now;
         app.Frame(dt);
         app.Present();
-        // Vsync may be missing (software drawing): never run faster than 60 frames a second.
-        const double spent = double(SDL_GetPerformanceCounter() - now) / double(perSecond);
-        if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+        // Vsync may be missing (software drawing): the frame's length is the game's to choose.
+        app.WaitForNextFrame(double(SDL_GetPerformanceCounter() - now) / double(perSecond));
     }
     return 0;
 }

@@ -238,6 +238,45 @@ TEST(DesktopSmoke, TheWheelScrollsTheListUnderThePointer) {
     EXPECT_FLOAT_EQ(rows->WorldRect().y, top);
 }
 
+// A window made landscape keeps the game a portrait screen in its middle, laid out again for its
+// new size, and a click is mapped into it: on a button it presses it, in the margin it does nothing.
+TEST(DesktopSmoke, ALandscapeWindowShowsThePortraitScreenAndMapsClicksIntoIt) {
+    std::string why;
+    const auto app = Open("landscape", why);
+    ASSERT_TRUE(app) << why;
+    Frames(*app, 100); // past the loading screen, which stays 1.5 s
+    SDL_SetWindowSize(app->window().window(), 1024, 768);
+    Frames(*app, 5);
+    ASSERT_EQ(app->window().PixelSize(), (ScreenSize{1024, 768})) << "the window could not be resized here";
+    EXPECT_EQ(app->engine().screen().width, 576);
+    EXPECT_EQ(app->engine().screen().height, 768);
+    auto clickAt = [&](float x, float y) { // window pixels, y downwards
+        SDL_Event e{};
+        e.button.x = int(x);
+        e.button.y = int(y);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.type = SDL_MOUSEBUTTONDOWN;
+        Push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        Push(e);
+        Frames(*app, 3);
+    };
+    auto centreOf = [&](const char* path) {
+        view::Object* o = app->engine().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        const view::Rect r = o ? o->WorldRect() : view::Rect{};
+        return view::Vector2{224 + r.x + r.width / 2, 768 - (r.y + r.height / 2)};
+    };
+    const view::Vector2 ok = centreOf("notification-ok-button");
+    clickAt(ok.x, ok.y);
+    EXPECT_EQ(app->engine().Find("Notification-Wrapper/Notification-Inside"), nullptr);
+    clickAt(100, 300); // the margin: nothing there
+    EXPECT_EQ(app->engine().Find("Food-Store"), nullptr);
+    const view::Vector2 food = centreOf("food-icon");
+    clickAt(food.x, food.y);
+    EXPECT_NE(app->engine().Find("Food-Store"), nullptr) << "the click did not reach the food button";
+}
+
 TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
     const auto dir = Fresh("nodisplay");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
