@@ -157,7 +157,7 @@ TEST_F(CrashTest, EveryStartAfterAKillFindsTheLastOrTheNextSavedStateAndRecovers
     const auto startUpTime = duration_cast<microseconds>(*fresh.readyAt - *fresh.starting);
     std::set<int32_t> possible = {*fresh.ready};
     int32_t next = 1000;
-    const Run timing = Start(next, bootTime * 2 + std::chrono::milliseconds(200));
+    const Run timing = Start(next, std::chrono::milliseconds(300), From::Ready);
     ASSERT_TRUE(timing.ready && timing.saved.size() > 1);
     After(timing, next, possible);
     const auto saveTime =
