@@ -75,7 +75,7 @@ protected:
         std::optional<int32_t> ready;
         std::vector<int32_t> saved;
         std::optional<testing::ChildProcess::Clock::time_point> starting, readyAt;
-        testing::ChildProcess::Clock::time_point ended;
+        testing::ChildProcess::Clock::time_point began, ended;
     };
     // One start of the game, killed `killAfter` after it began, or after it said it was starting
     // when `fromStarting`; never killed without `killAfter`.
@@ -88,6 +88,7 @@ protected:
         Clock::time_point deadline =
             killAfter && from == From::Spawn ? child.started() + *killAfter : Clock::time_point::max();
         Run run;
+        run.began = child.started();
         auto take = [&](const std::string& line) {
             if (line == "starting") {
                 run.starting = Clock::now();
@@ -153,19 +154,24 @@ TEST_F(CrashTest, EveryStartAfterAKillFindsTheLastOrTheNextSavedStateAndRecovers
     const auto t0 = testing::ChildProcess::Clock::now();
     const Run fresh = Start(0, std::nullopt);
     ASSERT_TRUE(fresh.ready && fresh.starting);
-    const auto bootTime = duration_cast<microseconds>(*fresh.readyAt - t0);
-    const auto startUpTime = duration_cast<microseconds>(*fresh.readyAt - *fresh.starting);
+    auto bootTime = duration_cast<microseconds>(*fresh.readyAt - t0);
+    auto startUpTime = duration_cast<microseconds>(*fresh.readyAt - *fresh.starting);
     std::set<int32_t> possible = {*fresh.ready};
     int32_t next = 1000;
     const Run timing = Start(next, std::chrono::milliseconds(300), From::Ready);
     ASSERT_TRUE(timing.ready && timing.saved.size() > 1);
     After(timing, next, possible);
-    const auto saveTime =
+    auto saveTime =
         duration_cast<microseconds>(timing.ended - *timing.readyAt) / int64_t(timing.saved.size());
+    // A busy machine slows starts and saves down as the test goes on: the kill windows follow
+    // what the runs take now, not what the first one took.
+    auto follow = [](microseconds& estimate, microseconds measured) {
+        estimate = (estimate * 3 + measured) / 4;
+    };
     next += int32_t(timing.saved.size()) + 1;
 
     int savesSeen = 0, kills = 0, recoveryKills = 0;
-    while ((savesSeen < 1000 || recoveryKills < 30) && kills < 400) {
+    while ((savesSeen < 1000 || recoveryKills < 30) && kills < 2000) {
         const bool recover = kills % 3 == 2;
         // A save left damaged by a recovery that was cut short is recovered again as it stands:
         // copying it over the backup would lose what the test asks the game to keep.
@@ -192,6 +198,13 @@ TEST_F(CrashTest, EveryStartAfterAKillFindsTheLastOrTheNextSavedStateAndRecovers
                       << (run.saved.empty() ? "" : " last " + std::to_string(run.saved.back())) << "\n";
         }
         After(run, first, possible);
+        if (run.readyAt) {
+            follow(bootTime, duration_cast<microseconds>(*run.readyAt - run.began));
+            if (run.starting) follow(startUpTime, duration_cast<microseconds>(*run.readyAt - *run.starting));
+            if (run.saved.size() > 1)
+                follow(saveTime,
+                       duration_cast<microseconds>(run.ended - *run.readyAt) / int64_t(run.saved.size()));
+        }
         savesSeen += int(run.saved.size());
         next = first + int32_t(run.saved.size()) + 1;
         ++kills;
