@@ -79,20 +79,24 @@ protected:
     };
     // One start of the game, killed `killAfter` after it began, or after it said it was starting
     // when `fromStarting`; never killed without `killAfter`.
-    Run Start(int32_t first, std::optional<std::chrono::microseconds> killAfter, bool fromStarting = false) {
+    enum class From { Spawn, Starting, Ready };
+    Run Start(int32_t first, std::optional<std::chrono::microseconds> killAfter, From from = From::Spawn) {
         using Clock = testing::ChildProcess::Clock;
         testing::ChildProcess child({gSelf, "--child", dir.string(), std::to_string(first)},
                                     LogFile().string());
-        Clock::time_point deadline = killAfter ? child.started() + *killAfter : Clock::time_point::max();
+        // Counted from the start, or from when the child says it has got that far.
+        Clock::time_point deadline =
+            killAfter && from == From::Spawn ? child.started() + *killAfter : Clock::time_point::max();
         Run run;
         auto take = [&](const std::string& line) {
             if (line == "starting") {
                 run.starting = Clock::now();
-                if (killAfter && fromStarting) deadline = *run.starting + *killAfter;
+                if (killAfter && from == From::Starting) deadline = *run.starting + *killAfter;
             }
             if (line.rfind("ready ", 0) == 0) {
                 run.ready = std::stoi(line.substr(6));
                 run.readyAt = Clock::now();
+                if (killAfter && from == From::Ready) deadline = *run.readyAt + *killAfter;
             }
             if (line.rfind("saved ", 0) == 0) run.saved.push_back(std::stoi(line.substr(6)));
         };
@@ -153,7 +157,7 @@ TEST_F(CrashTest, EveryStartAfterAKillFindsTheLastOrTheNextSavedStateAndRecovers
     const auto startUpTime = duration_cast<microseconds>(*fresh.readyAt - *fresh.starting);
     std::set<int32_t> possible = {*fresh.ready};
     int32_t next = 1000;
-    const Run timing = Start(next, bootTime * 2 + std::chrono::milliseconds(200));
+    const Run timing = Start(next, std::chrono::milliseconds(300), From::Ready);
     ASSERT_TRUE(timing.ready && timing.saved.size() > 1);
     After(timing, next, possible);
     const auto saveTime =
@@ -172,11 +176,15 @@ TEST_F(CrashTest, EveryStartAfterAKillFindsTheLastOrTheNextSavedStateAndRecovers
             std::ofstream(dir / SaveDataController::kSaveFile, std::ios::binary | std::ios::trunc)
                 << "damaged";
         }
-        // Recovery is killed within its start-up; saving anywhere from the start to some 40 saves on.
-        const auto window = recover ? startUpTime : bootTime + 40 * saveTime;
+        // Recovery is killed within its start-up; saving mostly within its first 40 saves, now and
+        // then anywhere from the start.
+        const From from = recover ? From::Starting : kills % 4 == 0 ? From::Spawn : From::Ready;
+        const auto window = recover               ? startUpTime
+                            : from == From::Spawn ? bootTime + 40 * saveTime
+                                                  : 40 * saveTime;
         const microseconds killAfter(std::uniform_int_distribution<int64_t>(0, window.count())(random));
         const int32_t first = next;
-        const Run run = Start(first, killAfter, recover);
+        const Run run = Start(first, killAfter, from);
         if (std::getenv("WW_CRASH_TRACE")) {
             std::cout << (recover ? "recover " : "saves ") << killAfter.count() << "us first " << first
                       << " ready " << (run.ready ? std::to_string(*run.ready) : "-") << " saved "
