@@ -1,6 +1,7 @@
 #include "visits/food_controller.hpp"
 
 #include "save/save_data_controller.hpp"
+#include "store/store_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
@@ -92,6 +93,8 @@ void FoodController::RemoveFood() {
     }
     CurrentFood = nullptr;
     CurrentFoodStatus = nullptr;
+    // With the food gone no animal can come: the instant animal is no longer offered.
+    StoreController::UpdatePromos();
 }
 
 void FoodController::MakeAppearanceInstant() {
