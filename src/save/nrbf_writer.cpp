@@ -1,5 +1,6 @@
 #include "save/nrbf_writer.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ww::nrbf {
@@ -26,14 +27,8 @@ uint8_t* PutLe(uint8_t* out, uint64_t v, int size) {
 
 } // namespace
 
-uint8_t* RecordWriter::Append(std::size_t n) {
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + n);
-    return bytes_.data() + at;
-}
-
-void RecordWriter::Le(uint64_t v, int size) {
-    PutLe(Append(std::size_t(size)), v, size);
+void RecordWriter::Grow(std::size_t n) {
+    bytes_.resize(std::max({bytes_.size() * 2, size_ + n, std::size_t(256)}));
 }
 
 void RecordWriter::Text(std::string_view text) {
