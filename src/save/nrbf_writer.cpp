@@ -28,7 +28,9 @@ uint8_t* PutLe(uint8_t* out, uint64_t v, int size) {
 } // namespace
 
 void RecordWriter::Grow(std::size_t n) {
-    bytes_.resize(std::max({bytes_.size() * 2, size_ + n, std::size_t(256)}));
+    // Within what was reserved, a chunk at a time; beyond it the vector's own doubling.
+    constexpr std::size_t kChunk = 1024;
+    bytes_.resize(std::max(size_ + n, std::min(bytes_.capacity(), bytes_.size() + kChunk)));
 }
 
 void RecordWriter::Text(std::string_view text) {

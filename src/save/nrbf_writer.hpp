@@ -29,9 +29,7 @@ public:
     void ClassArray(int32_t objectId, int32_t length, std::string_view elementClass, int32_t libraryId);
     void End();
 
-    void Reserve(std::size_t bytes) {
-        if (bytes > bytes_.size()) bytes_.resize(bytes);
-    }
+    void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
     void Int32(int32_t v) { Le(uint32_t(v), 4); }
     void Boolean(bool v) { Byte(v ? 1 : 0); }
@@ -48,8 +46,8 @@ public:
 
 private:
     void Record(RecordType type) { Byte(uint8_t(type)); }
-    // `n` more bytes at the end, to be filled: a bounds check and a bump, the buffer only
-    // zeroed when it grows.
+    // `n` more bytes at the end, to be filled: a bounds check and a bump; the buffer is
+    // zeroed a chunk at a time as it fills, not per field.
     uint8_t* Append(std::size_t n) {
         if (bytes_.size() - size_ < n) Grow(n);
         uint8_t* out = bytes_.data() + size_;
@@ -63,7 +61,7 @@ private:
             out[i] = uint8_t(v >> (8 * i));
     }
 
-    // Sized to its capacity; the first `size_` bytes are written.
+    // The first `size_` bytes are written, the rest zeroed ahead.
     std::vector<uint8_t> bytes_;
     std::size_t size_ = 0;
 };
