@@ -286,7 +286,9 @@ private:
 } // namespace
 
 std::vector<uint8_t> WriteSaveData(const SaveData& save) {
-    return SaveWriter().Run(save);
+    // Default-initialised, not `SaveWriter()`: that would zero the arena's whole inline block.
+    SaveWriter writer;
+    return writer.Run(save);
 }
 
 } // namespace ww::nrbf
