@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    enum class Tag { Object, Items, EmptyItems };
+    enum class Tag : uint8_t { Object, Items, EmptyItems }; // small, so a slot of the id table is 16 bytes
     using Key = std::pair<const void*, Tag>;
     static inline const char kLibraryToken = 0;
     // A whole game's save is about 10 KiB in about 400 objects; more only costs a regrowth.
@@ -286,7 +286,9 @@ private:
 } // namespace
 
 std::vector<uint8_t> WriteSaveData(const SaveData& save) {
-    return SaveWriter().Run(save);
+    // Default-initialised, not `SaveWriter()`: that would zero the arena's whole inline block.
+    SaveWriter writer;
+    return writer.Run(save);
 }
 
 } // namespace ww::nrbf

@@ -1,5 +1,6 @@
 #include "save/nrbf_writer.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ww::nrbf {
@@ -26,14 +27,10 @@ uint8_t* PutLe(uint8_t* out, uint64_t v, int size) {
 
 } // namespace
 
-uint8_t* RecordWriter::Append(std::size_t n) {
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + n);
-    return bytes_.data() + at;
-}
-
-void RecordWriter::Le(uint64_t v, int size) {
-    PutLe(Append(std::size_t(size)), v, size);
+void RecordWriter::Grow(std::size_t n) {
+    // Within what was reserved, a chunk at a time; beyond it the vector's own doubling.
+    constexpr std::size_t kChunk = 1024;
+    bytes_.resize(std::max(size_ + n, std::min(bytes_.capacity(), bytes_.size() + kChunk)));
 }
 
 void RecordWriter::Text(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,21 +32,38 @@ public:
     void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
     void Int32(int32_t v) { Le(uint32_t(v), 4); }
-    void Boolean(bool v) { bytes_.push_back(v ? 1 : 0); }
+    void Boolean(bool v) { Byte(v ? 1 : 0); }
     void DateTime(uint64_t raw) { Le(raw, 8); }
-    void Byte(uint8_t v) { bytes_.push_back(v); }
+    void Byte(uint8_t v) { *Append(1) = v; }
     void Text(std::string_view text); // length-prefixed
 
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
+    std::span<const uint8_t> bytes() const { return {bytes_.data(), size_}; }
+    std::vector<uint8_t> Take() {
+        bytes_.resize(size_);
+        size_ = 0;
+        return std::move(bytes_);
+    }
 
 private:
-    void Record(RecordType type) { bytes_.push_back(uint8_t(type)); }
-    // `n` more bytes at the end, to be filled.
-    uint8_t* Append(std::size_t n);
-    void Le(uint64_t v, int size);
+    void Record(RecordType type) { Byte(uint8_t(type)); }
+    // `n` more bytes at the end, to be filled: a bounds check and a bump; the buffer is
+    // zeroed a chunk at a time as it fills, not per field.
+    uint8_t* Append(std::size_t n) {
+        if (bytes_.size() - size_ < n) Grow(n);
+        uint8_t* out = bytes_.data() + size_;
+        size_ += n;
+        return out;
+    }
+    void Grow(std::size_t n);
+    void Le(uint64_t v, int size) {
+        uint8_t* out = Append(std::size_t(size));
+        for (int i = 0; i < size; ++i)
+            out[i] = uint8_t(v >> (8 * i));
+    }
 
+    // The first `size_` bytes are written, the rest zeroed ahead.
     std::vector<uint8_t> bytes_;
+    std::size_t size_ = 0;
 };
 
 } // namespace ww::nrbf
