@@ -292,6 +292,32 @@ try {
   await page.evaluate(() => window.dispatchEvent(new Event('resize')));
   await until('the wallet to move below the notch', async () => (await describe('Money/Canvas/wallet')).y >= top + 46);
 
+  // A mirrored picture (an animal turned round) is drawn mirrored: the same glyph drawn both
+  // ways, compared column for column. Last, as it draws over the game's picture.
+  const mirror = await page.evaluate(() => {
+    const g = document.getElementById('game').getContext('2d');
+    const x = 20, y = 20, w = 120, h = 100;
+    const grab = (flip) => {
+      wwPage.canvas.begin(x, y, w, h);
+      wwPage.canvas.emoji('🦌', x, y, w, h, 1, 1, 1, 1, flip);
+      wwPage.canvas.end();
+      return g.getImageData(x, y, w, h).data;
+    };
+    const plain = grab(false), flipped = grab(true);
+    let mirrored = 0, differ = 0;
+    const px = (d, i) => (d[i] << 24) | (d[i + 1] << 16) | (d[i + 2] << 8) | d[i + 3];
+    for (let row = 0; row < h; row++) {
+      for (let col = 0; col < w; col++) {
+        const i = (row * w + col) * 4, j = (row * w + (w - 1 - col)) * 4;
+        if (px(plain, i) === px(flipped, j)) mirrored++;
+        if (px(plain, i) !== px(flipped, i)) differ++;
+      }
+    }
+    return { mirrored, differ, size: w * h };
+  });
+  assert.ok(mirror.differ > mirror.size * 0.05, `the turned glyph looks different (${mirror.differ} pixels)`);
+  assert.ok(mirror.mirrored > mirror.size * 0.99, `the turned glyph is the mirror image (${mirror.mirrored} of ${mirror.size})`);
+
   assert.deepEqual(failures, []);
   console.log(`browser test passed; the screen is in ${shot}`);
 } finally {

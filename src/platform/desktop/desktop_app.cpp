@@ -183,18 +183,8 @@ bool DesktopApp::HandleEvents() {
 
 void DesktopApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
-    view::InputState input;
     const std::optional<view::Touch> touch = touches_.Sample();
-    const bool backPressed = backHeld_ && !backBefore_;
-    backBefore_ = backHeld_;
-    if (adverts_.showing() || purchases_.showing()) {
-        // A stand-in is in front: the game underneath gets neither touches nor the back key.
-        if (touch && !adverts_.Touch(*touch, screen)) purchases_.Touch(*touch, screen);
-        if (backPressed) adverts_.showing() ? adverts_.Back() : purchases_.Back();
-    } else {
-        if (touch) input.touches.push_back(*touch);
-        input.backKey = backHeld_;
-    }
+    const view::InputState input = standInRouting_.Route(adverts_, purchases_, screen, touch, backHeld_);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
         // The advert's countdown waits while the game is in the background, as a video would.

@@ -7,6 +7,7 @@
 #include "platform/desktop/game_window.hpp"
 #include "platform/desktop/mixer_audio.hpp"
 #include "platform/desktop/sound_file.hpp"
+#include "platform/desktop/stand_in_routing.hpp"
 #include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/touch_tracker.hpp"
 #include "platform/desktop/web_opener.hpp"
@@ -82,7 +83,7 @@ private:
     TouchTracker touches_;
     long fingerId_ = -1; // the first finger, the only one followed
     bool backHeld_ = false;
-    bool backBefore_ = false; // held in the frame before: the stand-ins react to a press once
+    StandInRouting standInRouting_;
     bool focused_ = true;
     bool minimised_ = false;
     bool gameBooted_ = false;

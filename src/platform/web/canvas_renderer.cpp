@@ -52,7 +52,7 @@ void CanvasRenderer::Picture(const view::DrawImage& image) {
     if (sprite.starts_with("emoji:")) {
         const std::string glyph(sprite.substr(6));
         ww_canvas_emoji(glyph.c_str(), r.x, top, r.width, r.height, c.r * shade, c.g * shade, c.b * shade,
-                        c.a);
+                        c.a, image.flip);
         return;
     }
     float radius = 0;

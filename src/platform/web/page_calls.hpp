@@ -11,8 +11,9 @@ void ww_canvas_begin(float x, float y, float w, float h);
 void ww_canvas_end();
 void ww_canvas_fill(float x, float y, float w, float h, float radius, float r, float g, float b, float a,
                     float shadowBlur, float shadowDrop, float shadowAlpha);
+// `flip`: mirrored left to right about the rectangle's middle.
 void ww_canvas_emoji(const char* glyph, float x, float y, float w, float h, float r, float g, float b,
-                     float a);
+                     float a, int flip);
 void ww_canvas_word(const char* text, float x, float y, int size, int bold, float r, float g, float b,
                     float a);
 void ww_canvas_push_clip(float x, float y, float w, float h);

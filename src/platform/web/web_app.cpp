@@ -103,20 +103,10 @@ void WebApp::SetHidden(bool hidden) {
 
 void WebApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
-    view::InputState input;
     const std::optional<view::Touch> touch = touches_.Sample();
     const bool backDown = backHeld_ || backPressed_;
     backPressed_ = false;
-    const bool backPressed = backDown && !backBefore_;
-    backBefore_ = backDown;
-    if (adverts_.showing() || purchases_.showing()) {
-        // A stand-in is in front: the game underneath gets neither touches nor the back key.
-        if (touch && !adverts_.Touch(*touch, screen)) purchases_.Touch(*touch, screen);
-        if (backPressed) adverts_.showing() ? adverts_.Back() : purchases_.Back();
-    } else {
-        if (touch) input.touches.push_back(*touch);
-        input.backKey = backDown;
-    }
+    const view::InputState input = standInRouting_.Route(adverts_, purchases_, screen, touch, backDown);
     notifications_.SetPlayerActing(touch && touch->phase == view::TouchPhase::Ended);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);

@@ -3,6 +3,7 @@
 // One browser game: the page's services, the engine with the game booted on it, and the frame:
 // the page's touches and keys to input, the engine's frame, the stand-ins, sound and drawing.
 
+#include "platform/desktop/stand_in_routing.hpp"
 #include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/touch_tracker.hpp"
 #include "platform/headless/local_time.hpp"
@@ -100,7 +101,7 @@ private:
     int fingerId_ = -1;                     // the first finger, the only one followed
     bool backHeld_ = false;
     bool backPressed_ = false; // pressed since the last frame
-    bool backBefore_ = false;
+    desktop::StandInRouting standInRouting_;
     bool booted_ = false;
 };
 

@@ -129,8 +129,9 @@
         ctx.fillRect(x, y, w, h);
       }
     },
-    // A glyph fitted inside the rectangle, centred, keeping its shape.
-    emoji(glyph, x, y, w, h, r, g, b, a) {
+    // A glyph fitted inside the rectangle, centred, keeping its shape; mirrored about the
+    // rectangle's middle when `flip`.
+    emoji(glyph, x, y, w, h, r, g, b, a, flip) {
       let box = emojiBoxes.get(glyph);
       if (!box) {
         setFont('100px ' + EMOJI_FONT);
@@ -156,8 +157,15 @@
         return { canvas: c, pad, w: box.w * s, h: box.h * s, left: box.left * s };
       });
       ctx.globalAlpha = Math.min(1, Math.max(0, a));
+      if (flip) {
+        // x -> 2·middle - x, in whole pixels so the copy stays sharp.
+        ctx.save();
+        ctx.translate(Math.round(2 * x + w), 0);
+        ctx.scale(-1, 1);
+      }
       ctx.drawImage(kept.canvas, Math.round(x + (w - kept.w) / 2 - kept.left - kept.pad),
         Math.round(y + (h - kept.h) / 2 - kept.pad));
+      if (flip) ctx.restore();
       ctx.globalAlpha = 1;
     },
     // `y` is the top of the word's line.
