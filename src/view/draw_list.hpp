@@ -53,4 +53,18 @@ struct DrawList {
     void Clear() { commands.clear(); }
 };
 
+// Where a command draws (a clip: where what it lets through may change), and whether it is drawn
+// pressed (lower by the back end's drop); none for PopClip. Back ends widen it by their shadows.
+struct CommandArea {
+    const Rect* rect = nullptr;
+    bool pressed = false;
+};
+inline CommandArea AreaOf(const DrawCommand& command) {
+    if (const auto* fill = std::get_if<FillRect>(&command)) return {&fill->rect, fill->pressed};
+    if (const auto* image = std::get_if<DrawImage>(&command)) return {&image->rect, image->pressed};
+    if (const auto* text = std::get_if<DrawText>(&command)) return {&text->rect, false};
+    if (const auto* clip = std::get_if<PushClip>(&command)) return {&clip->rect, false};
+    return {};
+}
+
 } // namespace ww::view

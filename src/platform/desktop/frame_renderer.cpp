@@ -43,17 +43,7 @@ ShadowShape FrameRenderer::ShadowOf(const view::FillRect& fill, const SDL_Rect& 
 }
 
 SDL_Rect FrameRenderer::Reach(const view::DrawCommand& command, int height) {
-    const view::Rect* rect = nullptr;
-    bool pressed = false;
-    if (const auto* fill = std::get_if<view::FillRect>(&command)) {
-        rect = &fill->rect, pressed = fill->pressed;
-    } else if (const auto* image = std::get_if<view::DrawImage>(&command)) {
-        rect = &image->rect, pressed = image->pressed;
-    } else if (const auto* text = std::get_if<view::DrawText>(&command)) {
-        rect = &text->rect;
-    } else if (const auto* clip = std::get_if<view::PushClip>(&command)) {
-        rect = &clip->rect; // what it let through may have changed anywhere inside it
-    }
+    const auto [rect, pressed] = view::AreaOf(command);
     if (!rect) return {0, 0, 0, 0};
     const SDL_FRect f = Flip(*rect, height);
     SDL_Rect r{int(std::floor(f.x)), int(std::floor(f.y)), 0, 0};

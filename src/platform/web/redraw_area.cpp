@@ -22,17 +22,7 @@ PanelShadow ShadowOf(const view::FillRect& fill) {
 }
 
 PixelRect Reach(const view::DrawCommand& command, int height) {
-    const view::Rect* rect = nullptr;
-    bool pressed = false;
-    if (const auto* fill = std::get_if<view::FillRect>(&command)) {
-        rect = &fill->rect, pressed = fill->pressed;
-    } else if (const auto* image = std::get_if<view::DrawImage>(&command)) {
-        rect = &image->rect, pressed = image->pressed;
-    } else if (const auto* text = std::get_if<view::DrawText>(&command)) {
-        rect = &text->rect;
-    } else if (const auto* clip = std::get_if<view::PushClip>(&command)) {
-        rect = &clip->rect; // what it let through may have changed anywhere inside it
-    }
+    const auto [rect, pressed] = view::AreaOf(command);
     if (!rect) return {};
     const float top = float(height) - (rect->y + rect->height);
     PixelRect r{int(std::floor(rect->x)), int(std::floor(top)), 0, 0};
