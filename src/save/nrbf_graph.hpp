@@ -18,6 +18,13 @@
 #include <unordered_map>
 #include <vector>
 
+// The small look-ups are inlined wherever they are used: they run once per object of a file.
+#if defined(__GNUC__)
+#define WW_INLINE inline __attribute__((always_inline))
+#else
+#define WW_INLINE inline
+#endif
+
 namespace ww::nrbf {
 
 struct MemberInfo {
@@ -106,7 +113,9 @@ struct Object {
 // id itself, any others to a hash map.
 class ObjectIndex {
 public:
-    explicit ObjectIndex(Arena& arena) : others_(ArenaAllocator<std::pair<const int32_t, uint32_t>>(arena)) {}
+    explicit ObjectIndex(Arena& arena)
+        : direct_(ArenaAllocator<uint32_t>(arena)),
+          others_(ArenaAllocator<std::pair<const int32_t, uint32_t>>(arena)) {}
 
     // Ids from -bound to bound are looked up directly.
     void Reserve(uint32_t bound) {
@@ -115,7 +124,7 @@ public:
     }
     static constexpr uint32_t kNone = UINT32_MAX;
     // Records `id` at `slot`; returns the slot of an earlier object with that id, or kNone.
-    uint32_t Insert(int32_t id, uint32_t slot) {
+    WW_INLINE uint32_t Insert(int32_t id, uint32_t slot) {
         if (!Direct(id)) return InsertOther(id, slot);
         uint32_t& entry = direct_[At(id)];
         if (entry) return entry - 1;
@@ -123,7 +132,7 @@ public:
         return kNone;
     }
     // The slot of `id`, or kNone.
-    uint32_t Find(int32_t id) const { return Direct(id) ? direct_[At(id)] - 1 : FindOther(id); }
+    WW_INLINE uint32_t Find(int32_t id) const { return Direct(id) ? direct_[At(id)] - 1 : FindOther(id); }
 
 private:
     uint32_t FindOther(int32_t id) const;
@@ -132,7 +141,7 @@ private:
     std::size_t At(int32_t id) const { return std::size_t(int64_t(id) + bound_); }
 
     int64_t bound_ = -1;
-    std::vector<uint32_t> direct_; // slot + 1, 0 for none
+    std::vector<uint32_t, ArenaAllocator<uint32_t>> direct_; // slot + 1, 0 for none
     std::unordered_map<int32_t, uint32_t, std::hash<int32_t>, std::equal_to<>,
                        ArenaAllocator<std::pair<const int32_t, uint32_t>>>
         others_;

@@ -1,87 +1,35 @@
 #include "save/nrbf_reader.hpp"
 
+#include "save/nrbf_input.hpp"
+
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace ww::nrbf {
 namespace {
 
-bool ValidUtf8(std::string_view s) {
-    static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    // Names and identifiers are plain ASCII: all bytes at once, eight by eight.
-    uint64_t high = 0;
-    std::size_t at = 0;
-    for (; s.size() - at >= 8; at += 8) {
-        uint64_t eight = 0;
-        std::memcpy(&eight, s.data() + at, 8);
-        high |= eight;
-    }
-    for (; at < s.size(); ++at)
-        high |= static_cast<unsigned char>(s[at]);
-    if ((high & 0x8080808080808080u) == 0) return true;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        // ASCII runs between other characters: eight bytes at a time.
-        uint64_t eight = 0;
-        if (s.size() - i >= 8 && (std::memcpy(&eight, s.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
-            i += 8;
-            continue;
-        }
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t more = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            more = 1, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (s.size() - i <= more) return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not text.
-        if (cp < kSmallest[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += more + 1;
-    }
-    return true;
-}
-
 class Reader {
 public:
-    Reader(std::span<const uint8_t> bytes, const ReadLimits& limits)
-        : in_(bytes), limits_(limits), slotBudget_(uint64_t(limits.arraySlotsPerByte) * bytes.size() + 1024) {
-    }
+    Reader(std::span<const uint8_t> bytes, const ReadLimits& limits) : in_(bytes, limits), limits_(limits) {}
 
     Graph Run() {
-        CheckFileSize(in_.size(), limits_.maxInputBytes);
-        ReadHeader();
+        CheckFileSize(in_.Size(), limits_.maxInputBytes);
+        in_.Header(g_.rootId, g_.headerId);
         // Every id the game gives out stands for a record of some sixty bytes, so its ids stay
         // well below a sixteenth of the file's size; larger ones are still found, only more
         // slowly. A larger table costs more to clear than it saves.
-        g_.index.Reserve(uint32_t(std::min<std::size_t>(in_.size() / 16 + 64, 1u << 16)));
+        g_.index.Reserve(uint32_t(std::min<std::size_t>(in_.Size() / 16 + 64, 1u << 16)));
         // About one value per seven bytes and one object per 25 in the game's files; beyond a
         // mebibyte the stores just grow.
-        const std::size_t expected = std::min<std::size_t>(in_.size(), 1u << 20);
+        const std::size_t expected = std::min<std::size_t>(in_.Size(), 1u << 20);
         g_.values.reserve(expected / 6);
         ranges_.reserve(expected / 24);
         g_.objects.reserve(expected / 24);
         scratch_.reserve(64);
         while (true) {
-            const std::size_t at = pos_;
-            const uint8_t type = U8("a record type");
+            const std::size_t at = in_.Pos();
+            const uint8_t type = in_.U8("a record type");
             switch (static_cast<RecordType>(type)) {
             case RecordType::MessageEnd:
                 Finish();
@@ -109,96 +57,12 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(std::size_t at, const std::string& why) { throw FormatError(at, why); }
-
-    [[noreturn]] static void Unsupported(std::size_t at, uint8_t type) {
-        if (type == uint8_t(RecordType::SerializedStreamHeader))
-            Fail(at, "a second serialization header inside the stream");
-        Fail(at, "record type " + RecordTypeName(type) + " is not used by save files");
-    }
-
-    std::size_t Remaining() const { return in_.size() - pos_; }
-
-    void Need(std::size_t n, const char* what) {
-        if (Remaining() < n)
-            Fail(pos_, std::string("the file ends inside ") + what + " (" + std::to_string(n) +
-                           " bytes needed, " + std::to_string(Remaining()) + " left)");
-    }
-
-    uint8_t U8(const char* what) {
-        Need(1, what);
-        return in_[pos_++];
-    }
-
-    uint64_t Le(int size, const char* what) {
-        Need(std::size_t(size), what);
-        uint64_t v = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&v, in_.data() + pos_, std::size_t(size));
-        } else {
-            for (int i = 0; i < size; ++i)
-                v |= uint64_t(in_[pos_ + std::size_t(i)]) << (8 * i);
-        }
-        pos_ += std::size_t(size);
-        return v;
-    }
-
-    int32_t I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Le(4, what))); }
-
-    // A count the rest of the file must be able to hold at `unit` bytes per item.
-    uint32_t Count(const char* what, std::size_t unit) {
-        const std::size_t at = pos_;
-        const int32_t n = I32(what);
-        if (n < 0) Fail(at, std::string(what) + " is negative (" + std::to_string(n) + ")");
-        if (uint64_t(n) * unit > Remaining())
-            Fail(at, std::string(what) + " of " + std::to_string(n) + " cannot fit in the " +
-                         std::to_string(Remaining()) + " bytes that follow");
-        return uint32_t(n);
-    }
-
-    // The text as it stands in the input, which the graph keeps referring to.
-    std::string_view Text(const char* what) {
-        const std::size_t at = pos_;
-        uint32_t length = 0;
-        // Nearly every text is shorter than 128 bytes: its length is one byte.
-        if (pos_ < in_.size() && in_[pos_] < 0x80) {
-            length = in_[pos_++];
-        } else {
-            for (int shift = 0;; shift += 7) {
-                const uint8_t b = U8(what);
-                if (shift == 28 && (b & 0xF8) != 0)
-                    Fail(at, std::string("the length of ") + what + " is out of range");
-                length |= uint32_t(b & 0x7F) << shift;
-                if (!(b & 0x80)) break;
-            }
-        }
-        if (length > Remaining())
-            Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes but only " +
-                         std::to_string(Remaining()) + " remain");
-        const std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), length);
-        if (!ValidUtf8(s)) Fail(at, std::string(what) + " is not valid UTF-8");
-        pos_ += length;
-        return s;
-    }
-
-    void ReadHeader() {
-        if (in_.empty()) Fail(0, "the file is empty");
-        if (in_[0] != uint8_t(RecordType::SerializedStreamHeader))
-            Fail(0, "the file does not begin with a serialization header (record type " +
-                        std::to_string(in_[0]) + ")");
-        pos_ = 1;
-        g_.rootId = I32("the serialization header");
-        g_.headerId = I32("the serialization header");
-        const std::size_t at = pos_;
-        const int32_t major = I32("the serialization header");
-        const int32_t minor = I32("the serialization header");
-        if (major != 1 || minor != 0)
-            Fail(at, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
-    }
+    [[noreturn]] static void Fail(std::size_t at, const std::string& why) { Input::Fail(at, why); }
+    [[noreturn]] static void Unsupported(std::size_t at, uint8_t type) { Input::Unsupported(at, type); }
 
     void ReadLibrary(std::size_t at) {
-        const int32_t id = I32("a BinaryLibrary record");
-        std::string name(Text("a library name"));
+        const int32_t id = in_.I32("a BinaryLibrary record");
+        std::string name(in_.Text("a library name"));
         if (!g_.libraries.emplace(id, std::move(name)).second)
             Fail(at, "library id " + std::to_string(id) + " is declared twice");
     }
@@ -217,62 +81,17 @@ private:
         return slot;
     }
 
-    uint32_t ArrayLength() {
-        const std::size_t at = pos_;
-        const int32_t n = I32("an array length");
-        if (n < 0) Fail(at, "array length " + std::to_string(n) + " is negative");
-        if (uint32_t(n) > limits_.maxArrayLength)
-            Fail(at, "array length " + std::to_string(n) + " is more than " +
-                         std::to_string(limits_.maxArrayLength));
-        slotsUsed_ += uint32_t(n);
-        if (slotsUsed_ > slotBudget_)
-            Fail(at, "the arrays hold more slots (" + std::to_string(slotsUsed_) + ") than a file of " +
-                         std::to_string(in_.size()) + " bytes can");
-        return uint32_t(n);
-    }
-
     ClassRecord ReadClassRecord(bool withLibrary, int32_t& id) {
-        id = I32("a class record");
+        id = in_.I32("a class record");
         ClassRecord c;
-        c.name = std::string(Text("a class name"));
-        // Each member takes at least a name length byte and a type byte.
-        const uint32_t count = Count("the member count", 2);
-        c.members.resize(count);
-        for (MemberRecord& m : c.members)
-            m.name = Text("a member name");
-        for (MemberRecord& m : c.members) {
-            const std::size_t at = pos_;
-            const uint8_t t = U8("the member types");
-            if (t > uint8_t(BinaryType::PrimitiveArray))
-                Fail(at, "member '" + std::string(m.name) + "' has unknown type kind " + std::to_string(t));
-            m.type = BinaryType(t);
-        }
-        for (MemberRecord& m : c.members) {
-            const std::size_t at = pos_;
-            switch (m.type) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: {
-                const uint8_t p = U8("a member's primitive type");
-                if (PrimitiveSize(PrimitiveType(p)) == 0 && p != uint8_t(PrimitiveType::Char) &&
-                    p != uint8_t(PrimitiveType::Decimal) && p != uint8_t(PrimitiveType::String))
-                    Fail(at, "member '" + std::string(m.name) + "' has " + PrimitiveTypeName(p));
-                m.primitive = PrimitiveType(p);
-                break;
-            }
-            case BinaryType::SystemClass:
-                Text("a member's class name");
-                break;
-            case BinaryType::Class:
-                Text("a member's class name");
-                I32("a member's library id");
-                break;
-            default:
-                break;
-            }
-        }
+        c.name = std::string(in_.Text("a class name"));
+        in_.Members([&c](uint32_t count) {
+            c.members.resize(count);
+            return std::span<MemberRecord>(c.members);
+        });
         if (withLibrary) {
-            const std::size_t at = pos_;
-            const int32_t library = I32("a class record's library id");
+            const std::size_t at = in_.Pos();
+            const int32_t library = in_.I32("a class record's library id");
             if (!g_.libraries.contains(library))
                 Fail(at, "class '" + c.name + "' names library " + std::to_string(library) +
                              ", which is not declared before it");
@@ -282,25 +101,21 @@ private:
     }
 
     Value ReadPrimitive(const MemberRecord& m) {
-        const std::size_t at = pos_;
-        const int size = PrimitiveSize(m.primitive);
-        if (size == 0)
-            Fail(at, "member '" + std::string(m.name) + "' of " + PrimitiveTypeName(uint8_t(m.primitive)) +
-                         " cannot be read from a save file");
-        return Value{Le(size, "a member value"), uint32_t(at), Value::Kind::Primitive, m.primitive};
+        const std::size_t at = in_.Pos();
+        return Value{in_.Primitive(m), uint32_t(at), Value::Kind::Primitive, m.primitive};
     }
 
     // The record that stands for a member or an array entry. `room` is how many array
     // slots are left for a run of nulls (0 outside arrays).
     Value ReadValueRecord(int depth, bool inArray, uint32_t room) {
         while (true) {
-            const std::size_t at = pos_;
-            const uint8_t type = U8("a member value");
+            const std::size_t at = in_.Pos();
+            const uint8_t type = in_.U8("a member value");
             switch (static_cast<RecordType>(type)) {
             case RecordType::ObjectNull:
                 return Value{0, uint32_t(at), Value::Kind::Null};
             case RecordType::MemberReference: {
-                const int32_t id = I32("a MemberReference record");
+                const int32_t id = in_.I32("a MemberReference record");
                 if (id == 0) Fail(at, "reference to object id 0");
                 return Value{uint64_t(uint32_t(id)), uint32_t(at), Value::Kind::Reference};
             }
@@ -309,8 +124,8 @@ private:
                 if (!inArray)
                     Fail(at, "a " + RecordTypeName(type) + " record where a member value is expected");
                 const int64_t n = type == uint8_t(RecordType::ObjectNullMultiple256)
-                                      ? int64_t(U8("an ObjectNullMultiple256 record"))
-                                      : int64_t(I32("an ObjectNullMultiple record"));
+                                      ? int64_t(in_.U8("an ObjectNullMultiple256 record"))
+                                      : int64_t(in_.I32("an ObjectNullMultiple record"));
                 if (n <= 0) Fail(at, "a run of " + std::to_string(n) + " nulls");
                 if (n > int64_t(room))
                     Fail(at, "a run of " + std::to_string(n) + " nulls overruns the " + std::to_string(room) +
@@ -389,9 +204,9 @@ private:
             return id;
         }
         case RecordType::ClassWithId: {
-            o.id = I32("a ClassWithId record");
-            const std::size_t metaAt = pos_;
-            const int32_t meta = I32("a ClassWithId record");
+            o.id = in_.I32("a ClassWithId record");
+            const std::size_t metaAt = in_.Pos();
+            const int32_t meta = in_.I32("a ClassWithId record");
             const Object* declaring = g_.Find(meta);
             if (!declaring || !declaring->declaresClass)
                 Fail(metaAt, "ClassWithId refers to class " + std::to_string(meta) +
@@ -403,37 +218,37 @@ private:
         }
         case RecordType::BinaryObjectString:
             o.kind = Object::Kind::String;
-            o.id = I32("a BinaryObjectString record");
-            o.text = Text("a string");
+            o.id = in_.I32("a BinaryObjectString record");
+            o.text = in_.Text("a string");
             return g_.objects[AddObject(std::move(o))].id;
         case RecordType::ArraySingleString: {
             o.kind = Object::Kind::StringArray;
-            o.id = I32("an ArraySingleString record");
-            o.length = ArrayLength();
+            o.id = in_.I32("an ArraySingleString record");
+            o.length = in_.ArrayLength();
             const uint32_t slot = AddObject(std::move(o));
             ReadEntries(slot, g_.objects[slot].length, depth);
             return g_.objects[slot].id;
         }
         case RecordType::BinaryArray: {
             o.kind = Object::Kind::ClassArray;
-            o.id = I32("a BinaryArray record");
-            const std::size_t kindAt = pos_;
-            const uint8_t arrayType = U8("a BinaryArray record");
+            o.id = in_.I32("a BinaryArray record");
+            const std::size_t kindAt = in_.Pos();
+            const uint8_t arrayType = in_.U8("a BinaryArray record");
             if (arrayType != uint8_t(BinaryArrayType::Single))
                 Fail(kindAt, "BinaryArray of array type " + std::to_string(arrayType) +
                                  "; save files hold single-dimension arrays only");
-            const std::size_t rankAt = pos_;
-            const int32_t rank = I32("a BinaryArray record");
+            const std::size_t rankAt = in_.Pos();
+            const int32_t rank = in_.I32("a BinaryArray record");
             if (rank != 1)
                 Fail(rankAt, "BinaryArray of rank " + std::to_string(rank) + "; save files use rank 1");
-            o.length = ArrayLength();
-            const std::size_t elementAt = pos_;
-            const uint8_t element = U8("a BinaryArray record");
+            o.length = in_.ArrayLength();
+            const std::size_t elementAt = in_.Pos();
+            const uint8_t element = in_.U8("a BinaryArray record");
             if (element != uint8_t(BinaryType::Class))
                 Fail(elementAt, "BinaryArray of element type kind " + std::to_string(element) +
                                     "; save files hold arrays of the game's classes only");
-            o.text = Text("an array's element class name");
-            o.elementLibrary = I32("an array's element library id");
+            o.text = in_.Text("an array's element class name");
+            o.elementLibrary = in_.I32("an array's element library id");
             const uint32_t slot = AddObject(std::move(o));
             ReadEntries(slot, g_.objects[slot].length, depth);
             return g_.objects[slot].id;
@@ -458,11 +273,8 @@ private:
                          "reference to object " + std::to_string(v.Id()) + ", which the file does not hold");
     }
 
-    std::span<const uint8_t> in_;
+    Input in_;
     ReadLimits limits_;
-    uint64_t slotBudget_;
-    uint64_t slotsUsed_ = 0;
-    std::size_t pos_ = 0;
     Graph g_;
     std::vector<Value> scratch_;
     std::vector<std::pair<std::size_t, std::size_t>> ranges_; // per object: its values in the store

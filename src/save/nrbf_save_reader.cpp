@@ -8,6 +8,7 @@
 #include "save/arena.hpp"
 #include "save/nrbf.hpp"
 #include "save/nrbf_reader.hpp"
+#include "save/nrbf_save_readers.hpp"
 #include "save/nrbf_save_schema.hpp"
 #include "save/save_data_fields.hpp"
 
@@ -22,12 +23,9 @@ namespace {
 
 namespace s = schema;
 
-// .NET's largest date-time: 9999-12-31 23:59:59.9999999.
-constexpr int64_t kMaxTicks = 3155378975999999999;
-
-// How far texts shared by reference may multiply the file when each use becomes a copy.
-constexpr std::size_t kTextGrowth = 4;
-constexpr std::size_t kStringRecordBytes = 6; // record type, id, a one-byte length
+using s::kMaxTicks;
+using s::kStringRecordBytes;
+using s::kTextGrowth;
 
 std::string KindName(const Object& o, const Graph& g) {
     switch (o.kind) {
@@ -69,7 +67,7 @@ struct Where {
 class SaveReader {
 public:
     SaveReader(const Graph& g, std::size_t inputSize, std::vector<std::string>* dropped)
-        : g_(g), textBudget_(kTextGrowth * inputSize + 65536), dropped_(dropped),
+        : g_(g), textBudget_(s::TextBudget(inputSize)), dropped_(dropped),
           tables_(g.classes.size(), FieldTable{}, ArenaAllocator<FieldTable>(arena_)),
           textUses_(g.objects.size(), 0, ArenaAllocator<uint8_t>(arena_)), read_(g.objects.size()) {}
 
@@ -228,7 +226,7 @@ private:
         if (o.kind != Object::Kind::Class) return false;
         FieldTable& t = tables_[o.classIndex];
         if (Same(t.listOf, element)) return true;
-        if (!IsListOf(g_.ClassOf(o).name, element)) return false;
+        if (!s::IsListClassOf(g_.ClassOf(o).name, element)) return false;
         t.listOf = element;
         return true;
     }
@@ -271,12 +269,6 @@ private:
             if (items) items->ForEachEntry(size, f);
         }
     };
-
-    static bool IsListOf(std::string_view cls, std::string_view element) {
-        if (!cls.starts_with(s::kListPrefix)) return false;
-        cls.remove_prefix(s::kListPrefix.size());
-        return cls.starts_with(element) && cls.size() > element.size() && cls[element.size()] == ',';
-    }
 
     ListParts Parts(const Value& v, const Where& what, std::string_view element) {
         ListParts p;
@@ -408,9 +400,16 @@ private:
 
 } // namespace
 
-SaveData ReadSaveData(std::span<const uint8_t> bytes, std::vector<std::string>* dropped) {
+SaveData ReadSaveDataByGraph(std::span<const uint8_t> bytes, std::vector<std::string>* dropped) {
     const Graph g = ReadGraph(bytes);
     return SaveReader(g, bytes.size(), dropped).Run();
+}
+
+SaveData ReadSaveData(std::span<const uint8_t> bytes, std::vector<std::string>* dropped) {
+    // Every file the game or its serializer writes is read in one pass; any other, and any
+    // that is wrong, goes through the graph, which says what is wrong with it.
+    if (std::optional<SaveData> save = ReadSaveDataInOnePass(bytes)) return std::move(*save);
+    return ReadSaveDataByGraph(bytes, dropped);
 }
 
 } // namespace ww::nrbf

@@ -75,6 +75,12 @@ std::string ListClassName(std::string_view element) {
     return name;
 }
 
+bool IsListClassOf(std::string_view cls, std::string_view element) {
+    if (!cls.starts_with(kListPrefix)) return false;
+    cls.remove_prefix(kListPrefix.size());
+    return cls.starts_with(element) && cls.size() > element.size() && cls[element.size()] == ',';
+}
+
 std::string BackingField(std::string_view property) {
     std::string name("<");
     name.append(property).append(">k__BackingField");

@@ -6,6 +6,8 @@
 #include "save/nrbf_graph.hpp"
 #include "save/save_data.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +34,20 @@ inline constexpr std::string_view kIncenseType = "Assets.Scripts.Enums.IncenseTy
 inline constexpr std::string_view kPromoType = "Assets.Scripts.Enums.PromoType";
 
 inline constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
+
+// Whether `cls` names a list of `element`, whatever library it names for it.
+bool IsListClassOf(std::string_view cls, std::string_view element);
+
+// What a reader takes of the values in a file: .NET's largest date-time (9999-12-31
+// 23:59:59.9999999), and how far texts shared by reference may multiply the file when each use
+// becomes a copy (charged with a string record's few bytes: type, id, a one-byte length).
+inline constexpr int64_t kMaxTicks = 3155378975999999999;
+inline constexpr std::size_t kTextGrowth = 4;
+inline constexpr std::size_t kStringRecordBytes = 6;
+// The text budget of a file of `bytes` bytes.
+inline constexpr std::size_t TextBudget(std::size_t bytes) {
+    return kTextGrowth * bytes + 65536;
+}
 
 // "System.Collections.Generic.List`1[[X, its library]]" for an element class X
 // (System.String or one of the game's classes).

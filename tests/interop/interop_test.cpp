@@ -3,6 +3,7 @@
 // values; and for the same saved game both write the same bytes.
 
 #include "save/nrbf.hpp"
+#include "save/nrbf_save_readers.hpp"
 #include "save/nrbf_test_support.hpp"
 #include "save/save_data_json.hpp"
 
@@ -166,23 +167,33 @@ TEST_F(Peer, RandomGraphsReadTheSameAndWhatWeWriteBackReadsTheSame) {
     if (HasFatalFailure()) return;
     std::vector<nlohmann::ordered_json> expected;
     expected.resize(std::size_t(n));
+    int inOnePass = 0;
     for (int i = 0; i < n; ++i) {
         const std::string name = "r" + std::to_string(i);
         SCOPED_TRACE(name);
         expected[std::size_t(i)] = FileJson(Path(name + ".json"));
         WithoutNullTexts(expected[std::size_t(i)]);
+        const std::vector<uint8_t> bytes = FileBytes(Path(name + ".wnd"));
         SaveData save;
         try {
-            save = ReadSaveData(FileBytes(Path(name + ".wnd")));
+            save = ReadSaveData(bytes);
         } catch (const FormatError& e) {
             ADD_FAILURE() << e.what();
             continue;
         }
         EXPECT_EQ(ToJson(save), expected[std::size_t(i)]);
         const auto ours = WriteSaveData(save);
+        // .NET's layout is read in one pass, as the graph reads it.
+        if (const std::optional<SaveData> fast = ReadSaveDataInOnePass(bytes)) {
+            ++inOnePass;
+            EXPECT_EQ(ToJson(*fast), ToJson(ReadSaveDataByGraph(bytes, nullptr)));
+            EXPECT_EQ(WriteSaveData(*fast), WriteSaveData(ReadSaveDataByGraph(bytes, nullptr)));
+        }
         EXPECT_NO_THROW(ReadSaveData(ours)) << "we read what we write";
         WriteFile(Path(name + ".ours.wnd"), ours);
     }
+    // Only a null among a list's texts, which the game leaves out, takes a .NET file to the graph.
+    std::printf("%d of %d random graphs read in one pass\n", inOnePass, n);
     Program("current", "savetool.exe", "read-all '" + Path("").string() + "'");
     if (HasFatalFailure()) return;
     for (int i = 0; i < n; ++i) {
