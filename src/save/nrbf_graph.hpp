@@ -133,6 +133,13 @@ public:
     }
     // The slot of `id`, or kNone.
     WW_INLINE uint32_t Find(int32_t id) const { return Direct(id) ? direct_[At(id)] - 1 : FindOther(id); }
+    // Records `id`, found before, at `slot` instead.
+    void Set(int32_t id, uint32_t slot) {
+        if (Direct(id))
+            direct_[At(id)] = slot + 1;
+        else
+            others_[id] = slot;
+    }
 
 private:
     uint32_t FindOther(int32_t id) const;

@@ -80,13 +80,13 @@ void Input::Unreadable(const MemberRecord& m) const {
 
 void Input::BadCount(std::size_t at, const char* what, int32_t n, std::size_t remaining) {
     if (n < 0) Fail(at, std::string(what) + " is negative (" + std::to_string(n) + ")");
-    Fail(at, std::string(what) + " of " + std::to_string(n) + " cannot fit in the " + std::to_string(remaining) +
-                 " bytes that follow");
+    Fail(at, std::string(what) + " of " + std::to_string(n) + " cannot fit in the " +
+                 std::to_string(remaining) + " bytes that follow");
 }
 
 void Input::BadText(std::size_t at, const char* what, uint32_t length, std::size_t remaining) {
-    Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes but only " + std::to_string(remaining) +
-                 " remain");
+    Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes but only " +
+                 std::to_string(remaining) + " remain");
 }
 
 void Input::BadArrayLength(std::size_t at, int32_t n) const {

@@ -63,7 +63,9 @@ public:
         return v;
     }
 
-    WW_INLINE int32_t I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Le(4, what))); }
+    WW_INLINE int32_t I32(const char* what) {
+        return static_cast<int32_t>(static_cast<uint32_t>(Le(4, what)));
+    }
 
     // A count the rest of the file must be able to hold at `unit` bytes per item.
     uint32_t Count(const char* what, std::size_t unit) {
@@ -75,7 +77,7 @@ public:
     }
 
     // The text as it stands in the input.
-    std::string_view Text(const char* what) {
+    WW_INLINE std::string_view Text(const char* what) {
         const std::size_t at = pos_;
         uint32_t length = 0;
         // Nearly every text is shorter than 128 bytes: its length is one byte.
@@ -97,6 +99,17 @@ public:
             Fail(at, std::string(what) + " is not valid UTF-8");
         pos_ += length;
         return s;
+    }
+
+    // A text read before, again: its length and bytes at `at`.
+    std::string_view TextAt(std::size_t at) const {
+        uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const uint8_t b = in_[at++];
+            length |= uint32_t(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        return {reinterpret_cast<const char*>(in_.data() + at), length};
     }
 
     // The header's root and header ids, after checking its record type and version.
@@ -187,7 +200,7 @@ public:
 private:
     // Whether the `length` bytes at the read position are a short text of plain ASCII, told from
     // a word or two: most texts of a save file are. False means "look closer".
-    bool ShortAscii(std::size_t length) const {
+    WW_INLINE bool ShortAscii(std::size_t length) const {
         if constexpr (std::endian::native != std::endian::little) return false;
         const auto word = [this](std::size_t at) {
             uint64_t w = 0;
@@ -209,7 +222,8 @@ private:
     [[noreturn]] void Unreadable(const MemberRecord& m) const;
     [[noreturn]] static void BadCount(std::size_t at, const char* what, int32_t n, std::size_t remaining);
     [[noreturn]] void BadArrayLength(std::size_t at, int32_t n) const;
-    [[noreturn]] static void BadText(std::size_t at, const char* what, uint32_t length, std::size_t remaining);
+    [[noreturn]] static void BadText(std::size_t at, const char* what, uint32_t length,
+                                     std::size_t remaining);
 
     std::span<const uint8_t> in_;
     std::size_t pos_ = 0;

@@ -45,27 +45,36 @@ struct Class {
 struct Val {
     enum class Kind : uint8_t { Null, Reference, Text, Enum };
     Kind kind = Kind::Null;
-    int32_t id = 0;     // Reference
-    uint32_t slot = 0;  // Text: the text's entry
-    uint32_t cls = 0;   // Enum: its class
-    int32_t number = 0; // Enum: its value
+    int32_t id = 0;        // Reference
+    uint32_t cls = 0;      // Enum: its class
+    int32_t number = 0;    // Enum: its value
+    std::string_view text; // Text
 };
+
+// Texts have no entry: the index holds where each was written and how often it was read (0, 1,
+// or 2 and more), and a later reference reads it there again.
+constexpr uint32_t kText = 0x80000000u;
+constexpr uint32_t kUseShift = 29;
+constexpr uint32_t kAtMask = (1u << kUseShift) - 1; // more than the largest file's offsets
+static_assert(kMaxFileBytes <= kAtMask);
+constexpr uint32_t TextPlace(std::size_t at, uint32_t uses) {
+    return kText | (uses << kUseShift) | uint32_t(at);
+}
 
 class StreamReader;
 using Reading = void (*)(StreamReader&, uint32_t slot, RecordType type);
 
 // Per object id: what it is read as and where it goes, or what it was.
 struct Entry {
-    Reading want = nullptr; // how its record is read; for a text, TextTag
+    Reading want = nullptr; // how its record is read
     // Records, lists, job arrays: the first shared_ptr holding them (none for the saved game);
-    // a list's storage: its first list; texts: the bytes.
+    // a list's storage: its first list.
     const void* where = nullptr;
-    uint32_t size = 0;          // texts: the length; storage: its first list's size, once read its length
-    int32_t version = 0;        // storage: its first list's version
-    uint32_t declares = 0;      // objects declaring a class: 1 + the class
-    uint32_t more = 0;          // storage: further lists, 1 + index into the waiting lists
-    bool waiting = false;       // referred to, its record yet to come
-    uint8_t uses = 0;           // texts: read 0, 1, or 2 and more times
+    uint32_t size = 0;     // storage: its first list's size, once read its length
+    int32_t version = 0;   // storage: its first list's version
+    uint32_t declares = 0; // objects declaring a class: 1 + the class
+    uint32_t more = 0;     // storage: further lists, 1 + index into the waiting lists
+    bool waiting = false;  // referred to, its record yet to come
 };
 
 // A further list waiting for a storage that lists share.
@@ -81,7 +90,8 @@ template <class T> const std::vector<std::string>& MemberNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         T record;
-        ForEachField(record, [&n](std::string_view field, auto&) { n.emplace_back(s::MemberName<T>(field)); });
+        ForEachField(record,
+                     [&n](std::string_view field, auto&) { n.emplace_back(s::MemberName<T>(field)); });
         return n;
     }();
     return names;
@@ -113,6 +123,8 @@ public:
         // As the graph reader sizes its index; about one object per 25 bytes.
         index_.Reserve(uint32_t(std::min<std::size_t>(in_.Size() / 16 + 64, 1u << 16)));
         entries_.reserve(std::min<std::size_t>(in_.Size() / 24 + 16, 1u << 14));
+        classes_.reserve(32); // the game's files declare 19
+        waiters_.reserve(8);
         Wait(rootId, &StreamReader::Root, nullptr);
         while (true) {
             const uint8_t type = in_.U8("a record type");
@@ -127,7 +139,7 @@ public:
                 Library();
                 break;
             case RecordType::BinaryObjectString:
-                InlineText();
+                InlineText(false);
                 break;
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
@@ -147,7 +159,6 @@ private:
 
     // Tags telling readings apart by their addresses.
     template <class T> static constexpr char kTag = 0;
-    static void TextTag(StreamReader&, uint32_t, RecordType) { Leave(); }
 
     // The readings of records by what they are read as.
     static void Root(StreamReader& r, uint32_t slot, RecordType type) { r.ReadRecord(r.save_, slot, type); }
@@ -160,14 +171,16 @@ private:
     template <class X> static void ItemsOf(StreamReader& r, uint32_t slot, RecordType type) {
         r.ReadItems<X>(slot, type);
     }
-    static void Jobs(StreamReader& r, uint32_t slot, RecordType type) { r.ReadJobs(*r.Held<JobArray>(slot), type); }
+    static void Jobs(StreamReader& r, uint32_t slot, RecordType type) {
+        r.ReadJobs(*r.Held<JobArray>(slot), type);
+    }
 
     template <class P> P* Held(uint32_t slot) const {
         return static_cast<const std::shared_ptr<P>*>(entries_[slot].where)->get();
     }
 
     // An id given to an object now; one given before is not this layout (nor, at times, any).
-    uint32_t NewEntry(int32_t id) {
+    WW_INLINE uint32_t NewEntry(int32_t id) {
         if (id == 0) Leave();
         const auto slot = uint32_t(entries_.size());
         if (index_.Insert(id, slot) != ObjectIndex::kNone) Leave();
@@ -179,7 +192,6 @@ private:
 
     // Out of the way of NewEntry, which is called once per object.
     [[gnu::noinline]] void MoreEntries() { entries_.reserve(2 * entries_.capacity() + 64); }
-
 
     // An object whose record has come.
     void Counted() {
@@ -196,10 +208,17 @@ private:
         return slot;
     }
 
+    // The entry of an object other than a text, or kNone.
+    WW_INLINE uint32_t EntryOf(int32_t id) const {
+        const uint32_t slot = index_.Find(id);
+        if (slot != ObjectIndex::kNone && (slot & kText)) Leave();
+        return slot;
+    }
+
     // A record at the top of the stream: an object referred to before.
     void Awaited(RecordType type) {
         const int32_t id = in_.I32("an object record");
-        const uint32_t slot = index_.Find(id);
+        const uint32_t slot = EntryOf(id);
         if (slot == ObjectIndex::kNone || !entries_[slot].waiting) Leave();
         entries_[slot].waiting = false;
         --waiting_;
@@ -218,16 +237,18 @@ private:
     // The class of the object at `slot`, declared by its record or named by id.
     uint32_t ClassOf(RecordType type, uint32_t slot) {
         if (type == RecordType::ClassWithId) {
-            const uint32_t declaring = index_.Find(in_.I32("a ClassWithId record"));
+            const uint32_t declaring = EntryOf(in_.I32("a ClassWithId record"));
             if (declaring == ObjectIndex::kNone || entries_[declaring].declares == 0) Leave();
             return entries_[declaring].declares - 1;
         }
-        if (type != RecordType::ClassWithMembersAndTypes && type != RecordType::SystemClassWithMembersAndTypes)
+        if (type != RecordType::ClassWithMembersAndTypes &&
+            type != RecordType::SystemClassWithMembersAndTypes)
             Leave();
         Class c;
         c.name = in_.Text("a class name");
         c.members = in_.Members([this](uint32_t count) {
-            auto* m = static_cast<MemberRecord*>(arena_.Allocate(count * sizeof(MemberRecord), alignof(MemberRecord)));
+            auto* m = static_cast<MemberRecord*>(
+                arena_.Allocate(count * sizeof(MemberRecord), alignof(MemberRecord)));
             std::uninitialized_value_construct_n(m, count);
             return std::span<MemberRecord>(m, count);
         });
@@ -243,8 +264,14 @@ private:
 
     // Per member of the class: the field of `names` it fills, the first member of each name.
     const uint8_t* FieldsOf(uint32_t cls, const void* reading, const std::vector<std::string>& names) {
+        const Class& c = classes_[cls];
+        if (c.matchedFor == reading) [[likely]]
+            return c.fieldOf;
+        return MatchFields(cls, reading, names);
+    }
+
+    const uint8_t* MatchFields(uint32_t cls, const void* reading, const std::vector<std::string>& names) {
         Class& c = classes_[cls];
-        if (c.matchedFor == reading) return c.fieldOf;
         auto* fieldOf = static_cast<uint8_t*>(arena_.Allocate(c.members.size() + 1, 1));
         std::fill_n(fieldOf, c.members.size(), kNoField);
         for (std::size_t k = 0; k < names.size(); ++k)
@@ -260,24 +287,46 @@ private:
 
     // Whether the class's name is `cls` (or names a list of `element`): compared once per class.
     bool Named(uint32_t cls, const void* reading, std::string_view name, bool list) {
+        return classes_[cls].named == reading || NamedFirst(cls, reading, name, list);
+    }
+
+    bool NamedFirst(uint32_t cls, const void* reading, std::string_view name, bool list) {
         Class& c = classes_[cls];
-        if (c.named == reading) return true;
         if (!(list ? s::IsListClassOf(c.name, name) : c.name == name)) return false;
         c.named = reading;
         return true;
     }
 
-    // A text written in place; read or not, a later reference may use it.
-    uint32_t InlineText() {
+    // A text written in place, `read` into the game or not; a later reference may use it.
+    std::string_view InlineText(bool read) {
         const int32_t id = in_.I32("a BinaryObjectString record");
+        if (id == 0) Leave();
+        const std::size_t at = in_.Pos();
         const std::string_view text = in_.Text("a string");
-        const uint32_t slot = NewEntry(id);
+        if (index_.Insert(id, TextPlace(at, read ? 1 : 0)) != ObjectIndex::kNone) Leave();
         Counted();
-        Entry& e = entries_[slot];
-        e.want = &StreamReader::TextTag;
-        e.where = text.data();
-        e.size = uint32_t(text.size());
-        return slot;
+        if (read) Charge(text);
+        return text;
+    }
+
+    // A text read into the game is charged to the budget: a text that is shared becomes a copy
+    // at every use.
+    void Charge(std::string_view text) {
+        const std::size_t cost = text.size() + s::kStringRecordBytes;
+        if (cost > textBudget_) Leave();
+        textBudget_ -= cost;
+    }
+
+    // A text written before, read into the game once more: from now on it is shared.
+    std::string_view WrittenText(int32_t id) {
+        const uint32_t place = index_.Find(id);
+        if (place == ObjectIndex::kNone || !(place & kText)) Leave();
+        const uint32_t uses = (place >> kUseShift) & 3;
+        const std::string_view text = in_.TextAt(place & kAtMask);
+        Charge(text);
+        if (uses == 1) shared_.emplace(text);
+        if (uses < 2) index_.Set(id, TextPlace(place & kAtMask, uses + 1));
+        return text;
     }
 
     // An enumeration value written in place: one Int32 member, value__.
@@ -289,28 +338,31 @@ private:
         if (members.size() != 1 || members[0].name != "value__" || members[0].type != BinaryType::Primitive ||
             members[0].primitive != PrimitiveType::Int32)
             Leave();
-        Val v{Val::Kind::Enum};
+        Val v;
+        v.kind = Val::Kind::Enum;
         v.cls = cls;
         v.number = int32_t(uint32_t(in_.Primitive(members[0])));
         return v;
     }
 
-    // The record standing for a member's value.
-    Val MemberValue() {
+    // The record standing for a member's value; a text in place is `read` into the game or not.
+    Val MemberValue(bool read) {
         while (true) {
             const auto type = static_cast<RecordType>(in_.U8("a member value"));
             switch (type) {
             case RecordType::ObjectNull:
                 return {};
             case RecordType::MemberReference: {
-                Val v{Val::Kind::Reference};
+                Val v;
+                v.kind = Val::Kind::Reference;
                 v.id = in_.I32("a MemberReference record");
                 if (v.id == 0) Leave();
                 return v;
             }
             case RecordType::BinaryObjectString: {
-                Val v{Val::Kind::Text};
-                v.slot = InlineText();
+                Val v;
+                v.kind = Val::Kind::Text;
+                v.text = InlineText(read);
                 return v;
             }
             case RecordType::BinaryLibrary:
@@ -326,28 +378,9 @@ private:
         }
     }
 
-    // A text read into the game: charged to the budget, and shared once met a second time.
-    std::string_view UseText(uint32_t slot) {
-        Entry& e = entries_[slot];
-        const std::size_t cost = e.size + s::kStringRecordBytes;
-        if (cost > textBudget_) Leave();
-        textBudget_ -= cost;
-        const std::string_view text(static_cast<const char*>(e.where), e.size);
-        if (e.uses == 1) shared_.emplace(text);
-        if (e.uses < 2) ++e.uses;
-        return text;
-    }
-
-    // The entry of a text written before.
-    uint32_t WrittenText(int32_t id) {
-        const uint32_t slot = index_.Find(id);
-        if (slot == ObjectIndex::kNone || entries_[slot].want != &StreamReader::TextTag) Leave();
-        return slot;
-    }
-
     // A field that refers to an object: made now, or shared with the places that referred to it.
     template <class P> void Refer(std::shared_ptr<P>& field, int32_t id, Reading want) {
-        const uint32_t slot = index_.Find(id);
+        const uint32_t slot = EntryOf(id);
         if (slot == ObjectIndex::kNone) {
             field = std::make_shared<P>();
             Wait(id, want, &field);
@@ -379,9 +412,9 @@ private:
         if (v.kind == Val::Kind::Null)
             field.reset();
         else if (v.kind == Val::Kind::Text)
-            field.emplace(UseText(v.slot));
+            field.emplace(v.text);
         else if (v.kind == Val::Kind::Reference)
-            field.emplace(UseText(WrittenText(v.id)));
+            field.emplace(WrittenText(v.id));
         else
             Leave();
     }
@@ -396,7 +429,7 @@ private:
         Refer(field, v.id, &StreamReader::Jobs);
     }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Put(E& field, const Val& v) {
         if (v.kind == Val::Kind::Null) {
             field = E(0);
@@ -423,7 +456,7 @@ private:
                     WithField(out, fieldOf[i], [&](auto& field) { Put(field, m.primitive, bits); });
                 continue;
             }
-            const Val v = MemberValue();
+            const Val v = MemberValue(fieldOf[i] != kNoField);
             if (fieldOf[i] != kNoField)
                 WithField(out, fieldOf[i], [&](auto& field) { this->Put(field, v); });
             else if (v.kind == Val::Kind::Reference)
@@ -447,7 +480,7 @@ private:
                 if (fieldOf[i] != kNoField) Put(numbers[fieldOf[i]], m.primitive, bits);
                 continue;
             }
-            const Val v = MemberValue();
+            const Val v = MemberValue(false);
             if (fieldOf[i] == 0)
                 items = v;
             else if (fieldOf[i] != kNoField || v.kind == Val::Kind::Reference)
@@ -462,7 +495,7 @@ private:
             return;
         }
         if (items.kind != Val::Kind::Reference) Leave();
-        const uint32_t storage = index_.Find(items.id);
+        const uint32_t storage = EntryOf(items.id);
         if (storage == ObjectIndex::kNone) {
             Entry& e = entries_[Wait(items.id, &StreamReader::ItemsOf<X>, &list)];
             e.size = uint32_t(size);
@@ -502,8 +535,9 @@ private:
 
     // A run of nulls in an array: its length, within the slots left.
     uint32_t NullRun(RecordType type, uint32_t room) {
-        const int64_t n = type == RecordType::ObjectNullMultiple256 ? int64_t(in_.U8("an ObjectNullMultiple256 record"))
-                                                                    : int64_t(in_.I32("an ObjectNullMultiple record"));
+        const int64_t n = type == RecordType::ObjectNullMultiple256
+                              ? int64_t(in_.U8("an ObjectNullMultiple256 record"))
+                              : int64_t(in_.I32("an ObjectNullMultiple record"));
         if (n <= 0 || n > int64_t(room)) Leave();
         return uint32_t(n);
     }
@@ -525,15 +559,15 @@ private:
                 filled += NullRun(type, length - filled);
                 break;
             case RecordType::BinaryObjectString: {
-                const uint32_t text = InlineText();
-                if (filled < size) items.emplace_back(UseText(text));
+                const std::string_view text = InlineText(filled < size);
+                if (filled < size) items.emplace_back(text);
                 ++filled;
                 break;
             }
             case RecordType::MemberReference: {
                 const int32_t id = in_.I32("a MemberReference record");
                 if (id == 0 || filled >= size) Leave();
-                items.emplace_back(UseText(WrittenText(id)));
+                items.emplace_back(WrittenText(id));
                 ++filled;
                 break;
             }
