@@ -542,68 +542,46 @@ private:
         return uint32_t(n);
     }
 
-    // The `length` entries of a storage, the first `size` of them the list's texts.
-    void TextEntries(uint32_t length, uint32_t size, std::vector<std::string>& items) {
+    // The `length` entries of a storage or an array, the first `size` of them the elements in
+    // `items`, which has room for them: the places records are held stay put while others come
+    // to share them.
+    template <class X> void Entries(uint32_t length, uint32_t size, std::vector<X>& items) {
+        constexpr bool text = std::is_same_v<X, std::string>;
         uint32_t filled = 0;
         while (filled < length) {
             const auto type = static_cast<RecordType>(in_.U8("a member value"));
             switch (type) {
             case RecordType::ObjectNull:
-                // A null among the list's texts is left out, and said so, by the graph reader.
-                if (filled < size) Leave();
-                ++filled;
-                break;
-            case RecordType::ObjectNullMultiple256:
-            case RecordType::ObjectNullMultiple:
-                if (filled < size) Leave();
-                filled += NullRun(type, length - filled);
-                break;
-            case RecordType::BinaryObjectString: {
-                const std::string_view text = InlineText(filled < size);
-                if (filled < size) items.emplace_back(text);
-                ++filled;
-                break;
-            }
-            case RecordType::MemberReference: {
-                const int32_t id = in_.I32("a MemberReference record");
-                if (id == 0 || filled >= size) Leave();
-                items.emplace_back(WrittenText(id));
-                ++filled;
-                break;
-            }
-            case RecordType::BinaryLibrary:
-                Library();
-                break;
-            default:
-                Leave();
-            }
-        }
-    }
-
-    // The `length` entries of an array of records, the first `size` of them in `items`, which
-    // has room for them: the places they are held stay put while others come to share them.
-    template <class T>
-    void RecordEntries(uint32_t length, uint32_t size, std::vector<std::shared_ptr<T>>& items) {
-        uint32_t filled = 0;
-        while (filled < length) {
-            const auto type = static_cast<RecordType>(in_.U8("a member value"));
-            switch (type) {
-            case RecordType::ObjectNull:
-                if (filled < size) items.emplace_back();
-                ++filled;
-                break;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
-                const uint32_t n = NullRun(type, length - filled);
-                for (uint32_t k = filled; k < filled + n && k < size; ++k)
-                    items.emplace_back();
+                const uint32_t n = type == RecordType::ObjectNull ? 1 : NullRun(type, length - filled);
+                if constexpr (text) {
+                    // A null among a list's texts is left out, and said so, by the graph reader.
+                    if (filled < size) Leave();
+                } else {
+                    for (uint32_t k = filled; k < filled + n && k < size; ++k)
+                        items.emplace_back();
+                }
                 filled += n;
                 break;
             }
+            case RecordType::BinaryObjectString: {
+                if constexpr (!text) {
+                    Leave();
+                } else {
+                    const std::string_view t = InlineText(filled < size);
+                    if (filled < size) items.emplace_back(t);
+                    ++filled;
+                }
+                break;
+            }
             case RecordType::MemberReference: {
                 const int32_t id = in_.I32("a MemberReference record");
                 if (id == 0 || filled >= size) Leave();
-                Refer(items.emplace_back(), id, &StreamReader::Record<T>);
+                if constexpr (text)
+                    items.emplace_back(WrittenText(id));
+                else
+                    Refer(items.emplace_back(), id, &StreamReader::Record<typename X::element_type>);
                 ++filled;
                 break;
             }
@@ -630,10 +608,7 @@ private:
         if (first.size > length) Leave();
         std::vector<X> items;
         items.reserve(first.size);
-        if constexpr (std::is_same_v<X, std::string>)
-            TextEntries(length, first.size, items);
-        else
-            RecordEntries(length, first.size, items);
+        Entries(length, first.size, items);
         if (first.more != 0 && length != 0) Leave();
         entries_[slot].size = length;
         *static_cast<ww::List<X>*>(const_cast<void*>(first.where)) =
@@ -648,7 +623,7 @@ private:
     void ReadJobs(JobArray& jobs, RecordType type) {
         const uint32_t length = ClassArrayHeader(type, s::kJob);
         jobs.reserve(length);
-        RecordEntries(length, length, jobs);
+        Entries(length, length, jobs);
     }
 
     ReadLimits limits_;
