@@ -198,7 +198,13 @@ private:
         if (++objects_ > limits_.maxObjects) Leave();
     }
 
+    // Objects waited for are made at their first reference, before their records show they are
+    // there: a game's file never waits for more than a few hundred at once, and a file of
+    // dangling references is not to cost more memory here than in the graph reader.
+    static constexpr uint32_t kMostWaiting = 4096;
+
     uint32_t Wait(int32_t id, Reading want, const void* where) {
+        if (waiting_ == kMostWaiting) Leave();
         const uint32_t slot = NewEntry(id);
         Entry& e = entries_[slot];
         e.want = want;

@@ -8,7 +8,6 @@
 #include "save/save_data_json.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace ww::nrbf {
@@ -47,7 +46,8 @@ const File kFiles[] = {
     {"dotnet_full_progress", [] { return FileBytes(SaveFixture("corpus/dotnet_full_progress.wnd")); }},
     {"dotnet_legacy", [] { return FileBytes(SaveFixture("corpus/dotnet_legacy.wnd")); }},
     {"dotnet_shared_objects", [] { return FileBytes(SaveFixture("corpus/dotnet_shared_objects.wnd")); }},
-    {"ours_capacities_and_sharing", [] { return FileBytes(SaveFixture("corpus/ours_capacities_and_sharing.wnd")); }},
+    {"ours_capacities_and_sharing",
+     [] { return FileBytes(SaveFixture("corpus/ours_capacities_and_sharing.wnd")); }},
     {"ours_missing_members", [] { return FileBytes(SaveFixture("corpus/ours_missing_members.wnd")); }},
     {"written_new_game", [] { return Written("nrbf_new_game.json"); }},
     {"written_full_progress", [] { return Written("nrbf_full_progress.json"); }},
@@ -76,7 +76,8 @@ TEST(OnePassReader, DamagedFilesAreReadAsTheGraphReadsThemOrLeftToIt) {
             const std::optional<SaveData> fast = ReadSaveDataInOnePass(bytes);
             if (!fast) return;
             const std::optional<SaveData> slow = ByGraph(bytes);
-            ASSERT_TRUE(slow.has_value()) << name << ", " << what << ": read in one pass, refused by the graph";
+            ASSERT_TRUE(slow.has_value())
+                << name << ", " << what << ": read in one pass, refused by the graph";
             ASSERT_TRUE(SameGame(*fast, *slow)) << name << ", " << what << ": read otherwise in one pass";
             ++bothRead;
         };
@@ -84,7 +85,8 @@ TEST(OnePassReader, DamagedFilesAreReadAsTheGraphReadsThemOrLeftToIt) {
             check(std::span(file).first(n), "cut at " + std::to_string(n));
         std::vector<uint8_t> changed = file;
         for (std::size_t at = 0; at < file.size(); ++at) {
-            for (const uint8_t to : {uint8_t(file[at] ^ 0x01), uint8_t(file[at] ^ 0x80), uint8_t(0x09), uint8_t(0x0A)}) {
+            for (const uint8_t to :
+                 {uint8_t(file[at] ^ 0x01), uint8_t(file[at] ^ 0x80), uint8_t(0x09), uint8_t(0x0A)}) {
                 if (to == file[at]) continue;
                 changed[at] = to;
                 check(changed, "byte " + std::to_string(at) + " made " + std::to_string(to));
