@@ -7,7 +7,7 @@
 
 #include "save/nrbf_format_error.hpp"
 #include "save/nrbf_graph.hpp"
-#include "save/nrbf_reader.hpp"
+#include "save/nrbf_limits.hpp"
 #include "save/nrbf_records.hpp"
 
 #include <bit>

@@ -7,22 +7,13 @@
 
 #include "save/nrbf_format_error.hpp"
 #include "save/nrbf_graph.hpp"
+#include "save/nrbf_limits.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace ww::nrbf {
-
-struct ReadLimits {
-    std::size_t maxInputBytes = kMaxFileBytes;
-    int maxDepth = 32; // objects written inside objects
-    uint32_t maxObjects = 1u << 20;
-    uint32_t maxArrayLength = 1u << 16; // one array's slots
-    // All arrays' slots together may not exceed this many per input byte (plus a little):
-    // null runs cost a few bytes however long they are.
-    uint32_t arraySlotsPerByte = 8;
-};
 
 // The whole stream up to MessageEnd, with every reference checked to name an object. The
 // graph's texts point into `bytes`: keep them while the graph is used.
