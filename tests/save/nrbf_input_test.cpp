@@ -4,7 +4,6 @@
 #include "save/nrbf_input.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace ww::nrbf {
