@@ -4,6 +4,7 @@
 // Every member and array entry is either a primitive, a null or a reference to an object
 // by id; strings and nested objects written in place are objects like the others.
 
+#include "save/always_inline.hpp"
 #include "save/arena.hpp"
 #include "save/nrbf_records.hpp"
 
@@ -17,13 +18,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-// The small look-ups are inlined wherever they are used: they run once per object of a file.
-#if defined(__GNUC__)
-#define WW_INLINE inline __attribute__((always_inline))
-#else
-#define WW_INLINE inline
-#endif
 
 namespace ww::nrbf {
 

@@ -5,6 +5,7 @@
 // before anything is allocated, and each refusal is a FormatError naming the offset and the
 // reason. Both readers of the save file read through this, so they take and refuse the same.
 
+#include "save/always_inline.hpp"
 #include "save/nrbf_format_error.hpp"
 #include "save/nrbf_graph.hpp"
 #include "save/nrbf_limits.hpp"

@@ -97,8 +97,14 @@ template <class T> const std::vector<std::string>& MemberNames() {
     return names;
 }
 
+// A list's members, as the schema declares them: _items, _size, _version.
 const std::vector<std::string>& ListMemberNames() {
-    static const std::vector<std::string> names = {"_items", "_size", "_version"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const MemberInfo& m : s::ListClass(s::kString).members)
+            n.push_back(m.name);
+        return n;
+    }();
     return names;
 }
 
