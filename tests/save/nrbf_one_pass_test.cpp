@@ -99,11 +99,29 @@ TEST(OnePassReader, DamagedFilesAreReadAsTheGraphReadsThemOrLeftToIt) {
     }
 }
 
-// SaveData with LastDestinationID and a list of one destination; `layout` writes the rest.
+// SaveData with LastDestinationID and a list of destinations.
+const ClassInfo& DestinationsClass() {
+    static const ClassInfo cls = GameClass(
+        "SaveData", {TextMember("LastDestinationID"), ListMember("UnlockedDestinationIDs", schema::kString)});
+    return cls;
+}
+
+// The record of list `id` of `size` texts, its storage `items` (none for 0) of as many slots.
+void TextList(RecordWriter& w, int32_t id, int32_t items, int32_t size) {
+    w.ClassRecord(id, schema::ListClass(schema::kString));
+    if (items)
+        w.Reference(items);
+    else
+        w.Nulls(1);
+    w.Int32(size);
+    w.Int32(size);
+    if (items) w.StringArray(items, size);
+}
+
+// The saved game's record first; `layout` writes the rest.
 std::vector<uint8_t> Destinations(void (*layout)(RecordWriter&)) {
     Stream st;
-    st.w.ClassRecord(1, GameClass("SaveData", {TextMember("LastDestinationID"),
-                                               ListMember("UnlockedDestinationIDs", schema::kString)}));
+    st.w.ClassRecord(1, DestinationsClass());
     layout(st.w);
     return st.End();
 }
@@ -115,22 +133,14 @@ TEST(OnePassReader, LeavesOtherLayoutsToTheGraph) {
         Destinations([](RecordWriter& w) {
             w.Reference(30);
             w.Reference(3);
-            w.ClassRecord(3, schema::ListClass(schema::kString));
-            w.Reference(4);
-            w.Int32(1);
-            w.Int32(1);
-            w.StringArray(4, 1);
+            TextList(w, 3, 4, 1);
             w.String(30, "FijiBeaches");
         }),
         // A null among a list's texts, which the game leaves out.
         Destinations([](RecordWriter& w) {
             w.String(2, "FijiBeaches");
             w.Reference(3);
-            w.ClassRecord(3, schema::ListClass(schema::kString));
-            w.Reference(4);
-            w.Int32(2);
-            w.Int32(2);
-            w.StringArray(4, 2);
+            TextList(w, 3, 4, 2);
             w.Nulls(1);
             w.String(5, "Fiji");
         }),
@@ -138,12 +148,8 @@ TEST(OnePassReader, LeavesOtherLayoutsToTheGraph) {
     {
         // A list's record before the reference to it.
         Stream st;
-        st.w.ClassRecord(3, schema::ListClass(schema::kString));
-        st.w.Nulls(1);
-        st.w.Int32(0);
-        st.w.Int32(0);
-        st.w.ClassRecord(1, GameClass("SaveData", {TextMember("LastDestinationID"),
-                                                   ListMember("UnlockedDestinationIDs", schema::kString)}));
+        TextList(st.w, 3, 0, 0);
+        st.w.ClassRecord(1, DestinationsClass());
         st.w.String(2, "FijiBeaches");
         st.w.Reference(3);
         files.push_back(st.End());
