@@ -29,6 +29,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
       dataFolder_(DataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
       clock_(options.timeScale), random_(options.seed.value_or(std::random_device{}())) {
     MakeDataFolder(dataFolder_);
+    lock_ = std::make_unique<platform::FolderLock>(dataFolder_); // before the log opens
     log_ = std::make_unique<platform::HeadlessLog>(dataFolder_ / "wildwend.log");
     files_ = std::make_unique<view::FolderFileStore>(dataFolder_);
     notifications_ = std::make_unique<DesktopNotifications>(log_.get());
