@@ -120,10 +120,9 @@ Rect Intersect(const Rect& a, const Rect& b);
 inline Rect ScreenRect(const Screen& screen) {
     return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
-// Pictures and fonts are authored for a screen this many pixels wide.
-constexpr float kReferenceWidth = 750;
+using view::kReferenceWidth;
 inline float FontScale(const Screen& screen) {
-    return static_cast<float>(screen.width) / kReferenceWidth;
+    return ReferenceScale(screen);
 }
 // The text command of a Text drawn in `rect` with fonts scaled by `scale`.
 void WriteDrawText(DrawText& draw, const Text& text, const Rect& rect, float scale);
