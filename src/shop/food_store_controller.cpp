@@ -90,6 +90,14 @@ void LayOutFrame(float W, float H) {
         veil->SetOffsetMin({veil->offsetMin().x, veil->offsetMin().y - gap});
     }
 
+    // The close button is W/8 square from the popup's corner; where the header is lower than that
+    // (a 3:4 tablet, a landscape window) it keeps to the header, clear of the tab below it.
+    view::Object* header = popup.Child("Header");
+    if (view::Object* close = header ? header->Child("Close-Button") : nullptr) {
+        const float room = header->rect().height;
+        if (-close->offsetMin().y > room) close->SetOffsetMin({-room, -room});
+    }
+
     // The tab buttons split the width in thirds.
     for (int i = 0; i < 3; ++i) {
         view::Object& button = Required(std::string(kPanels[i]) + "/Button");

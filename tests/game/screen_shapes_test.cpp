@@ -131,5 +131,41 @@ TEST(ScreenShapes, TheSettingsCloseButtonStaysInItsHeaderOnHugeWindows) {
     }
 }
 
+TEST(ScreenShapes, TheShopsCloseButtonKeepsClearOfTheIncenseTabOnThreeByFourScreens) {
+    for (const ScreenSize size : {ScreenSize{1536, 2048}, ScreenSize{1024, 768}, ScreenSize{2048, 2732}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Game game(size);
+        PastWelcome(game);
+        game.Do("click food-icon");
+        game.Do("click FoodStore-Incense/Button");
+        game.Do("frame 1");
+        const auto popup = game.RectsBelow("Food-Store-Popup");
+        EXPECT_GE(popup.at("Close-Button").y, popup.at("Tabs").yMax() - 0.5f);
+        // The tab, drawn after the header, no longer takes the taps meant for the X.
+        game.Do("click Food-Store-Popup/Header/Close-Button");
+        game.Do("expect Food-Store hidden");
+    }
+}
+
+TEST(ScreenShapes, TheScrapbookPointerKeepsClearOfTheWalletOnTallPhones) {
+    for (const ScreenSize size :
+         {ScreenSize{750, 1334}, ScreenSize{1080, 2400}, ScreenSize{1080, 2340}, ScreenSize{1440, 3200}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Game game(size);
+        // The tutorial up to its fifth stage: the pointer beside the scrapbook button.
+        for (const char* step :
+             {"frame 2", "wait 1.5", "click notification-ok-button", "click food-icon",
+              "click Leaves/Buy-Button", "click notification-ok-button", "frame 2", "wait 3.2"})
+            game.Do(step);
+        game.Do("expect tutorial-2 shown");
+        const view::Rect pointer = game.RectsBelow("Pointers").at("tutorial-2");
+        const view::Rect wallet = game.RectsBelow("Money").at("Canvas");
+        EXPECT_LE(pointer.yMax(), wallet.y);
+        // Still centred on the button it points at.
+        const view::Rect button = game.RectsBelow("Buttons").at("scrapbook-icon");
+        EXPECT_NEAR(pointer.y + pointer.height / 2, button.y + button.height / 2, 1.0f);
+    }
+}
+
 } // namespace
 } // namespace ww::testing
