@@ -175,6 +175,9 @@ void IncenseController::CheckIncenses() {
     if (GetIncensesForDestination().empty()) return;
     for (IncenseType type : {IncenseType::Exotic, IncenseType::Sweet}) {
         if (!RemoveIfExpired(type)) continue;
+        // Whichever indicator's check removed it, the indicator of its own kind goes with it.
+        if (view::Object* indicator = IndicatorOf(type); indicator != nullptr && !HasIncense(type))
+            indicator->Hide();
         FoodStoreController::UpdateIncensesInStore();
         StoreController::UpdatePromos();
     }
