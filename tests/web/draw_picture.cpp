@@ -32,8 +32,8 @@ void ww_canvas_fill(float x, float y, float w, float h, float radius, float r, f
                     float blur, float drop, float shadow) {
     calls.push_back({"fill", x, y, w, h, radius, r, g, b, a, blur, drop, shadow});
 }
-void ww_canvas_picture(const char* path, float x, float y, float w, float h, float r, float g, float b, float a,
-                       int flip) {
+void ww_canvas_picture(const char* path, float x, float y, float w, float h, float r, float g, float b,
+                       float a, int flip) {
     calls.push_back({"picture", path, x, y, w, h, r, g, b, a, flip != 0});
 }
 int ww_canvas_pictures_loaded() {

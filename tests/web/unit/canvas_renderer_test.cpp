@@ -71,7 +71,8 @@ TEST(CanvasRenderer, MirroredPicturesAreDrawnMirroredAndOthersNot) {
 
 TEST(CanvasRenderer, APictureLoadedSinceTheLastFrameIsDrawnThen) {
     view::DrawList game;
-    game.commands.push_back(view::DrawImage{{10, 20, 100, 80}, "art:stegosaurus", {1, 1, 1, 1}, false, false});
+    game.commands.push_back(
+        view::DrawImage{{10, 20, 100, 80}, "art:stegosaurus", {1, 1, 1, 1}, false, false});
     CanvasRenderer renderer("/content");
     renderer.Draw(game, {}, 400, 300);
     pictureCalls.clear();
