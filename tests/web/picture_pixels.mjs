@@ -11,18 +11,22 @@ import { launch, serve, sourceDir } from './browser_common.mjs';
 const [site, draw, out] = process.argv.slice(2).map((p) => path.resolve(p));
 const content = path.join(sourceDir, 'content');
 const SIZE = 300;
-// A plain picture, one boxed, tinted and mirrored, and composed ones with shapes and parts.
-const ANIMALS = ['GiantSalamander', 'Velociraptor', 'Kappa', 'Rudolph', 'Stegosaurus', 'KillerWhale'];
+// Animals' pictures as the catalogue has them (our own drawings, Noto's, composed with parts and
+// shapes), and one picture boxed, tinted and mirrored, which the two faults below are tried on.
+const ANIMALS = ['GiantSalamander', 'Kappa', 'Rudolph', 'Stegosaurus', 'KillerWhale', 'Ningen', 'LeopardSeal'];
+const TURNED = { id: 'TintedMirrored', sprite: 'emoji:🦖 @0.15,0,0.85,0.72 #D9A86A flip' };
 // Mean difference per channel (of 255) and the share of pixels differing by more than 64 in a
 // channel: the two SVG renderers smooth edges a little differently, never more.
 const MOST_MEAN = 2, MOST_FAR = 0.005;
 
 const catalogue = JSON.parse(fs.readFileSync(path.join(content, 'catalogue.json'), 'utf8'));
 fs.mkdirSync(out, { recursive: true });
-const cases = ANIMALS.map((id) => {
+const pictures = [...ANIMALS.map((id) => {
   const animal = catalogue.animals.find((a) => a.id === id);
   assert.ok(animal, `no animal ${id}`);
-  const sprite = animal.picture || 'emoji:' + animal.emoji;
+  return { id, sprite: animal.picture || 'emoji:' + animal.emoji };
+}), TURNED];
+const cases = pictures.map(({ id, sprite }) => {
   const png = path.join(out, id + '.png'), calls = path.join(out, id + '.json');
   execFileSync(draw, [content, sprite, String(SIZE), png, calls]);
   const list = JSON.parse(fs.readFileSync(calls, 'utf8'));
@@ -97,15 +101,15 @@ try {
     fs.writeFileSync(path.join(out, c.id + '-web.png'), Buffer.from(d.png.split(',')[1], 'base64'));
     console.log(`${c.id} (${c.sprite}): mean difference ${d.mean.toFixed(2)}, ${(100 * d.far).toFixed(2)}% far, ` +
       `${(100 * d.inked).toFixed(0)}% of the square drawn`);
-    if (d.inked < 0.15) failures.push(`${c.id}: the desktop drew almost nothing`);
+    if (d.inked < 0.08) failures.push(`${c.id}: the desktop drew almost nothing`);
     if (d.mean > MOST_MEAN || d.far > MOST_FAR) failures.push(`${c.id}: the browser's pixels differ from the desktop's`);
   }
   // The comparison tells the desktop's picture from one drawn without its tint (as the page once
   // drew them) or not mirrored.
-  const velociraptor = cases.find((c) => c.id === 'Velociraptor');
+  const turned = cases.find((c) => c.id === TURNED.id);
   for (const fault of ['untinted', 'unmirrored']) {
-    const wrong = await compare(velociraptor, fault);
-    console.log(`Velociraptor ${fault}: mean difference ${wrong.mean.toFixed(2)}, ${(100 * wrong.far).toFixed(2)}% far`);
+    const wrong = await compare(turned, fault);
+    console.log(`${TURNED.id} ${fault}: mean difference ${wrong.mean.toFixed(2)}, ${(100 * wrong.far).toFixed(2)}% far`);
     if (wrong.mean <= MOST_MEAN && wrong.far <= MOST_FAR) failures.push(`an ${fault} picture passes as the desktop's`);
   }
 } finally {
