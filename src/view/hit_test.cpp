@@ -6,17 +6,38 @@
 
 namespace ww::view {
 
+namespace {
+
+bool InClip(const DrawItem& item, Vector2 point) {
+    return !item.clipped || item.clip.Contains(point);
+}
+
+} // namespace
+
 Object* Engine::HitTest(Vector2 point) const {
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
+    const std::vector<DrawItem>& items = impl_->items;
     // Last drawn is topmost.
-    for (auto it = impl_->items.rbegin(); it != impl_->items.rend(); ++it) {
-        const DrawItem& item = *it;
+    size_t under = 0; // items drawn after the hit one
+    Object* hit = nullptr;
+    for (size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
         const bool takesInput = (item.image && item.image->raycastTarget) || item.button || item.toggle;
-        if (!takesInput || !item.rect.Contains(point)) continue;
-        if (item.clipped && !item.clip.Contains(point)) continue;
-        return item.object;
+        if (!takesInput || !item.rect.Contains(point) || !InClip(item, point)) continue;
+        hit = item.object;
+        under = i + 1;
+        break;
     }
-    return nullptr;
+    if (hit && ClickTargetOf(hit)) return hit;
+    // Under the finger is no pressable: a small one close by that is drawn over what is there takes
+    // the touch by its touch area, the least touch target around its picture.
+    for (size_t i = items.size(); i-- > under;) {
+        const DrawItem& item = items[i];
+        if ((item.button || item.toggle) && TouchArea(item.rect, screen_).Contains(point) &&
+            InClip(item, point))
+            return item.object;
+    }
+    return hit;
 }
 
 Object* Engine::ScrollViewAt(Vector2 point) const {
