@@ -12,25 +12,33 @@ bool InClip(const DrawItem& item, Vector2 point) {
     return !item.clipped || item.clip.Contains(point);
 }
 
+// The index of the topmost item that takes input at the point; the item count for none.
+size_t TopmostIndex(const std::vector<DrawItem>& items, Vector2 point) {
+    // Last drawn is topmost.
+    for (size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
+        const bool takesInput = (item.image && item.image->raycastTarget) || item.button || item.toggle;
+        if (takesInput && item.rect.Contains(point) && InClip(item, point)) return i;
+    }
+    return items.size();
+}
+
 } // namespace
+
+Object* detail::TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point) {
+    const size_t i = TopmostIndex(items, point);
+    return i < items.size() ? items[i].object : nullptr;
+}
 
 Object* Engine::HitTest(Vector2 point) const {
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
     const std::vector<DrawItem>& items = impl_->items;
-    // Last drawn is topmost.
-    size_t under = 0; // items drawn after the hit one
-    Object* hit = nullptr;
-    for (size_t i = items.size(); i-- > 0;) {
-        const DrawItem& item = items[i];
-        const bool takesInput = (item.image && item.image->raycastTarget) || item.button || item.toggle;
-        if (!takesInput || !item.rect.Contains(point) || !InClip(item, point)) continue;
-        hit = item.object;
-        under = i + 1;
-        break;
-    }
+    const size_t top = TopmostIndex(items, point);
+    Object* hit = top < items.size() ? items[top].object : nullptr;
     if (hit && ClickTargetOf(hit)) return hit;
     // Under the finger is no pressable: a small one close by that is drawn over what is there takes
     // the touch by its touch area, the least touch target around its picture.
+    const size_t under = top < items.size() ? top + 1 : 0; // items drawn after the hit one
     for (size_t i = items.size(); i-- > under;) {
         const DrawItem& item = items[i];
         if ((item.button || item.toggle) && TouchArea(item.rect, screen_).Contains(point) &&
