@@ -37,11 +37,13 @@ Object* Engine::HitTest(Vector2 point) const {
     Object* hit = top < items.size() ? items[top].object : nullptr;
     if (hit && ClickTargetOf(hit)) return hit;
     // Under the finger is no pressable: a small one close by that is drawn over what is there takes
-    // the touch by its touch area, the least touch target around its picture.
+    // the touch by its touch area, the least touch target around its picture (a box of no size is
+    // not placed yet and takes none).
     const size_t under = top < items.size() ? top + 1 : 0; // items drawn after the hit one
     for (size_t i = items.size(); i-- > under;) {
         const DrawItem& item = items[i];
-        if ((item.button || item.toggle) && TouchArea(item.rect, screen_).Contains(point) &&
+        const bool placed = item.rect.width > 0 && item.rect.height > 0;
+        if ((item.button || item.toggle) && placed && TouchArea(item.rect, screen_).Contains(point) &&
             InClip(item, point))
             return item.object;
     }
