@@ -110,6 +110,8 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
              SoundEffects.clear();
              for (view::Object* effect : view::Current().FindAllWithTag("Sound-Effect"))
                  SoundEffects.emplace_back(*effect);
+             // Every press the player makes is heard (and muted with the other effects).
+             view::Current().SetPlayerClickHandler([](view::Object&) { PlaySFX("Click"); });
          }},
         {"SettingsController.InitSettings", [](MainController&) { SettingsController::InitSettings(); }},
         {"RegisterDestinationHandler",
