@@ -196,6 +196,10 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
 void MainController::FrameStep() {
     view::Engine& engine = view::Current();
     LoadingHold::Step(Loading);
+    // However the loading screen went (its hold, a tap, a tool), what came under it is shown now.
+    const bool loadingUp = IsLoadingUp();
+    if (WasLoadingUp && !loadingUp) ShowArrivals();
+    WasLoadingUp = loadingUp;
     if (IsUnpaused && engine.Find("Background/Background-Music")) {
         AnimalController::CheckAnimalStatus();
         CallLog::Record("AnimalController.CheckAnimalStatus");
