@@ -19,6 +19,10 @@ struct ScreenSize {
     friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
+// The installed game's content, share/wildwend beside the program's bin/, where it is there;
+// else the source tree's, where the game was built.
+std::filesystem::path DefaultContentFolder();
+
 struct LaunchOptions {
     static constexpr ScreenSize kWindowSize{450, 900};      // the desktop window
     static constexpr ScreenSize kHeadlessScreen{750, 1334}; // the reference phone screen
@@ -26,7 +30,7 @@ struct LaunchOptions {
     bool headless = false;
     std::filesystem::path script;                 // headless: the scenario to run
     std::optional<std::filesystem::path> dataDir; // none: desktop XDG folder, headless a fresh temp folder
-    std::filesystem::path contentDir = WW_CONTENT_DIR;
+    std::filesystem::path contentDir = DefaultContentFolder();
     std::optional<std::filesystem::path> scene; // headless: one scene file, engine-level only
     ScreenSize size = kWindowSize;
     bool sizeGiven = false;             // headless uses kHeadlessScreen unless --size

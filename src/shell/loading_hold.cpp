@@ -5,6 +5,7 @@
 #include "view/object.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ww {
 
@@ -15,8 +16,9 @@ void LoadingHold::Begin() {
 void LoadingHold::Step(view::Object* loading) {
     if (!IsHolding()) return;
     const view::Engine& engine = view::Current();
-    // A millisecond to spare: ninety frames of 1/60 s summed fall a hair short of 1.5 s.
-    const double shown = engine.time() - loadedAt_ + 0.001;
+    // Whole microseconds: ninety frames of 1/60 s summed fall a hair short of 1.5 s, and a
+    // margin added instead would move the bounds.
+    const double shown = std::round((engine.time() - loadedAt_) * 1e6) / 1e6;
     const auto& touches = engine.input().touches;
     const bool tapped = std::any_of(touches.begin(), touches.end(),
                                     [](const view::Touch& t) { return t.phase == view::TouchPhase::Began; });

@@ -80,7 +80,8 @@ public:
     static void LayOutIncenses();
     // Removes burnt-out incense here, then shows the indicator of each kind still burning here.
     static void ShowIncenses();
-    // Removes the first expired record of each kind at the current destination; does not save.
+    // Removes the first expired record of each kind at the current destination and hides the
+    // indicator of a kind left without one; does not save.
     static void CheckIncenses();
 
     static void Reset();

@@ -1,23 +1,15 @@
-# Builds one fuzzer with clang in a build of its own and runs it for a while on a copy of its
-# seed corpus. Warnings are the dev build's business; here they do not stop the fuzzing.
+# Runs one fuzzer for a while on a copy of its seed corpus. The build step has built it
+# (the fuzzers target); run alone, the test builds it first.
 # Called by CTest with -DSOURCE= -DBUILD= -DTARGET= -DCORPUS=a,b -DDICT= -DSECONDS= -DCLANG=.
-if(NOT CLANG OR CLANG MATCHES "NOTFOUND$")
-  message(FATAL_ERROR "clang++ is needed to fuzz ${TARGET}; install clang (scripts/deps test)")
-endif()
-set(work ${BUILD}/work/${TARGET})
-file(MAKE_DIRECTORY ${work}/corpus ${work}/artifacts)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-          -DCMAKE_CXX_COMPILER=${CLANG} -DWW_BUILD_FUZZ=ON -DWW_BUILD_TESTS=OFF -DWW_BUILD_DESKTOP=OFF
-          -DWW_WERROR=OFF
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DBUILD=${BUILD} -DCLANG=${CLANG} -DTARGETS=${TARGET}
+          -P ${CMAKE_CURRENT_LIST_DIR}/build_fuzzers.cmake
   RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "configuring the fuzz build failed")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target fuzz_${TARGET} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "building fuzz_${TARGET} failed")
 endif()
+set(work ${BUILD}/work/${TARGET})
+file(MAKE_DIRECTORY ${work}/corpus ${work}/artifacts)
 string(REPLACE "," ";" seeds "${CORPUS}")
 set(dict_option "")
 if(DICT)

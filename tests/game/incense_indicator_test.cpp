@@ -45,6 +45,21 @@ TEST_F(IncenseIndicators, CountDownAndHideInTheFrameTheIncenseIsRemoved) {
     EXPECT_FALSE(IncenseController::HasIncense(IncenseType::Exotic));
 }
 
+TEST_F(IncenseIndicators, BothKindsBurningOutTogetherHideInTheSameFrame) {
+    ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Exotic));
+    ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Sweet));
+    Frames(1);
+    ASSERT_TRUE(ShownSelf(kExotic));
+    ASSERT_TRUE(ShownSelf(kSweet));
+
+    // One indicator's check removes both records; the other must not stay frozen on its countdown.
+    services.clock.Advance(TimeSpan::FromHours(1));
+    Frames(1);
+    EXPECT_FALSE(ShownSelf(kExotic));
+    EXPECT_FALSE(ShownSelf(kSweet));
+    EXPECT_EQ(SaveDataController::SaveData->Incenses->Count(), 0);
+}
+
 TEST_F(IncenseIndicators, TravellingAwayHidesThemAndComingBackShowsTheTimeLeft) {
     SaveDataController::SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
     ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Sweet));

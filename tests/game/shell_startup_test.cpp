@@ -193,5 +193,31 @@ TEST(ShellStartUp, TheLoadingScreenStaysASecondAndAHalfUnlessTappedAfterHalfASec
     }
 }
 
+// The hold's bounds are exact: the frame's time, not the frame count, decides, and a half
+// millisecond short of a bound is short of it.
+TEST(ShellStartUp, TheLoadingScreenHoldEndsExactlyAtItsBounds) {
+    struct Case {
+        const char* label;
+        double frame; // seconds of the one frame after the load
+        bool tapped;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"tapped at exactly half a second", 0.5, true, true},
+        {"tapped half a millisecond before", 0.4995, true, false},
+        {"untouched for exactly a second and a half", 1.5, false, true},
+        {"untouched for half a millisecond less", 1.4995, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ShellGame game;
+        game.StartAndLoad();
+        view::InputState input;
+        if (c.tapped) input.touches.push_back({0, view::TouchPhase::Began, {100, 100}});
+        game.engine.Frame(c.frame, input);
+        EXPECT_EQ(!game.Get("Loading").IsShownSelf(), c.hidden);
+    }
+}
+
 } // namespace
 } // namespace ww

@@ -181,6 +181,26 @@ TEST_F(InputTest, ADragScrollsTheContentWithinItsBoundsAndCancelsTheClick) {
     EXPECT_EQ(itemClicks, 0);
 }
 
+// A finger that wanders up to 12 reference pixels while tapping a row still taps it; one pixel
+// more and it is a drag. The item follows the content, so the release is over it either way.
+TEST_F(InputTest, ADragOfTwelvePixelsStillClicksAndOneOfThirteenDoesNot) {
+    const struct {
+        float travel;
+        int clicks;
+    } cases[] = {{12, 1}, {13, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.travel);
+        PlaceAt(*content, {0, -200, 200, 300});
+        itemClicks = 0;
+        Touch(TouchPhase::Began, {50, 680});
+        Touch(TouchPhase::Moved, {50, 680 + c.travel / 2});
+        Touch(TouchPhase::Moved, {50, 680 + c.travel});
+        Touch(TouchPhase::Ended, {50, 680 + c.travel});
+        EXPECT_EQ(content->WorldRect(), (Rect{0, 400 + c.travel, 200, 300}));
+        EXPECT_EQ(itemClicks, c.clicks);
+    }
+}
+
 // The list's picture takes no input, so only the viewport can catch a drag between its rows.
 struct ScrollStartTest : InputTest {
     ScrollStartTest() {

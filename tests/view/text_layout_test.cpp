@@ -87,6 +87,24 @@ TEST(TextLayout, ShrinksUntilItFitsAndNoFurther) {
     EXPECT_FALSE(LayOutText(text, 1, 1, m).fits);
 }
 
+// From 40 the sizes tried are 40, 36, 33, 30, ... 12, 11, 10, 9: each 8 % below the last,
+// rounded down, and at least one smaller. The first that fits is used.
+TEST(TextLayout, ShrinksInStepsOfEightPercentAndAtLeastOneSize) {
+    FixedMetrics m;
+    auto text = Text({{"abcdefghij", false, {}}}, 40); // 5 pixels wide per unit of size
+    text.shrinkToFit = true;
+    const struct {
+        float width;
+        int size;
+    } cases[] = {{200, 40}, {199, 36}, {180, 36}, {179, 33}, {60, 12}, {59, 11}, {50, 10}, {49, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const TextBlock block = LayOutText(text, c.width, 100, m);
+        EXPECT_EQ(block.size, c.size);
+        EXPECT_TRUE(block.fits);
+    }
+}
+
 TEST(TextLayout, RunsKeepTheirStyleAndJoinWithoutASpaceInsideAWord) {
     FixedMetrics m;
     const Color red{1, 0, 0, 1};

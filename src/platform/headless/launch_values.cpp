@@ -28,6 +28,16 @@ std::optional<std::vector<int>> Numbers(std::string_view text, char separator, s
 
 } // namespace
 
+std::filesystem::path DefaultContentFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "wildwend";
+        if (std::filesystem::is_regular_file(installed / "scenes" / "Main.json", error)) return installed;
+    }
+    return WW_CONTENT_DIR;
+}
+
 std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
     const auto v = Numbers(text, 'x', 2);
     if (!v || (*v)[0] <= 0 || (*v)[1] <= 0) return std::nullopt;

@@ -71,9 +71,20 @@ function icon(size, padding) {
   return png(size, out);
 }
 
-const folder = process.argv[2];
-if (!folder) {
-  console.error('usage: node make_icons.js OUTPUT_FOLDER');
+// The page's icons, or with --hicolor NAME the desktop's: FOLDER/NxN/apps/NAME.png at the
+// sizes an icon theme looks for.
+const args = process.argv.slice(2);
+if (args[0] === '--hicolor' && args.length === 3) {
+  for (const size of [16, 24, 32, 48, 64, 128, 256, 512]) {
+    const apps = path.join(args[2], `${size}x${size}`, 'apps');
+    fs.mkdirSync(apps, { recursive: true });
+    fs.writeFileSync(path.join(apps, args[1] + '.png'), icon(size, 0));
+  }
+  process.exit(0);
+}
+const folder = args[0];
+if (!folder || args.length !== 1) {
+  console.error('usage: node make_icons.js OUTPUT_FOLDER | --hicolor NAME OUTPUT_FOLDER');
   process.exit(2);
 }
 fs.mkdirSync(folder, { recursive: true });
