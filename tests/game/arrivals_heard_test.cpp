@@ -56,17 +56,18 @@ protected:
         for (AnimalID id : {AnimalID::Impala, AnimalID::Rudolph})
             save.AnimalKnowledges->Add(std::make_shared<AnimalKnowledge>(id, std::vector<FoodID>{}, 1));
         if (deerKnown)
-            save.AnimalKnowledges->Add(
-                std::make_shared<AnimalKnowledge>(AnimalID::SikaDeer, std::vector<FoodID>{FoodID::Leaves}, 1));
-        (*save.Jobs)[0] = std::make_shared<Job>(300, std::vector<AnimalID>{AnimalID::SikaDeer},
-                                                "Find a Sika Deer at the Japanese Forest",
-                                                DestinationID::JapaneseForest);
+            save.AnimalKnowledges->Add(std::make_shared<AnimalKnowledge>(
+                AnimalID::SikaDeer, std::vector<FoodID>{FoodID::Leaves}, 1));
+        (*save.Jobs)[0] =
+            std::make_shared<Job>(300, std::vector<AnimalID>{AnimalID::SikaDeer},
+                                  "Find a Sika Deer at the Japanese Forest", DestinationID::JapaneseForest);
         for (size_t i = 1; i < save.Jobs->size(); ++i)
-            (*save.Jobs)[i] = std::make_shared<Job>(200, std::vector<AnimalID>{AnimalID::Lion},
-                                                    "Find a Lion at the Namibian Safari",
-                                                    DestinationID::NamibianSafari);
-        save.FoodsPlaced->Add(std::make_shared<FoodStatus>(services.clock.Now() - view::TimeSpan::FromMinutes(20),
-                                                           FoodID::Leaves, DestinationID::JapaneseForest));
+            (*save.Jobs)[i] =
+                std::make_shared<Job>(200, std::vector<AnimalID>{AnimalID::Lion},
+                                      "Find a Lion at the Namibian Safari", DestinationID::NamibianSafari);
+        save.FoodsPlaced->Add(
+            std::make_shared<FoodStatus>(services.clock.Now() - view::TimeSpan::FromMinutes(20),
+                                         FoodID::Leaves, DestinationID::JapaneseForest));
         SaveDataController::Save();
     }
 
