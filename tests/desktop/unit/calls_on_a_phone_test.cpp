@@ -1,52 +1,18 @@
 // Every animal's call as a phone plays it: heard through a speaker that gives little below 300 Hz,
 // over its destination's music.
 #include "platform/desktop/sound_synth.hpp"
+#include "scene_sounds.hpp"
 #include "sound_measures.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace ww::desktop {
 namespace {
 
 constexpr int kRate = 44100;
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The quietest volume each clip is played at by the game's scenes.
-std::map<std::string, double> SourceVolumes(const std::filesystem::path& scenes) {
-    std::map<std::string, double> volumes;
-    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
-        if (j.is_object()) {
-            if (j.contains("audio") && j["audio"].contains("clip")) {
-                const std::string clip = j["audio"]["clip"].get<std::string>();
-                const double volume = j["audio"].value("volume", 1.0);
-                const auto [at, added] = volumes.emplace(clip, volume);
-                if (!added) at->second = std::min(at->second, volume);
-            }
-            for (const auto& [_, v] : j.items())
-                collect(v);
-        } else if (j.is_array()) {
-            for (const auto& v : j)
-                collect(v);
-        }
-    };
-    for (const auto& entry : std::filesystem::directory_iterator(scenes))
-        collect(nlohmann::json::parse(Read(entry.path())));
-    return volumes;
-}
 
 struct Heard {
     std::string name;
@@ -55,9 +21,9 @@ struct Heard {
 
 std::vector<Heard> GamesSounds() {
     const std::filesystem::path content = std::filesystem::path(WW_SOURCE_DIR) / "content";
-    const auto volumes = SourceVolumes(content / "scenes");
+    const auto volumes = SceneClipVolumes(content / "scenes");
     std::vector<Heard> heard;
-    for (const SoundDescription& sound : ParseSounds(Read(content / "sounds.json"), "sounds.json")) {
+    for (const SoundDescription& sound : ParseSounds(ReadFile(content / "sounds.json"), "sounds.json")) {
         const auto volume = volumes.find(sound.name);
         if (volume == volumes.end()) continue; // no scene plays it
         Heard h{sound.name, Synthesise(sound, kRate)};

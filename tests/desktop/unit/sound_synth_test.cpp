@@ -1,28 +1,19 @@
 #include "platform/desktop/sound_synth.hpp"
+#include "scene_sounds.hpp"
 #include "sound_measures.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 namespace ww::desktop {
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(SoundSynth, NoteNames) {
     struct Case {
@@ -178,21 +169,10 @@ TEST(SoundSynth, ANoteOfHarmonicsIsWhereItsHarmonicsAreAndAsLoudAsASine) {
 // tempo of its music beat, so the stickers sway with what is heard.
 TEST(SoundSynth, TheGamesSoundsCoverItsScenesAndFollowTheBeat) {
     const std::filesystem::path content = std::filesystem::path(WW_SOURCE_DIR) / "content";
-    const auto sounds = ParseSounds(Read(content / "sounds.json"), "sounds.json");
+    const auto sounds = ParseSounds(ReadFile(content / "sounds.json"), "sounds.json");
     std::set<std::string> clips;
-    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
-        if (j.is_object()) {
-            if (j.contains("audio") && j["audio"].contains("clip"))
-                clips.insert(j["audio"]["clip"].get<std::string>());
-            for (const auto& [_, v] : j.items())
-                collect(v);
-        } else if (j.is_array()) {
-            for (const auto& v : j)
-                collect(v);
-        }
-    };
-    for (const auto& entry : std::filesystem::directory_iterator(content / "scenes"))
-        collect(nlohmann::json::parse(Read(entry.path())));
+    for (const auto& [clip, _] : SceneClipVolumes(content / "scenes"))
+        clips.insert(clip);
     ASSERT_TRUE(clips.count("Kaching") && clips.count("BOP"));
     const auto find = [&](const std::string& name) {
         return std::find_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.name == name; });
