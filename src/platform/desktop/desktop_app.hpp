@@ -11,6 +11,7 @@
 #include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/touch_tracker.hpp"
 #include "platform/desktop/web_opener.hpp"
+#include "platform/headless/folder_lock.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/headless/local_time.hpp"
 #include "platform/launch_options.hpp"
@@ -31,7 +32,8 @@ std::string WindowTitle(double timeScale);
 
 class DesktopApp {
 public:
-    // Makes the data folder, opens the window and boots the game. Throws NoWindow without a
+    // Makes and locks the data folder, opens the window and boots the game. Throws
+    // platform::FolderInUse while another game has the folder, NoWindow without a
     // display, view::ContentError or SoundError for broken content, std::runtime_error otherwise.
     explicit DesktopApp(const LaunchOptions& options);
     ~DesktopApp();
@@ -66,6 +68,7 @@ private:
 
     LaunchOptions options_;
     std::filesystem::path dataFolder_;
+    std::unique_ptr<platform::FolderLock> lock_; // held until everything that writes there is gone
     std::unique_ptr<GameWindow> window_;
     platform::ScaledLocalClock clock_;
     view::SeededRandom random_;
@@ -83,6 +86,7 @@ private:
     TouchTracker touches_;
     long fingerId_ = -1; // the first finger, the only one followed
     bool backHeld_ = false;
+    std::vector<view::FocusKey> focusKeys_; // pressed since the last frame
     StandInRouting standInRouting_;
     bool focused_ = true;
     bool minimised_ = false;

@@ -1,5 +1,7 @@
+#include "platform/desktop/already_open.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/desktop_app.hpp"
+#include "platform/headless/folder_lock.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "view/backdrop.hpp"
 #include "view/content_loader.hpp"
@@ -35,9 +37,11 @@ int ScriptedScreenshot(const LaunchOptions& options) {
     const auto lines = platform::ReadScript(in);
     std::filesystem::path dataDir;
     std::string made;
+    std::optional<platform::FolderLock> lock;
     if (options.dataDir) {
         dataDir = *options.dataDir;
         std::filesystem::create_directories(dataDir);
+        lock.emplace(dataDir);
     } else {
         // Never the player's own save: a fresh folder, gone afterwards.
         made = (std::filesystem::temp_directory_path() / "wildwend-shot-XXXXXX").string();
@@ -48,7 +52,7 @@ int ScriptedScreenshot(const LaunchOptions& options) {
     o.sizeGiven = true;
     int result = 1;
     {
-        GameWindow window(WindowTitle(options.timeScale), options.size);
+        GameWindow window(WindowTitle(options.timeScale), options.size, options.contentDir);
         platform::ScenarioRunner runner(o, dataDir, std::cout);
         runner.Boot();
         if (runner.Run(lines, options.script.string(), std::cerr) == 0) {
@@ -101,6 +105,9 @@ int Run(const LaunchOptions& options) {
     try {
         if (options.screenshot && !options.script.empty()) return ScriptedScreenshot(options);
         return Play(options);
+    } catch (const platform::FolderInUse& e) {
+        // Said in a window too: a player who started the game from a menu sees no terminal.
+        return ShowAlreadyOpen(options, e);
     } catch (const view::ContentError& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -1,3 +1,4 @@
+#include "platform/headless/folder_lock.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "view/content_loader.hpp"
@@ -47,10 +48,12 @@ int RunHeadless(const LaunchOptions& options) {
     }
     try {
         std::optional<TemporaryFolder> temporary;
+        std::optional<FolderLock> lock; // a folder of its own needs none
         std::filesystem::path dataDir;
         if (options.dataDir) {
             dataDir = *options.dataDir;
             std::filesystem::create_directories(dataDir);
+            lock.emplace(dataDir);
         } else {
             temporary.emplace();
             dataDir = temporary->path();

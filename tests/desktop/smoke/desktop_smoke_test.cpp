@@ -2,6 +2,7 @@
 
 #include "catalogue/animal.hpp"
 #include "catalogue/destination.hpp"
+#include "common/first_game.hpp"
 #include "notices/notification_controller.hpp"
 #include "platform/desktop/desktop_app.hpp"
 #include "save/save_data_controller.hpp"
@@ -275,6 +276,41 @@ TEST(DesktopSmoke, ALandscapeWindowShowsThePortraitScreenAndMapsClicksIntoIt) {
     const view::Vector2 food = centreOf("food-icon");
     clickAt(food.x, food.y);
     EXPECT_NE(app->engine().Find("Food-Store"), nullptr) << "the click did not reach the food button";
+}
+
+// A second window on the data folder of a game that is open: it says so (on stderr, and in a
+// window of its own) and touches no file,
+// both as the game and as a scripted picture; with the first one closed, it plays.
+TEST(DesktopSmoke, ASecondStartOnTheSameDataFolderIsRefusedAndTouchesNoFile) {
+    std::string why;
+    auto first = Open("second-start", why);
+    ASSERT_TRUE(first) << why;
+    Frames(*first, 2);
+    const std::filesystem::path data = first->dataFolder();
+    const auto dir = Fresh("second-start-out");
+    std::ofstream(data / ".wldw.wnd.tmp-4242") << "half a save"; // the first one mid-save
+    std::ofstream(dir / "frame.txt") << "frame\n";
+    const auto before = testing::FolderContents(data);
+    ASSERT_TRUE(before.count("wldw.wnd"));
+
+    LaunchOptions same;
+    same.dataDir = data;
+    EXPECT_THROW(DesktopApp second(same), platform::FolderInUse);
+    for (const std::string& extra : std::vector<std::string>{"", " --script " + Quote(dir / "frame.txt")}) {
+        SCOPED_TRACE(extra);
+        const std::string command = Quote(WILDWEND_PROGRAM) + " --screenshot " + Quote(dir / "second.png") +
+                                    " --frames 1" + extra + " --data-dir " + Quote(data) + " 2> " +
+                                    Quote(dir / "stderr.txt");
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_NE(Read(dir / "stderr.txt").find("Wildwend is already open"), std::string::npos)
+            << Read(dir / "stderr.txt");
+        // The window says it too: its picture is what --screenshot wrote.
+        EXPECT_TRUE(std::filesystem::remove(dir / "second.png"));
+        EXPECT_EQ(testing::FolderContents(data), before);
+    }
+    first.reset();
+    EXPECT_NO_THROW(DesktopApp again(same));
 }
 
 TEST(DesktopSmoke, WithoutADisplayTheGameSaysSoAndFails) {
