@@ -123,8 +123,10 @@ void SaveDataController::Load() {
 }
 
 void SaveDataController::Recover(const std::optional<std::string>& error) {
-    // Nothing is removed or renamed here: the damaged file is copied aside and then replaced
-    // whole, so a crash at any step leaves the files as they were or as they end.
+    // Nothing is removed here: the damaged file is copied aside and then replaced whole, so a
+    // crash at any step leaves the files as they were or as they end. Only a file too large to
+    // be a save is renamed aside; a crash right after that leaves no save, which the next start
+    // takes from the backup or begins anew, as it would have with that file.
     std::string where;
     if (error) {
         Log("cannot read " + SavePath() + ": " + *error);
@@ -233,7 +235,7 @@ void SaveDataController::Save() {
     } catch (const std::exception& e) {
         error = std::string("it would not read back: ") + e.what();
         Log("not saving " + SavePath() + ": " + error);
-        TellWriteFailure(error);
+        TellWriteFailure();
         return;
     }
     // Once a session, before the file it was loaded from is first replaced.
@@ -248,13 +250,15 @@ void SaveDataController::Save() {
         return;
     }
     Log("cannot write " + SavePath() + ": " + error);
-    TellWriteFailure(error);
+    TellWriteFailure();
 }
 
-void SaveDataController::TellWriteFailure(const std::string& error) {
+void SaveDataController::TellWriteFailure() {
     if (toldWriteFailure_) return;
     toldWriteFailure_ = true;
-    Tell({"Could not save", "Your progress could not be saved (" + error + "). The game will keep trying.",
+    // Plain words for the player: the file and the reason are in the log line before this.
+    Tell({"Could not save",
+          "Your latest progress could not be saved. Play on: the game will try again at its next save.",
           "Okay"});
 }
 
@@ -287,12 +291,17 @@ void SaveDataController::AddToWallet(int64_t amount) {
 
 std::optional<std::string> SaveDataController::KeepAside(const std::string& name) {
     const std::string base = name + ".unreadable-" + Stamp();
+    // A file larger than any save (it was refused by its size) is moved aside whole: a copy of
+    // gigabytes would cost the start-up seconds and as much disk again.
+    const std::optional<std::uint64_t> size = Files().SizeOf(name);
+    const bool move = size && *size > nrbf::kMaxFileBytes;
     for (int n = 1; n <= 100; ++n) {
         std::string target = n == 1 ? base : base + "-" + std::to_string(n);
         if (Files().Exists(target)) continue;
         std::string error;
-        if (Files().Copy(name, target, &error)) {
-            Log("kept the unreadable " + InDataFolder(name) + " as " + InDataFolder(target));
+        if (move ? Files().Rename(name, target, &error) : Files().Copy(name, target, &error)) {
+            Log(std::string(move ? "moved" : "kept") + " the unreadable " + InDataFolder(name) + " as " +
+                InDataFolder(target));
             return target;
         }
         Log("cannot keep " + InDataFolder(name) + " aside: " + error);

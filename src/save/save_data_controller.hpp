@@ -82,11 +82,13 @@ private:
     static void Recover(const std::optional<std::string>& error);
     // Fills what an older or damaged save lacks, so that the rest of the game finds every list.
     static void Repair();
-    // A file that could not be read is copied aside under a new name; nothing when that fails.
+    // A file that could not be read is copied aside under a new name (moved, when it is too large
+    // to be a save); nothing when that fails.
     static std::optional<std::string> KeepAside(const std::string& name);
     static void Tell(Notice notice);
-    // A save that did not reach the disk: told once until a save succeeds again.
-    static void TellWriteFailure(const std::string& error);
+    // A save that did not reach the disk: told once until a save succeeds again, in the game's
+    // words (the log has the file and the reason).
+    static void TellWriteFailure();
 
     // The save file was read at start-up: it is the backup of this session, made at its first save.
     static inline bool fileWasRead_ = false;

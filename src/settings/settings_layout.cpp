@@ -1,5 +1,6 @@
 #include "settings/settings_layout.hpp"
 
+#include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void LayOutSettingsScreen(const std::vector<view::Object*>& rows, float w, float
     Place(At("setting-header/Version-Number"), {15, 0}, {w / 6 + 15, 0});
     Place(At("PrivacyPolicy/PrivacyPolicyButton"), {w / 5 - 40, 0}, {40 - w / 5, 0});
     view::Object& header = At("Settings-Wrapper/setting-header");
+    ScaleFromReference(header);
     Place(At("Settings-Wrapper/Scroll View"), {0, -h}, {0, header.offsetMin().y});
 
     // The rows start 10 pixels in on the reference phone; on a wider screen (a large phone, whose

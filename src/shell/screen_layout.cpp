@@ -70,8 +70,16 @@ void MainController::SetupWallet() {
     const view::Rect& safe = SafeArea();
     const float u = safe.width / 6;
     view::Engine& engine = view::Current();
-    if (view::Object* canvas = engine.Find("Money/Canvas"))
-        canvas->SetOffsetMax({safe.width - u, -20 - Insets().top});
+    if (view::Object* canvas = engine.Find("Money/Canvas")) {
+        // Its authored height is the reference phone's; it keeps that shape, scaled with the
+        // width as the buttons are, and moves down below a notch rather than being squashed.
+        const float span = canvas->anchorMax().y - canvas->anchorMin().y;
+        const float height =
+            (span * view::kReferenceHeight + canvas->sizeDelta().y) * (safe.width / view::kReferenceWidth);
+        const float top = -20 - Insets().top;
+        canvas->SetOffsetMax({safe.width - u, top});
+        canvas->SetOffsetMin({canvas->offsetMin().x, span * canvas->ParentRect().height + top - height});
+    }
     view::Object* wallet = engine.Find("Money/Canvas/wallet");
     view::Object* icon = engine.Find("Money/Canvas/icon");
     // The number starts right after the coin icon.

@@ -82,6 +82,21 @@ void LayOutFrame(float W, float H) {
     view::Object& popup = Required("Food-Store-Popup");
     popup.SetOffsetMin({0, 0});
     popup.SetOffsetMax({W, 2 * H / 3});
+    // The veil over the scenery is authored on the whole screen and the popup sits in the safe
+    // area: the veil's lower edge meets the popup's top, so no strip of scenery stays open (and
+    // tappable) between them, and the popup never rises into the veil.
+    if (view::Object* veil = FoodStoreController::FoodStore->Child("Backdrop")) {
+        const float gap = veil->WorldRect().y - popup.WorldRect().yMax();
+        veil->SetOffsetMin({veil->offsetMin().x, veil->offsetMin().y - gap});
+    }
+
+    // The close button is W/8 square from the popup's corner; where the header is lower than that
+    // (a 3:4 tablet, a landscape window) it keeps to the header, clear of the tab below it.
+    view::Object* header = popup.Child("Header");
+    if (view::Object* close = header ? header->Child("Close-Button") : nullptr) {
+        const float room = header->rect().height;
+        if (-close->offsetMin().y > room) close->SetOffsetMin({-room, -room});
+    }
 
     // The tab buttons split the width in thirds.
     for (int i = 0; i < 3; ++i) {

@@ -7,6 +7,7 @@
 #include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
 #include "shop/shop_rows.hpp"
+#include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
@@ -47,6 +48,14 @@ void ShowCoin(view::Object* button, bool sells) {
         text->SetAnchorMin({sells ? 0.3f : 0.05f, text->anchorMin().y});
 }
 
+// A new layout brings the words' authored anchors back: a button that does not sell (its coin
+// hidden) keeps its words across the whole button.
+void KeepButtonWords(const view::Object& row) {
+    view::Object* buy = row.Child("Buy-Button");
+    const view::Object* coin = buy ? buy->Child("Coin") : nullptr;
+    if (coin) ShowCoin(buy, coin->IsShownSelf());
+}
+
 void SetUpIncenseButton(view::Button* button, view::Text* label, IncenseType type) {
     if (button == nullptr || label == nullptr) return;
     button->interactable = !IncenseController::HasIncense(type);
@@ -85,15 +94,22 @@ void FoodStoreController::PlaceDecorationRows() {
     // At most one is shown, so every row lies at the top of the list.
     for (view::Object* row : DecorationItems) {
         if (row == nullptr) continue;
+        ScaleFromReference(*row);
         row->SetOffsetMax({-10, 0});
         PlaceRowText(*row);
+        KeepButtonWords(*row);
     }
 }
 
 void FoodStoreController::PlaceIncenseRows() {
     if (IncenseItems.empty()) return;
+    for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})
+        ScaleFromReference(RequireObject(kIncenses + std::string(entry), kWho));
     for (view::Object* row : IncenseItems)
-        if (row != nullptr) PlaceRowText(*row);
+        if (row != nullptr) {
+            PlaceRowText(*row);
+            KeepButtonWords(*row);
+        }
     // From the top: exotic incense, its description, sweet incense, its description.
     float top = 0;
     for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})

@@ -3,6 +3,7 @@
 #include "save/save_data_controller.hpp"
 #include "store/promo_controller.hpp"
 #include "store/promo_timer_rules.hpp"
+#include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
 #include "ui/tabbed_popup.hpp"
 #include "view/engine.hpp"
@@ -75,10 +76,13 @@ void LayOutCoinPacks(float W) {
 
 // Each promotion starts where the one above it ends.
 // The promotions one below the other under the title, each down to its authored lower edge.
-// Those edges are authored for the 750-wide phone; on a screen too short for them all, title and
-// rows share the height there is.
+// Those edges are authored for the 750-wide phone and grow with the screen; on a screen too short
+// for them all, title and rows share the height there is.
 void LayOutPromos() {
     view::Object& title = Required("Store-Promos/Area/Title");
+    ScaleFromReference(title);
+    for (const char* promo : kPromos)
+        ScaleFromReference(Required(std::string("Store-Promos/Area/") + promo));
     float lowest = title.offsetMin().y;
     for (const char* promo : kPromos)
         lowest = std::min(lowest, Required(std::string("Store-Promos/Area/") + promo).offsetMin().y);

@@ -5,6 +5,7 @@
 #include "save/save_data_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "travel/loading_location.hpp"
+#include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
 #include "ui/tabbed_popup.hpp"
 #include "view/engine.hpp"
@@ -44,6 +45,7 @@ void LayOutFrame(float W) {
     for (const std::string list : {"Travel-Normal", "Travel-Bonus"}) {
         Required(list).SetOffsetMax({0, -h});
         view::Object& tab = Required(list + "/Button");
+        ScaleFromReference(tab);
         tab.SetSizeDelta({W * 0.5f, tab.rect().height});
         Required(list + "/Image").SetOffsetMax({0, -tab.rect().height});
     }

@@ -65,7 +65,14 @@ void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Scr
         view::Object* pointer = at(key);
         if (!pointer) continue;
         Place(*pointer, {W / 12 + 37.5f, W / 12}, {-37.5f - W / 6, W / 12});
-        const float h = pointer->rect().height;
+        float h = pointer->rect().height;
+        // On a tall phone (20:9) a band of that height centred on its button would reach over
+        // the wallet: it is lower there, its top clear of the wallet's lower edge.
+        if (room.walletBottom > 0) {
+            const float centre = float(screen.height) - in.top - 37.5f - r * W / 6;
+            const float most = 2 * (room.walletBottom - gap - centre);
+            if (most > 0 && h > most) h = most;
+        }
         pointer->SetOffsetMax({-37.5f - W / 6, -r * W / 6 - 37.5f + h / 2 - in.top});
         auto* shape = pointer->Get<view::AspectKeeper>();
         if (shape && shape->mode == view::AspectKeeper::Mode::WidthControlsHeight && h > 0 &&

@@ -155,6 +155,9 @@ const DrawList& Engine::BuildDrawList() {
         }
         emit.CloseClip();
     }
+    if (impl_->focusShown)
+        if (const DrawItem* item = detail::ReachableItem(impl_->items, impl_->focus.Get(), screen_))
+            detail::DrawFocusRing(impl_->drawList, item->drawn, screen_);
     return impl_->drawList;
 }
 

@@ -257,6 +257,10 @@ void Engine::Frame(double dt, const InputState& input) {
         HandleInput();
         current = false;
     }
+    if (!input_.keys.empty()) {
+        HandleFocusKeys();
+        current = false;
+    }
     RunUpdates(held, current);
     AdvanceAnimators(dt);
     RunTimedCalls();

@@ -86,6 +86,13 @@ public:
     // Where a press on `hit` goes: it, or its nearest ancestor with a Button or Toggle (an icon
     // inside a button presses the button); nullptr if none.
     static Object* ClickTargetOf(Object* hit);
+    // What the keyboard can reach: every interactable Button or Toggle that a tap at its centre
+    // would press (nothing covering it, on the screen, inside its viewport), in reading order
+    // (rows from the top, each from the left).
+    std::vector<Object*> FocusOrder() const;
+    // The object the focus ring is on, while it is shown (after a focus key, until a touch) and
+    // the object can still be reached; nullptr otherwise.
+    Object* Focused() const;
     // Starts behaviours of objects that became shown, without running a frame (used at boot).
     void StartPending();
 
@@ -122,6 +129,7 @@ private:
     void RunUpdates(std::vector<HeldBehaviour>& held, bool current);
     void AdvanceAnimators(double dt);
     void HandleInput();
+    void HandleFocusKeys();
     void ReleasePress();
     void RunTimedCalls();
     void CompleteSceneRequests();

@@ -86,6 +86,9 @@ struct Engine::Impl {
         float travelled = 0;
     };
     Press press;
+    // The focus ring: where it is, and whether it is shown (keys show it, a touch hides it).
+    Handle<Object> focus;
+    bool focusShown = false;
 
     std::vector<HeldBehaviour> frameBehaviours; // reused by Frame, which never nests
     mutable std::vector<DrawItem> items;        // reused by drawing and hit-testing
@@ -120,10 +123,9 @@ Rect Intersect(const Rect& a, const Rect& b);
 inline Rect ScreenRect(const Screen& screen) {
     return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
-// Pictures and fonts are authored for a screen this many pixels wide.
-constexpr float kReferenceWidth = 750;
+using view::kReferenceWidth;
 inline float FontScale(const Screen& screen) {
-    return static_cast<float>(screen.width) / kReferenceWidth;
+    return ReferenceScale(screen);
 }
 // The text command of a Text drawn in `rect` with fonts scaled by `scale`.
 void WriteDrawText(DrawText& draw, const Text& text, const Rect& rect, float scale);
@@ -131,6 +133,14 @@ void WriteDrawText(DrawText& draw, const Text& text, const Rect& rect, float sca
 Rect RectIn(const Object& object, const Rect& parent);
 // The aspect keepers' layout pass over the shown tree.
 void RunLayoutPass(Engine& engine);
+// The topmost of the items (in drawing order) under a point that takes input; nullptr if none.
+Object* TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point);
+// Whether an object's Button or Toggle can be pressed now.
+bool Interactable(const Object& object);
+// The item of `object` if a tap at its centre would press it; nullptr otherwise.
+const DrawItem* ReachableItem(const std::vector<DrawItem>& items, const Object* object, const Screen& screen);
+// The focus ring around an object drawn at `rect`.
+void DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen);
 } // namespace detail
 
 } // namespace ww::view

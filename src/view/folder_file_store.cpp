@@ -45,6 +45,20 @@ std::optional<std::string> NotAFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
+// The file a path leads to through links (a link to a link too), or the path itself. A save
+// that is a link is written through, so the file the player linked keeps getting the game.
+std::filesystem::path ThroughLinks(const std::filesystem::path& path) {
+    std::filesystem::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(at, ec)) return at;
+        const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+        if (ec) return at;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return at;
+}
+
 } // namespace
 
 FolderFileStore::FolderFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -129,7 +143,8 @@ bool FolderFileStore::MoveIntoPlace(const std::filesystem::path& temp, const std
 }
 
 template <class Fill>
-bool FolderFileStore::Replace(const std::filesystem::path& target, Fill fill, std::string* error) {
+bool FolderFileStore::Replace(const std::filesystem::path& named, Fill fill, std::string* error) {
+    const std::filesystem::path target = ThroughLinks(named);
     // The temporary file sits beside the target so the rename stays within one file system.
     std::string pattern = (target.parent_path() / (TempPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
@@ -231,19 +246,25 @@ std::vector<std::string> FolderFileStore::RemoveLeftovers(const std::string& nam
     std::vector<std::string> removed;
     const auto path = PathOf(name, nullptr);
     if (!path) return removed;
-    // Temporary files of `name` itself and of the files named after it (its backup, its copies).
-    const std::string own = "." + path->filename().string();
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path->parent_path(), ec)) {
-        const std::string file = entry.path().filename().string();
-        std::error_code kind;
-        if (file.rfind(own, 0) != 0 || file.find(".tmp-", own.size()) == std::string::npos ||
-            (file[own.size()] != '.') || !entry.is_regular_file(kind))
-            continue;
-        std::error_code gone;
-        if (std::filesystem::remove(entry.path(), gone)) removed.push_back(file);
+    // Temporary files of `name` itself and of the files named after it (its backup, its copies),
+    // and those of the file it links to, which are written beside that file.
+    std::vector<std::filesystem::path> places{*path};
+    if (const std::filesystem::path linked = ThroughLinks(*path); linked != *path) places.push_back(linked);
+    for (const std::filesystem::path& of : places) {
+        const std::string own = "." + of.filename().string();
+        const std::size_t before = removed.size();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(of.parent_path(), ec)) {
+            const std::string file = entry.path().filename().string();
+            std::error_code kind;
+            if (file.rfind(own, 0) != 0 || file.find(".tmp-", own.size()) == std::string::npos ||
+                (file[own.size()] != '.') || !entry.is_regular_file(kind))
+                continue;
+            std::error_code gone;
+            if (std::filesystem::remove(entry.path(), gone)) removed.push_back(file);
+        }
+        if (removed.size() != before) SyncFolder(of.parent_path());
     }
-    if (!removed.empty()) SyncFolder(path->parent_path());
     return removed;
 }
 

@@ -15,7 +15,8 @@ namespace ww::view {
 // Real files in a folder (the desktop and the runner use it too). Every write and copy goes to a
 // temporary file beside its target, is flushed to the disk and renamed over the target, and
 // every rename is followed by a sync of the folder, so a crash at any moment leaves either the
-// old file or the new one.
+// old file or the new one. A target that is a link is written through: the file it leads to is
+// replaced so, in that file's folder, and the link stays.
 class FolderFileStore : public FileStore {
 public:
     explicit FolderFileStore(std::filesystem::path folder);
@@ -40,8 +41,9 @@ protected:
 private:
     // Names stay inside the folder: nothing absolute, no "..".
     std::optional<std::filesystem::path> PathOf(const std::string& name, std::string* error) const;
-    // A temporary file beside `target`, filled by `fill`, flushed, then renamed over `target`.
-    template <class Fill> bool Replace(const std::filesystem::path& target, Fill fill, std::string* error);
+    // A temporary file beside the file `named` leads to, filled by `fill`, flushed, then renamed
+    // over that file.
+    template <class Fill> bool Replace(const std::filesystem::path& named, Fill fill, std::string* error);
     std::filesystem::path folder_;
 };
 

@@ -6,10 +6,9 @@
 
 namespace ww::view {
 
-Object* Engine::HitTest(Vector2 point) const {
-    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
+Object* detail::TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point) {
     // Last drawn is topmost.
-    for (auto it = impl_->items.rbegin(); it != impl_->items.rend(); ++it) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const DrawItem& item = *it;
         const bool takesInput = (item.image && item.image->raycastTarget) || item.button || item.toggle;
         if (!takesInput || !item.rect.Contains(point)) continue;
@@ -17,6 +16,11 @@ Object* Engine::HitTest(Vector2 point) const {
         return item.object;
     }
     return nullptr;
+}
+
+Object* Engine::HitTest(Vector2 point) const {
+    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
+    return detail::TopmostInputAt(impl_->items, point);
 }
 
 Object* Engine::ScrollViewAt(Vector2 point) const {

@@ -15,12 +15,6 @@ namespace {
 // A drag longer than this (in pixels at the reference width) scrolls instead of clicking.
 constexpr float kDragSlop = 12;
 
-bool Interactable(const Object& o) {
-    if (const Button* b = o.Get<Button>()) return b->interactable;
-    if (const Toggle* t = o.Get<Toggle>()) return t->interactable;
-    return false;
-}
-
 void SetPressed(Object* o, bool pressed) {
     if (!o) return;
     if (Button* b = o->Get<Button>()) b->pressed = pressed;
@@ -36,6 +30,12 @@ Object* StillHere(const Engine& engine, const Handle<Object>& held) {
 }
 
 } // namespace
+
+bool detail::Interactable(const Object& o) {
+    if (const Button* b = o.Get<Button>()) return b->interactable;
+    if (const Toggle* t = o.Get<Toggle>()) return t->interactable;
+    return false;
+}
 
 Object* Engine::ClickTargetOf(Object* hit) {
     for (Object* o = hit; o; o = o->Parent())
@@ -61,6 +61,7 @@ void Engine::HandleInput() {
             // One pointer at a time; the same finger beginning again means its end was lost.
             if (press.active && touch.fingerId != press.fingerId) continue;
             if (press.active) SetPressed(stillHere(press.target), false);
+            impl_->focusShown = false; // a player who touches needs no ring
             Object* hit = HitTest(touch.position);
             press = {};
             press.active = true;
@@ -68,7 +69,7 @@ void Engine::HandleInput() {
             Object* target = ClickTargetOf(hit);
             press.scroll = ScrollViewAt(touch.position);
             press.last = touch.position;
-            if (target && Interactable(*target)) {
+            if (target && detail::Interactable(*target)) {
                 press.target = target;
                 SetPressed(target, true);
             }

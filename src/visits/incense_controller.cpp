@@ -166,9 +166,20 @@ void IncenseController::LayOutIncenses() {
     const view::Object* wallet = Wallet;
     const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
     const float W = view::Current().screen().safeArea.width;
-    // The sweet indicator sits one row below the exotic one.
-    if (ExoticIncenseIndicator != nullptr) ExoticIncenseIndicator->SetOffsetMax({W / 3, -(h + 20)});
-    if (SweetIncenseIndicator != nullptr) SweetIncenseIndicator->SetOffsetMax({W / 3, -(h + 20) - W / 9});
+    const float s = W / view::kReferenceWidth;
+    // The sweet indicator sits one row below the exotic one. Each keeps the height it has on the
+    // reference phone, scaled with the width, as the wallet above it does: its lower edge moves
+    // with its top instead of staying where the screen's height puts it.
+    const auto place = [&](view::Object* indicator, float top) {
+        if (indicator == nullptr) return;
+        indicator->SetOffsetMax({W / 3, top});
+        const float span = indicator->anchorMax().y - indicator->anchorMin().y;
+        const float parent = indicator->ParentRect().height;
+        indicator->SetOffsetMin(
+            {indicator->offsetMin().x, span * (parent - s * view::kReferenceHeight) + 20 * (s - 1)});
+    };
+    place(ExoticIncenseIndicator, -(h + 20));
+    place(SweetIncenseIndicator, -(h + 20) - W / 9);
 }
 
 void IncenseController::CheckIncenses() {

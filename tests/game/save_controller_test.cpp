@@ -5,15 +5,21 @@
 #include "save/save_data_json.hpp"
 #include "shell/game_boot.hpp"
 #include "view/engine.hpp"
+#include "view/folder_file_store.hpp"
 #include "view/scene.hpp"
 #include "view/test_services.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ww {
 namespace {
 
+namespace fs = std::filesystem;
 using Knowledges = List<std::shared_ptr<AnimalKnowledge>>;
 
 // A store whose copies and renames fail: an unreadable save that cannot be kept aside.
@@ -344,6 +350,9 @@ TEST_F(SaveControllerTest, FailedWriteKeepsTheOldFileAndTellsThePlayerOnce) {
     SaveDataController::Wallet(7);
     ASSERT_TRUE(SaveDataController::PendingNotice);
     EXPECT_EQ(SaveDataController::PendingNotice->header, "Could not save");
+    // The player is told in the game's words; the file and the reason are for the log.
+    EXPECT_EQ(SaveDataController::PendingNotice->body,
+              "Your latest progress could not be saved. Play on: the game will try again at its next save.");
     SaveDataController::PendingNotice.reset();
     SaveDataController::Wallet(8);
     EXPECT_FALSE(SaveDataController::PendingNotice) << "told once per run of failures";
@@ -537,6 +546,45 @@ TEST_F(SaveControllerTest, AFileTooLargeToBeASaveIsRefusedBeforeItIsRead) {
     engine.services().files = &services.files;
 }
 
+// A junk file far over the limit, on a real disk (sparse, so the test writes nothing of it), is
+// moved aside as it is rather than copied: the kept file is the very same file.
+TEST_F(SaveControllerTest, AFileFarTooLargeToBeASaveIsMovedAsideNotCopied) {
+    for (const std::uintmax_t size : {std::uintmax_t(nrbf::kMaxFileBytes) + 1, std::uintmax_t(3) << 30}) {
+        SCOPED_TRACE(size);
+        std::string pattern = (fs::temp_directory_path() / "ww-huge-save-XXXXXX").string();
+        const fs::path folder = ::mkdtemp(pattern.data());
+        {
+            view::FolderFileStore disk(folder);
+            engine.services().files = &disk;
+            const fs::path save = folder / SaveDataController::kSaveFile;
+            std::ofstream(save).put('x');
+            fs::resize_file(save, size);
+            struct stat before {};
+            ASSERT_EQ(::stat(save.c_str(), &before), 0);
+
+            SaveDataController::Load();
+
+            EXPECT_EQ(SaveDataController::Wallet(), 500);
+            EXPECT_LT(fs::file_size(save), 64u << 10) << "a new game took its place";
+            std::vector<fs::path> kept;
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().filename().string().starts_with("wldw.wnd.unreadable-"))
+                    kept.push_back(e.path());
+            ASSERT_EQ(kept.size(), 1u);
+            struct stat after {};
+            ASSERT_EQ(::stat(kept[0].c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the junk file was copied, not moved";
+            EXPECT_EQ(std::uintmax_t(after.st_size), size);
+            ASSERT_TRUE(SaveDataController::PendingNotice);
+            EXPECT_NE(SaveDataController::PendingNotice->body.find(kept[0].filename().string()),
+                      std::string::npos);
+            engine.services().files = &services.files;
+        }
+        SaveDataController::Reset();
+        fs::remove_all(folder);
+    }
+}
+
 TEST_F(SaveControllerTest, ASaveTheReaderWouldRefuseIsNotWrittenAndIsLogged) {
     SaveDataController::Load();
     SaveDataController::Wallet(600);
@@ -551,6 +599,8 @@ TEST_F(SaveControllerTest, ASaveTheReaderWouldRefuseIsNotWrittenAndIsLogged) {
     EXPECT_TRUE(Logged("array length 70000 is more than 65536"));
     ASSERT_TRUE(SaveDataController::PendingNotice);
     EXPECT_EQ(SaveDataController::PendingNotice->header, "Could not save");
+    EXPECT_EQ(SaveDataController::PendingNotice->body.find("array length"), std::string::npos)
+        << "the reason is for the log";
 }
 
 TEST_F(SaveControllerTest, ANullInASavedListOfTextIsLeftOutAndLogged) {

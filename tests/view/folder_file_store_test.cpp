@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -125,6 +126,59 @@ TEST(FolderFileStore, LeftoversOfWritesCutShortAreRemovedAndNothingElse) {
                                         "wldw.wnd", "wldw.wnd.tmp-notours"}));
     EXPECT_EQ(store.Read("wldw.wnd"), Bytes("save"));
     EXPECT_TRUE(store.RemoveLeftovers("wldw.wnd").empty());
+}
+
+// A save the player linked elsewhere (a synced folder, say) keeps getting the game: the write
+// goes through the link, beside the linked file, and the link stays a link.
+TEST(FolderFileStore, ASaveThatIsALinkIsWrittenThroughToTheLinkedFile) {
+    struct Link {
+        const char* name;
+        std::function<fs::path(const fs::path& data, const fs::path& elsewhere)>
+            make; // gives the linked file
+    };
+    const std::vector<Link> links = {
+        {"relative, into a folder beside",
+         [](const fs::path& data, const fs::path&) {
+             fs::create_symlink("../elsewhere/game.sav", data / "wldw.wnd");
+             return data.parent_path() / "elsewhere" / "game.sav";
+         }},
+        {"absolute",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "game.sav", data / "wldw.wnd");
+             return elsewhere / "game.sav";
+         }},
+        {"a link to a link",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "middle", data / "wldw.wnd");
+             fs::create_symlink("game.sav", elsewhere / "middle");
+             return elsewhere / "game.sav";
+         }},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.name);
+        TempFolder dir;
+        const fs::path data = dir.path / "data", elsewhere = dir.path / "elsewhere";
+        fs::create_directories(data);
+        fs::create_directories(elsewhere);
+        const fs::path linked = link.make(data, elsewhere);
+        std::ofstream(linked) << "old save";
+        FolderFileStore store(data);
+
+        ASSERT_TRUE(store.Write("wldw.wnd", Bytes("new save")));
+        EXPECT_TRUE(fs::is_symlink(data / "wldw.wnd")) << "the link was replaced by a file";
+        std::ifstream in(linked, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new save");
+        ASSERT_TRUE(store.Copy("wldw.wnd", "wldw.wnd.bak"));
+        EXPECT_EQ(store.Read("wldw.wnd.bak"), Bytes("new save"));
+        EXPECT_FALSE(fs::is_symlink(data / "wldw.wnd.bak"));
+
+        // A write cut short there leaves its temporary file there; the next start finds it.
+        std::ofstream(linked.parent_path() / ("." + linked.filename().string() + ".tmp-a1b2c3")) << "half";
+        EXPECT_EQ(store.RemoveLeftovers("wldw.wnd").size(), 1u);
+        for (const auto& folder : {data, elsewhere})
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    }
 }
 
 TEST(FolderFileStore, AFolderWhereAFileBelongsIsCalledAFolder) {

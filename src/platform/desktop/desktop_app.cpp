@@ -17,6 +17,34 @@
 
 namespace ww::desktop {
 
+namespace {
+
+// Tab and Shift+Tab, the arrows, Enter and Space move the focus ring and press; a held Enter
+// presses once.
+std::optional<view::FocusKey> FocusKeyOf(SDL_Keycode key, Uint16 mod, bool repeat) {
+    switch (key) {
+    case SDLK_TAB:
+        return (mod & KMOD_SHIFT) ? view::FocusKey::Previous : view::FocusKey::Next;
+    case SDLK_LEFT:
+        return view::FocusKey::Left;
+    case SDLK_RIGHT:
+        return view::FocusKey::Right;
+    case SDLK_UP:
+        return view::FocusKey::Up;
+    case SDLK_DOWN:
+        return view::FocusKey::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+        if (repeat) return std::nullopt;
+        return view::FocusKey::Press;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 std::string WindowTitle(double timeScale) {
     if (timeScale == 1) return "Wildwend";
     std::ostringstream scale;
@@ -36,7 +64,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     web_ = std::make_unique<XdgWebOpener>(log_.get());
     const std::vector<SoundDescription> sounds = LoadSounds(options.contentDir, *log_);
 
-    window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size);
+    window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size, options.contentDir);
     if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
@@ -174,6 +202,9 @@ bool DesktopApp::HandleEvents() {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                 e.key.keysym.sym == SDLK_AC_BACK)
                 backHeld_ = e.type == SDL_KEYDOWN;
+            if (e.type == SDL_KEYDOWN)
+                if (const auto key = FocusKeyOf(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0))
+                    focusKeys_.push_back(*key);
             break;
         default:
             break;
@@ -185,7 +216,9 @@ bool DesktopApp::HandleEvents() {
 void DesktopApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
     const std::optional<view::Touch> touch = touches_.Sample();
-    const view::InputState input = standInRouting_.Route(adverts_, purchases_, screen, touch, backHeld_);
+    const view::InputState input =
+        standInRouting_.Route(adverts_, purchases_, screen, touch, backHeld_, std::move(focusKeys_));
+    focusKeys_.clear();
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
         // The advert's countdown waits while the game is in the background, as a video would.

@@ -86,6 +86,7 @@ private:
     TouchTracker touches_;
     long fingerId_ = -1; // the first finger, the only one followed
     bool backHeld_ = false;
+    std::vector<view::FocusKey> focusKeys_; // pressed since the last frame
     StandInRouting standInRouting_;
     bool focused_ = true;
     bool minimised_ = false;

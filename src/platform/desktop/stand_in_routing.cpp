@@ -4,7 +4,7 @@ namespace ww::desktop {
 
 view::InputState StandInRouting::Route(AdvertStandIn& adverts, PurchaseStandIn& purchases,
                                        const view::Screen& screen, const std::optional<view::Touch>& touch,
-                                       bool backDown) {
+                                       bool backDown, std::vector<view::FocusKey> keys) {
     const bool backPressed = backDown && !backBefore_;
     backBefore_ = backDown;
     view::InputState input;
@@ -14,6 +14,7 @@ view::InputState StandInRouting::Route(AdvertStandIn& adverts, PurchaseStandIn& 
     } else {
         if (touch) input.touches.push_back(*touch);
         input.backKey = backDown;
+        input.keys = std::move(keys);
     }
     return input;
 }

@@ -10,6 +10,7 @@
 #include "view/text.hpp"
 #include "view/toggle.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -164,6 +165,10 @@ void ScenarioRunner::Execute(const ScriptLine& line) {
         view::InputState input;
         input.backKey = true;
         RunFrames(1, input);
+    } else if (c == "key") {
+        Key(line.rest);
+    } else if (c == "expect-focus") {
+        ExpectFocus(line.rest);
     } else if (c == "swipe") {
         Swipe(line.rest);
     } else if (c == "expect") {
@@ -277,6 +282,41 @@ void ScenarioRunner::DumpClickable() {
     out_.flush();
 }
 
+// One frame with the key pressed, as the window and the page give it to the game.
+void ScenarioRunner::Key(const std::string& name) {
+    static constexpr std::pair<std::string_view, view::FocusKey> kKeys[] = {
+        {"tab", view::FocusKey::Next},    {"shift+tab", view::FocusKey::Previous},
+        {"left", view::FocusKey::Left},   {"right", view::FocusKey::Right},
+        {"up", view::FocusKey::Up},       {"down", view::FocusKey::Down},
+        {"enter", view::FocusKey::Press}, {"space", view::FocusKey::Press},
+    };
+    view::InputState input;
+    if (name == "escape") {
+        input.backKey = true;
+    } else {
+        const auto* key =
+            std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return k.first == name; });
+        if (key == std::end(kKeys))
+            throw CommandFailed("wants tab, shift+tab, left, right, up, down, enter, space or escape");
+        input.keys.push_back(key->second);
+    }
+    RunFrames(1, input);
+}
+
+void ScenarioRunner::ExpectFocus(const std::string& path) {
+    if (path.empty()) throw CommandFailed("wants PATH or none");
+    view::Object* focused = engine_->Focused();
+    if (path == "none") {
+        if (focused) throw CommandFailed("the focus ring is on " + Quoted(focused->Path()));
+        return;
+    }
+    view::Object* o = RequireObject(path, false);
+    if (focused != o)
+        throw CommandFailed("the focus ring is " +
+                            (focused ? "on " + Quoted(focused->Path()) : std::string("not shown")) +
+                            ", not on " + Quoted(o->Path()));
+}
+
 void ScenarioRunner::Swipe(const std::string& direction) {
     if (direction != "left" && direction != "right") throw CommandFailed("wants left or right");
     // Across the middle of the screen, 60% of its width, over 10 frames.
@@ -336,7 +376,8 @@ void ScenarioRunner::ExpectText(const std::string& rest) {
 
 void ScenarioRunner::Dump(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
-    if (words.empty()) throw CommandFailed("wants tree [--rects] [PATH], save, notifications or clickable");
+    if (words.empty())
+        throw CommandFailed("wants tree [--rects] [PATH], save, notifications, clickable or focusable");
     if (words[0] == "notifications") {
         if (words.size() != 1) throw CommandFailed("dump notifications takes nothing more");
         DumpNotifications();
@@ -347,13 +388,20 @@ void ScenarioRunner::Dump(const std::string& rest) {
         GameCommand({0, "dump-save", "", ""});
         return;
     }
+    if (words[0] == "focusable") {
+        if (words.size() != 1) throw CommandFailed("dump focusable takes nothing more");
+        for (view::Object* o : engine_->FocusOrder())
+            out_ << o->Path() << "\n";
+        out_.flush();
+        return;
+    }
     if (words[0] == "clickable") {
         if (words.size() != 1) throw CommandFailed("dump clickable takes nothing more");
         DumpClickable();
         return;
     }
     if (words[0] != "tree")
-        throw CommandFailed("wants tree [--rects] [PATH], save, notifications or clickable");
+        throw CommandFailed("wants tree [--rects] [PATH], save, notifications, clickable or focusable");
     // The path is everything after the word "tree" (and --rects), spaces inside it kept.
     size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
     bool rects = false;

@@ -63,6 +63,9 @@ private:
     // Every object a click would reach now, one path a line, then what waits for an answer.
     void DumpClickable();
     void Swipe(const std::string& direction);
+    // key tab|shift+tab|left|right|up|down|enter|space|escape
+    void Key(const std::string& name);
+    void ExpectFocus(const std::string& path);
     // A touch dragged from `from` to `to` over `steps` moves, then lifted.
     void Drag(view::Vector2 from, view::Vector2 to, int steps);
     void Scroll(const std::string& rest);

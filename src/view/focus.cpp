@@ -1,0 +1,125 @@
+// The keyboard's focus ring: what it can reach, its reading order, the keys and its drawing.
+
+#include "view/button.hpp"
+#include "view/engine_impl.hpp"
+#include "view/toggle.hpp"
+
+#include <algorithm>
+
+namespace ww::view {
+
+namespace {
+
+Vector2 Centre(const Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void Press(Object& o) {
+    if (Button* b = o.Get<Button>()) {
+        if (b->interactable) b->Click();
+    } else if (Toggle* t = o.Get<Toggle>()) {
+        if (t->interactable) t->Click();
+    }
+}
+
+// A frame of `thickness` just inside `r`.
+void Frame(DrawList& list, const Rect& r, float thickness, Color color) {
+    const float t = thickness;
+    for (const Rect& side :
+         {Rect{r.x, r.y, r.width, t}, Rect{r.x, r.y + r.height - t, r.width, t},
+          Rect{r.x, r.y + t, t, r.height - 2 * t}, Rect{r.x + r.width - t, r.y + t, t, r.height - 2 * t}})
+        list.commands.push_back(FillRect{side, color, 0, false, false});
+}
+
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+} // namespace
+
+const DrawItem* detail::ReachableItem(const std::vector<DrawItem>& items, const Object* object,
+                                      const Screen& screen) {
+    if (!object) return nullptr;
+    for (const DrawItem& item : items) {
+        if (item.object != object) continue;
+        if (!(item.button || item.toggle) || !Interactable(*object)) return nullptr;
+        const Vector2 centre = Centre(item.rect);
+        if (!ScreenRect(screen).Contains(centre)) return nullptr;
+        return Engine::ClickTargetOf(TopmostInputAt(items, centre)) == object ? &item : nullptr;
+    }
+    return nullptr;
+}
+
+void detail::DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen) {
+    // Dark outside a bright band, so that it shows on light panels and dark scenery alike.
+    // A little gap keeps it clear of the object's own edge.
+    const float t = std::max(2.0f, 4 * FontScale(screen));
+    Frame(list, Grown(rect, 3 * t), t, {0.08f, 0.1f, 0.09f, 0.9f});
+    Frame(list, Grown(rect, 2 * t), 1.5f * t, {1.0f, 0.82f, 0.2f, 1});
+}
+
+std::vector<Object*> Engine::FocusOrder() const {
+    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
+    std::vector<const DrawItem*> reachable;
+    for (const DrawItem& item : impl_->items)
+        if ((item.button || item.toggle) &&
+            detail::ReachableItem(impl_->items, item.object, screen_) == &item)
+            reachable.push_back(&item);
+    // Rows from the top (y grows upwards), each from the left. Two objects share a row when each
+    // one's centre lies within the other's height, so that a tall one stands in a row of its own.
+    std::stable_sort(reachable.begin(), reachable.end(), [](const DrawItem* a, const DrawItem* b) {
+        return Centre(a->rect).y > Centre(b->rect).y;
+    });
+    const auto within = [](const Rect& r, float y) { return y >= r.y && y <= r.y + r.height; };
+    const auto sameRow = [&](const Rect& a, const Rect& b) {
+        return within(a, Centre(b).y) && within(b, Centre(a).y);
+    };
+    std::vector<Object*> order;
+    for (size_t start = 0; start < reachable.size();) {
+        const Rect& first = reachable[start]->rect;
+        size_t end = start + 1;
+        while (end < reachable.size() && sameRow(first, reachable[end]->rect))
+            ++end;
+        std::stable_sort(
+            reachable.begin() + long(start), reachable.begin() + long(end),
+            [](const DrawItem* a, const DrawItem* b) { return Centre(a->rect).x < Centre(b->rect).x; });
+        for (size_t i = start; i < end; ++i)
+            order.push_back(reachable[i]->object);
+        start = end;
+    }
+    return order;
+}
+
+Object* Engine::Focused() const {
+    if (!impl_->focusShown) return nullptr;
+    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
+    Object* o = impl_->focus.Get();
+    return detail::ReachableItem(impl_->items, o, screen_) ? o : nullptr;
+}
+
+void Engine::HandleFocusKeys() {
+    for (const FocusKey key : input_.keys) {
+        if (key == FocusKey::Press) {
+            if (Object* o = Focused()) Press(*o);
+            continue;
+        }
+        const std::vector<Object*> order = FocusOrder();
+        const auto at = std::find(order.begin(), order.end(), impl_->focus.Get());
+        const bool wasShown = impl_->focusShown;
+        impl_->focusShown = true;
+        if (order.empty()) continue;
+        // The first key after a touch shows the ring where it was, if it still can be there.
+        if (at != order.end() && !wasShown) continue;
+        const bool forward = key == FocusKey::Next || key == FocusKey::Right || key == FocusKey::Down;
+        Object* next = nullptr;
+        if (at == order.end()) {
+            next = forward ? order.front() : order.back();
+        } else {
+            const long i = long(at - order.begin()), n = long(order.size());
+            next = order[size_t(((forward ? i + 1 : i - 1) % n + n) % n)];
+        }
+        impl_->focus = next;
+    }
+}
+
+} // namespace ww::view

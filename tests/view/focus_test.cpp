@@ -1,0 +1,168 @@
+#include "engine_fixture.hpp"
+#include "view/button.hpp"
+#include "view/image.hpp"
+#include "view/toggle.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ww::view {
+namespace {
+
+using testing::EngineFixture;
+using testing::PlaceAt;
+
+// Screen 750 x 1334 (y up):
+//   Left   (100,1100,100,100)  button            } one row: Right's centre is a little higher
+//   Right  (400,1120,100,100)  toggle            }
+//   Tall   (600,400,100,1000)  button, a row of its own although it spans the first row's height
+//   Low    (100,600,100,100)   button
+//   Under  (300,600,100,100)   button covered by Cover, an image drawn after it
+//   Locked (450,600,50,50)     button, not interactable
+//   Gone   (100,300,100,100)   button, hidden
+//   Out    (760,300,100,100)   button, its centre off the screen
+struct FocusScene : EngineFixture {
+    Object* root = nullptr;
+    Object *left = nullptr, *right = nullptr, *tall = nullptr, *low = nullptr, *under = nullptr;
+    Object* cover = nullptr;
+    int leftClicks = 0, lowClicks = 0;
+
+    FocusScene() {
+        auto scene = std::make_unique<Scene>("Main");
+        root = &testing::StretchedRoot(*scene, "Root");
+        left = &Place("Left", {100, 1100, 100, 100});
+        left->Add<Button>().AddListener([this] { ++leftClicks; });
+        right = &Place("Right", {400, 1120, 100, 100});
+        right->Add<Toggle>();
+        tall = &Place("Tall", {600, 400, 100, 1000});
+        tall->Add<Button>();
+        low = &Place("Low", {100, 600, 100, 100});
+        low->Add<Button>().AddListener([this] { ++lowClicks; });
+        under = &Place("Under", {300, 600, 100, 100});
+        under->Add<Button>();
+        cover = &Place("Cover", {250, 550, 200, 200});
+        cover->Add<Image>();
+        Place("Locked", {450, 600, 50, 50}).Add<Button>().interactable = false;
+        Object& gone = Place("Gone", {100, 300, 100, 100});
+        gone.Add<Button>();
+        gone.SetShown(false);
+        Place("Out", {760, 300, 100, 100}).Add<Button>();
+        engine.AddScene(std::move(scene));
+    }
+    Object& Place(const std::string& name, Rect r) {
+        Object& o = root->AddChild(name);
+        PlaceAt(o, r);
+        return o;
+    }
+    void Keys(std::vector<FocusKey> keys) {
+        InputState input;
+        input.keys = std::move(keys);
+        engine.Frame(1.0 / 60, input);
+    }
+    void Touch(TouchPhase phase, Vector2 at) {
+        InputState input;
+        input.touches.push_back({0, phase, at});
+        engine.Frame(1.0 / 60, input);
+    }
+    size_t RingRects() {
+        // The ring is the only yellow in this scene.
+        size_t n = 0;
+        for (const DrawCommand& c : engine.BuildDrawList().commands)
+            if (const auto* fill = std::get_if<FillRect>(&c);
+                fill && fill->color.b < 0.5f && fill->color.r > 0.9f)
+                ++n;
+        return n;
+    }
+};
+
+struct FocusTest : ::testing::Test, FocusScene {};
+
+TEST_F(FocusTest, TheOrderHoldsWhatATapCouldPressRowsFromTheTopEachFromTheLeft) {
+    EXPECT_EQ(engine.FocusOrder(), (std::vector<Object*>{left, right, tall, low}));
+}
+
+TEST_F(FocusTest, KeysMoveTheRingInReadingOrderAndRoundTheEnds) {
+    using K = FocusKey;
+    struct Case {
+        const char* what;
+        std::vector<FocusKey> keys;
+        Object* FocusScene::*expected;
+    };
+    const Case cases[] = {
+        {"tab starts at the first", {K::Next}, &FocusScene::left},
+        {"tab moves on", {K::Next, K::Next}, &FocusScene::right},
+        {"shift+tab starts at the last", {K::Previous}, &FocusScene::low},
+        {"tab past the last comes round to the first",
+         {K::Next, K::Next, K::Next, K::Next, K::Next},
+         &FocusScene::left},
+        {"shift+tab from the first goes round to the last", {K::Next, K::Previous}, &FocusScene::low},
+        {"right and down go forward", {K::Right, K::Down}, &FocusScene::right},
+        {"left and up go back", {K::Next, K::Next, K::Next, K::Left, K::Up}, &FocusScene::left},
+    };
+    for (const Case& c : cases) {
+        FocusScene fresh;
+        fresh.Keys(c.keys);
+        EXPECT_EQ(fresh.engine.Focused(), fresh.*c.expected) << c.what;
+    }
+}
+
+TEST_F(FocusTest, EnterPressesWhatTheRingIsOnAndNothingWithoutARing) {
+    Keys({FocusKey::Press});
+    EXPECT_EQ(leftClicks + lowClicks, 0);
+    Keys({FocusKey::Next, FocusKey::Press});
+    EXPECT_EQ(leftClicks, 1);
+    Keys({FocusKey::Previous, FocusKey::Press});
+    EXPECT_EQ(lowClicks, 1);
+}
+
+TEST_F(FocusTest, ATouchHidesTheRingAndTheNextKeyShowsItWhereItWas) {
+    Keys({FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), left);
+    EXPECT_EQ(RingRects(), 4u);
+    Touch(TouchPhase::Began, {10, 10});
+    Touch(TouchPhase::Ended, {10, 10});
+    EXPECT_EQ(engine.Focused(), nullptr);
+    EXPECT_EQ(RingRects(), 0u);
+    Keys({FocusKey::Next});
+    EXPECT_EQ(engine.Focused(), left);
+}
+
+TEST_F(FocusTest, TheRingLeavesWhatBecomesCoveredOrHidden) {
+    Keys({FocusKey::Previous});
+    ASSERT_EQ(engine.Focused(), low);
+    // The cover moves from Under onto Low: the ring is gone, and Tab starts again from the first.
+    PlaceAt(*cover, {50, 550, 200, 200});
+    EXPECT_EQ(engine.Focused(), nullptr);
+    EXPECT_EQ(RingRects(), 0u);
+    Keys({FocusKey::Next});
+    EXPECT_EQ(engine.Focused(), left);
+    left->SetShown(false);
+    EXPECT_EQ(engine.Focused(), nullptr);
+    EXPECT_EQ(engine.FocusOrder(), (std::vector<Object*>{right, tall, under}));
+}
+
+TEST_F(FocusTest, TheRingIsDrawnOverEverythingAroundTheObject) {
+    Keys({FocusKey::Next, FocusKey::Next, FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), tall);
+    const DrawList& list = engine.BuildDrawList();
+    ASSERT_GE(list.commands.size(), 8u);
+    Rect bounds{1e9f, 1e9f, 0, 0};
+    float top = -1e9f, rightEdge = -1e9f;
+    for (size_t i = list.commands.size() - 8; i < list.commands.size(); ++i) {
+        const auto* fill = std::get_if<FillRect>(&list.commands[i]);
+        ASSERT_NE(fill, nullptr);
+        bounds.x = std::min(bounds.x, fill->rect.x);
+        bounds.y = std::min(bounds.y, fill->rect.y);
+        rightEdge = std::max(rightEdge, fill->rect.x + fill->rect.width);
+        top = std::max(top, fill->rect.y + fill->rect.height);
+    }
+    // Outside the object's rectangle on every side, by at most a few pixels.
+    EXPECT_LT(bounds.x, 600);
+    EXPECT_GT(bounds.x, 580);
+    EXPECT_LT(bounds.y, 400);
+    EXPECT_GT(rightEdge, 700);
+    EXPECT_GT(top, 1400);
+    EXPECT_LT(top, 1420);
+}
+
+} // namespace
+} // namespace ww::view
