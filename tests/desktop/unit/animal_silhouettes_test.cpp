@@ -59,8 +59,8 @@ protected:
         if (x1 < 0) return mask;
         for (int y = 0; y < kCompared; ++y)
             for (int x = 0; x < kCompared; ++x)
-                mask[y * kCompared + x] = alpha(x0 + (x1 - x0) * x / (kCompared - 1),
-                                                y0 + (y1 - y0) * y / (kCompared - 1)) > 128;
+                mask[y * kCompared + x] =
+                    alpha(x0 + (x1 - x0) * x / (kCompared - 1), y0 + (y1 - y0) * y / (kCompared - 1)) > 128;
         return mask;
     }
 
@@ -82,11 +82,14 @@ double Overlap(const Mask& a, const Mask& b, bool mirrored) {
 
 TEST_F(Silhouettes, OfOneGlyphTintedBoxedOrTurnedAreTheSame) {
     const Mask deer = Outline("emoji:🦌");
-    for (const char* same : {"emoji:🦌 #EBB47C flip", "emoji:🦌 @0.1,0,0.9,0.8", "emoji:🦌 + shape:circle @0.26,0.7,0.33,0.77"})
-        EXPECT_GE(std::max(Overlap(deer, Outline(same), false), Overlap(deer, Outline(same), true)), kSameShape)
+    for (const char* same : {"emoji:🦌 #EBB47C flip", "emoji:🦌 @0.1,0,0.9,0.8",
+                             "emoji:🦌 + shape:circle @0.26,0.7,0.33,0.77"})
+        EXPECT_GE(std::max(Overlap(deer, Outline(same), false), Overlap(deer, Outline(same), true)),
+                  kSameShape)
             << same;
-    EXPECT_LT(std::max(Overlap(deer, Outline("emoji:🦒"), false), Overlap(deer, Outline("emoji:🦒"), true)),
-              kSameShape);
+    EXPECT_LT(
+        std::max(Overlap(deer, Outline("emoji:🦒"), false), Overlap(deer, Outline("emoji:🦒"), true)),
+        kSameShape);
 }
 
 TEST_F(Silhouettes, NoTwoAnimalsShareOne) {
@@ -94,7 +97,8 @@ TEST_F(Silhouettes, NoTwoAnimalsShareOne) {
     std::vector<Mask> outlines;
     for (const Animal& a : catalogue.Animals) {
         outlines.push_back(Outline(a.Picture()));
-        EXPECT_GT(std::count(outlines.back().begin(), outlines.back().end(), true), kCompared * kCompared / 10)
+        EXPECT_GT(std::count(outlines.back().begin(), outlines.back().end(), true),
+                  kCompared * kCompared / 10)
             << a.Name() << " is drawn";
     }
     for (size_t i = 0; i < outlines.size(); ++i)
