@@ -138,6 +138,41 @@ TEST_F(InputTest, AClickOnAPictureInsideAButtonReachesTheButton) {
     EXPECT_EQ(openClicks, 1);
 }
 
+// 44 pt is 88 pixels on the 750-wide screen: a button smaller than that takes touches over an
+// area that large around its centre, drawn over what lies under the finger, never from under
+// something drawn over it or from another button the finger is on.
+TEST_F(InputTest, ASmallButtonTakesTouchesOverTheLeastTouchTargetAroundIt) {
+    Object& card = Place("Card", {500, 800, 200, 200});
+    card.Add<Image>();
+    Object& small = Place("Small", {585, 885, 30, 30}); // centre (600, 900)
+    int smallClicks = 0;
+    small.Add<Button>().AddListener([&] { ++smallClicks; });
+    struct Case {
+        const char* what;
+        Vector2 at;
+        Object* hit;
+    };
+    const Case cases[] = {
+        {"on its picture", {600, 900}, &small},
+        {"just outside its picture, on the card under it", {600 - 40, 900}, &small},
+        {"43 pixels above its centre", {600, 943}, &small},
+        {"past the least touch target", {600, 945}, &card},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine.HitTest(c.at), c.hit);
+    }
+    Tap({600, 860});
+    EXPECT_EQ(smallClicks, 1);
+
+    // A button the finger is on keeps its touch; so does a picture drawn over the small one.
+    Object& neighbour = Place("Neighbour", {560, 850, 20, 20});
+    neighbour.Add<Button>();
+    Place("Lid", {610, 880, 40, 40}).Add<Image>();
+    EXPECT_EQ(engine.HitTest({570, 860}), &neighbour);
+    EXPECT_EQ(engine.HitTest({620, 900}), engine.Find("Lid"));
+}
+
 TEST_F(InputTest, TogglesFlipOnATap) {
     Toggle& toggle = floor->Add<Toggle>();
     Tap({50, 450});
