@@ -49,6 +49,8 @@ const Destination& StartingDestination() {
 view::ViewContract MainController::Contract() {
     view::ViewContract contract(kWho);
     contract.Add(&Loading, "Loading").Add(&PromoController::AdvertisementOverlay, "Advertisement-Canvas");
+    // The wallet: laid out here, its number written by the saved game's controller.
+    contract.Expect("Money/Canvas").Expect("Money/Canvas/wallet").Expect("Money/Canvas/icon");
     return contract;
 }
 
@@ -110,6 +112,8 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
              SoundEffects.clear();
              for (view::Object* effect : view::Current().FindAllWithTag("Sound-Effect"))
                  SoundEffects.emplace_back(*effect);
+             // Every press the player makes is heard (and muted with the other effects).
+             view::Current().SetPlayerClickHandler([](view::Object&) { PlaySFX("Click"); });
          }},
         {"SettingsController.InitSettings", [](MainController&) { SettingsController::InitSettings(); }},
         {"RegisterDestinationHandler",
@@ -194,6 +198,10 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
 void MainController::FrameStep() {
     view::Engine& engine = view::Current();
     LoadingHold::Step(Loading);
+    // However the loading screen went (its hold, a tap, a tool), what came under it is shown now.
+    const bool loadingUp = IsLoadingUp();
+    if (WasLoadingUp && !loadingUp) ShowArrivals();
+    WasLoadingUp = loadingUp;
     if (IsUnpaused && engine.Find("Background/Background-Music")) {
         AnimalController::CheckAnimalStatus();
         CallLog::Record("AnimalController.CheckAnimalStatus");

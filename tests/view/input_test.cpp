@@ -129,6 +129,27 @@ TEST_F(InputTest, AButtonThatIsNotInteractableBlocksTheClickWithoutClicking) {
     EXPECT_EQ(lockedClicks, 1);
 }
 
+// The player's clicks (a tap, or a key through PlayerClick) are told to the game before the
+// button's own handlers, and only those that click; a click made by code is not the player's.
+TEST_F(InputTest, ThePlayersClicksAreToldToTheGameFirst) {
+    std::vector<std::string> heard;
+    engine.SetPlayerClickHandler(
+        [&](Object& o) { heard.push_back(o.Name() + " " + std::to_string(openClicks)); });
+    locked->Hide();
+    Tap({450, 450}); // Open, before its handler ran
+    Tap({150, 150}); // a picture: no click
+    Touch(TouchPhase::Began, {50, 680});
+    Touch(TouchPhase::Moved, {50, 600}); // dragged: scrolls, no click
+    Touch(TouchPhase::Ended, {50, 600});
+    open->Get<Button>()->Click(); // by code
+    locked->Show();
+    Tap({450, 450}); // Locked, not interactable
+    EXPECT_FALSE(engine.PlayerClick(*locked));
+    EXPECT_TRUE(engine.PlayerClick(*item));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Open 0", "Item 2"}));
+    EXPECT_EQ(itemClicks, 1);
+}
+
 TEST_F(InputTest, AClickOnAPictureInsideAButtonReachesTheButton) {
     Object& icon = open->AddChild("Icon");
     PlaceAt(icon, {10, 10, 20, 20});
