@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, phone, serve, sourceDir } from './browser_common.mjs';
+import { launch, phone, serve, sourceDir, until } from './browser_common.mjs';
 
 const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
 // The site is served from a copy of its own, so that the service worker's test can deploy builds.
@@ -23,14 +23,6 @@ deploy(site);
 const server = await serve(live);
 const browser = await launch();
 
-const until = async (what, check, timeout = 15000) => {
-  const end = Date.now() + timeout;
-  for (;;) {
-    if (await check()) return;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-};
 function game(page) {
   const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
   const shown = async (p) => !!(await describe(p))?.shown;
@@ -87,11 +79,13 @@ try {
   // ---- Two pages: the second is refused, "Play here" hands over, no progress is lost.
   {
     const context = await browser.newContext(phone);
-    const a = await context.newPage(), b = await context.newPage();
-    const ga = game(a), gb = game(b);
+    const a = await context.newPage();
+    const ga = game(a);
     await a.goto(server.url + '?seed=1');
     await ga.started();
     await ga.buyFirstFood();
+    const b = await context.newPage();
+    const gb = game(b);
     await b.goto(server.url + '?seed=1');
     await gb.inState('elsewhere');
     assert.match(await text(b, 'notice-text'), /open in another tab or window/);
