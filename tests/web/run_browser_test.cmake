@@ -1,6 +1,7 @@
-# Builds the browser build's site and plays it in chromium (browser_test.mjs), or with -DENGINE
-# its first journey in that engine (engine_test.mjs; webkit on a virtual screen):
-#   cmake -DSOURCE=dir [-DENGINE=chromium|firefox|webkit] -P run_browser_test.cmake
+# Builds the browser build's site and plays it in chromium (browser_test.mjs, or -DSCRIPT=another
+# of tests/web that takes the site as its argument), or with -DENGINE the first journey in that
+# engine (engine_test.mjs; webkit on a virtual screen):
+#   cmake -DSOURCE=dir [-DSCRIPT=name.mjs | -DENGINE=chromium|firefox|webkit] -P run_browser_test.cmake
 find_program(EMCC emcc)
 find_program(NODE NAMES node nodejs)
 if(NOT EMCC OR NOT NODE)
@@ -23,24 +24,29 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build --preset web WORKING_DIRECTORY 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "building the web site failed:\n${out}${err}")
 endif()
-if(NOT ENGINE)
-  execute_process(COMMAND ${NODE} tests/web/browser_test.mjs build/web/site build/web/browser-test.png
+if(ENGINE)
+  set(display)
+  if(ENGINE STREQUAL "webkit")
+    find_program(XVFB_RUN xvfb-run)
+    if(NOT XVFB_RUN)
+      message(FATAL_ERROR "xvfb-run is missing: scripts/deps web installs it")
+    endif()
+    set(display ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+  endif()
+  execute_process(COMMAND ${display} ${NODE} tests/web/engine_test.mjs ${ENGINE} build/web/site build/web/${ENGINE}-test.png
     WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the browser test failed")
+    message(FATAL_ERROR "the browser test in ${ENGINE} failed")
   endif()
   return()
 endif()
-set(display)
-if(ENGINE STREQUAL "webkit")
-  find_program(XVFB_RUN xvfb-run)
-  if(NOT XVFB_RUN)
-    message(FATAL_ERROR "xvfb-run is missing: scripts/deps web installs it")
-  endif()
-  set(display ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+if(SCRIPT)
+  execute_process(COMMAND ${NODE} tests/web/${SCRIPT} build/web/site WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+else()
+  execute_process(COMMAND ${NODE} tests/web/browser_test.mjs build/web/site build/web/browser-test.png
+    WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
 endif()
-execute_process(COMMAND ${display} ${NODE} tests/web/engine_test.mjs ${ENGINE} build/web/site build/web/${ENGINE}-test.png
-  WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the browser test in ${ENGINE} failed")
+  message(FATAL_ERROR "the browser test ${SCRIPT} failed")
+endif()
 endif()
