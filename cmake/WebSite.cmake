@@ -14,7 +14,7 @@ target_link_options(wildwend-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8")
 
-set(WW_PAGE_FILES index.html game-page.js page.css sw.js manifest.webmanifest)
+set(WW_PAGE_FILES index.html game-page.js access.js page.css sw.js manifest.webmanifest)
 set(WW_SITE_FILES)
 foreach(f ${WW_PAGE_FILES})
   add_custom_command(OUTPUT ${WW_SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WW_PAGE}/${f} ${WW_SITE}/${f}

@@ -1,4 +1,5 @@
-# Builds the browser build's site and plays it in chromium (browser_test.mjs):
+# Builds the browser build's site and plays it in chromium (browser_test.mjs), then with the
+# keyboard alone and as a screen reader reads it (access_test.mjs):
 #   cmake -DSOURCE=dir -P run_browser_test.cmake
 find_program(EMCC emcc)
 find_program(NODE NAMES node nodejs)
@@ -24,4 +25,9 @@ execute_process(COMMAND ${NODE} tests/web/browser_test.mjs build/web/site build/
   WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the browser test failed")
+endif()
+execute_process(COMMAND ${NODE} tests/web/access_test.mjs build/web/site build/web/access-test.png
+  WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the browser's keyboard and screen reader test failed")
 endif()

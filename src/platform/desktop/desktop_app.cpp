@@ -227,6 +227,7 @@ void DesktopApp::Frame(double dt) {
     }
     notifications_->Fire(clock_.Now());
     web_->Reap();
+    engine_->TakeAnnouncements(); // no screen reader is reached from the window
     audio_->Follow(*engine_);
 
     const view::DrawList& game = engine_->BuildDrawList();

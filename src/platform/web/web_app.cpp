@@ -7,8 +7,10 @@
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "view/accessible_name.hpp"
 #include "view/backdrop.hpp"
 #include "view/text.hpp"
+#include "view/toggle.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -106,7 +108,9 @@ void WebApp::Frame(double dt) {
     const std::optional<view::Touch> touch = touches_.Sample();
     const bool backDown = backHeld_ || backPressed_;
     backPressed_ = false;
-    const view::InputState input = standInRouting_.Route(adverts_, purchases_, screen, touch, backDown);
+    const view::InputState input =
+        standInRouting_.Route(adverts_, purchases_, screen, touch, backDown, std::move(focusKeys_));
+    focusKeys_.clear();
     notifications_.SetPlayerActing(touch && touch->phase == view::TouchPhase::Ended);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
@@ -125,6 +129,40 @@ void WebApp::Frame(double dt) {
         view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, game, true, pageGame_),
         view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, overlay_, false, pageOverlay_),
         pageWidth_, pageHeight_);
+    MirrorForPage();
+}
+
+void WebApp::FocusMirrored(int index, bool press) {
+    if (index < 0 || size_t(index) >= mirrored_.size()) return;
+    view::Object* o = mirrored_[size_t(index)].Get();
+    if (!o) return;
+    engine_->FocusOn(o);
+    if (press) focusKeys_.push_back(view::FocusKey::Press);
+}
+
+void WebApp::MirrorForPage() {
+    for (const std::string& words : engine_->TakeAnnouncements())
+        ww_access_say(words.c_str());
+    // Under a stand-in the game's buttons cannot be reached.
+    std::vector<view::Object*> order;
+    if (!adverts_.showing() && !purchases_.showing()) order = engine_->FocusOrder();
+    nlohmann::json list = nlohmann::json::array();
+    for (view::Object* o : order) {
+        const view::Rect r = o->WorldRect();
+        nlohmann::json j;
+        j["name"] = view::AccessibleName(*o);
+        j["x"] = std::lround(placement_.area.x + r.x);
+        j["y"] = std::lround(float(pageHeight_) - (placement_.area.y + r.y + r.height));
+        j["w"] = std::lround(r.width);
+        j["h"] = std::lround(r.height);
+        if (const auto* toggle = o->Get<view::Toggle>()) j["on"] = toggle->isOn();
+        list.push_back(std::move(j));
+    }
+    std::string json = list.dump();
+    if (json == mirroredJson_) return;
+    mirroredJson_ = std::move(json);
+    mirrored_.assign(order.begin(), order.end());
+    ww_access_objects(mirroredJson_.c_str());
 }
 
 std::string WebApp::Describe(const std::string& path) {

@@ -58,6 +58,9 @@ public:
         if (down) backPressed_ = true;
     }
     void SetHidden(bool hidden);
+    // The page's mirror of pressable object `index` (of the last list sent) was focused, or
+    // pressed: the focus ring goes there, and a press reaches the next frame.
+    void FocusMirrored(int index, bool press);
     void Frame(double dt);
     // Shows the system notifications that are due; from each frame, and from the page's timer
     // while a hidden page draws no frames.
@@ -79,6 +82,8 @@ public:
 private:
     void Boot();
     void Relayout();
+    // Sends the page what can be pressed now, when it changed, and what the game announced.
+    void MirrorForPage();
     view::Vector2 ToScreen(float pageX, float pageY) const;
 
     std::filesystem::path contentDir_;
@@ -100,7 +105,10 @@ private:
     view::DrawList pageGame_, pageOverlay_; // the lists moved into place on the page
     int fingerId_ = -1;                     // the first finger, the only one followed
     bool backHeld_ = false;
-    bool backPressed_ = false; // pressed since the last frame
+    bool backPressed_ = false;                         // pressed since the last frame
+    std::vector<view::FocusKey> focusKeys_;            // from the page since the last frame
+    std::vector<view::Handle<view::Object>> mirrored_; // what the page's buttons stand for
+    std::string mirroredJson_;
     desktop::StandInRouting standInRouting_;
     bool booted_ = false;
 };

@@ -71,6 +71,15 @@ EMSCRIPTEN_KEEPALIVE void ww_back(int down) {
     if (app) app->BackKey(down != 0);
 }
 
+// The page's mirrored button `index` (of the last list it was sent) got the keyboard's focus, or
+// was pressed.
+EMSCRIPTEN_KEEPALIVE void ww_focus(int index) {
+    if (app) app->FocusMirrored(index, false);
+}
+EMSCRIPTEN_KEEPALIVE void ww_press(int index) {
+    if (app) app->FocusMirrored(index, true);
+}
+
 EMSCRIPTEN_KEEPALIVE void ww_hidden(int hidden) {
     if (app) app->SetHidden(hidden != 0);
 }

@@ -449,6 +449,7 @@
     postRun: [() => {
       if (!Module._ww_running()) { stopped(); return; }
       started = true;
+      wwAccess.attach({ focus: (i) => Module._ww_focus(i), press: (i) => Module._ww_press(i), dpr: () => dpr });
       resize();
       requestAnimationFrame(frame);
       // A hidden page draws no frames, but its timers run: due notifications are still shown.

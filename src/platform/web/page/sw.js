@@ -2,7 +2,7 @@
 // network comes first while there is one (a new build is seen at once); the kept copy serves
 // when it fails.
 const CACHE = 'wildwend';
-const FILES = ['./', 'index.html', 'game-page.js', 'page.css', 'game.js', 'game.wasm', 'game.data',
+const FILES = ['./', 'index.html', 'game-page.js', 'access.js', 'page.css', 'game.js', 'game.wasm', 'game.data',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
