@@ -2,7 +2,8 @@
 # packed beside it, the manifest, the service worker and the icons (drawn at build time).
 set(WW_SITE ${CMAKE_BINARY_DIR}/site)
 set(WW_PAGE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
-file(GLOB WW_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.json ${CMAKE_SOURCE_DIR}/content/scenes/*.json)
+file(GLOB WW_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.json ${CMAKE_SOURCE_DIR}/content/scenes/*.json
+  ${CMAKE_SOURCE_DIR}/content/art/*)
 
 add_executable(wildwend-web ${CMAKE_SOURCE_DIR}/app/wildwend_web.cpp)
 target_link_libraries(wildwend-web PRIVATE ww_web)

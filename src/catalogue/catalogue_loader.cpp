@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_loader.hpp"
 
 #include "view/picture.hpp"
+#include "view/utf8.hpp"
 
 #include <fstream>
 #include <initializer_list>
@@ -132,31 +133,13 @@ std::string Optional(const Reader& in, const json& object, const std::string& wh
     return it == object.end() ? std::string{} : in.String(*it, where + "." + key);
 }
 
-// The first code point of UTF-8 text and its length in bytes; 0 bytes when it is not UTF-8.
-std::pair<uint32_t, std::size_t> FirstCodePoint(std::string_view s) {
-    const auto c = static_cast<unsigned char>(s[0]);
-    const std::size_t n = c < 0x80             ? 1
-                          : (c & 0xE0) == 0xC0 ? 2
-                          : (c & 0xF0) == 0xE0 ? 3
-                          : (c & 0xF8) == 0xF0 ? 4
-                                               : 0;
-    if (n == 0 || s.size() < n) return {0, 0};
-    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        const auto d = static_cast<unsigned char>(s[i]);
-        if ((d & 0xC0) != 0x80) return {0, 0};
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    return {cp, n};
-}
-
 // A picture is one emoji character: a single code point beyond plain text, without the
 // variation selectors, joiners or modifiers that would make it a sequence the font draws apart.
 std::string Emoji(const Reader& in, const json& object, const std::string& where) {
     std::string emoji = Optional(in, object, where, "emoji");
     if (emoji.empty()) return emoji;
     const std::string at = where + ".emoji";
-    const auto [cp, bytes] = FirstCodePoint(emoji);
+    const auto [cp, bytes] = view::FirstCodePoint(emoji);
     if (bytes == 0) in.Fail(at, "is not UTF-8 text");
     if (bytes != emoji.size())
         in.Fail(at, "\"" + emoji + "\" is more than one character; a picture is a single emoji code point");

@@ -23,7 +23,7 @@ struct FillRect {
 
 struct DrawImage {
     Rect rect;
-    std::string sprite; // "emoji:<glyph>", "shape:<name>"
+    std::string sprite; // "emoji:<glyph>", "art:<name>" (view/picture_file.hpp), "shape:<name>"
     Color color;
     bool pressed = false;
     bool flip = false; // mirrored left to right

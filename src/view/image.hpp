@@ -1,8 +1,9 @@
 #pragma once
 
 // A picture tinted by a colour. `sprite` names what to draw: "" a filled (optionally rounded)
-// rectangle in `color`; "emoji:<glyph>" a Noto Color Emoji glyph fitted into the rectangle;
-// "shape:<name>" an authored shape (circle, ...).
+// rectangle in `color`; "emoji:<glyph>" the glyph's picture and "art:<name>" one of our own,
+// fitted into the rectangle (SVG files of the content, view/picture_file.hpp); "shape:<name>" an
+// authored shape (circle, ...).
 
 #include "view/component.hpp"
 #include "view/geometry.hpp"

@@ -1,5 +1,7 @@
 #include "view/picture.hpp"
 
+#include "view/picture_file.hpp"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -35,12 +37,17 @@ bool ParseLayer(std::string_view text, PictureLayer& layer, std::string& why) {
     text = Trim(text);
     const size_t space = text.find(' ');
     layer.sprite = std::string(text.substr(0, space));
-    if (!layer.sprite.starts_with("emoji:") && !layer.sprite.starts_with("shape:")) {
-        why = "layer \"" + layer.sprite + "\" is neither emoji: nor shape:";
+    if (!layer.sprite.starts_with("emoji:") && !layer.sprite.starts_with("shape:") &&
+        !layer.sprite.starts_with("art:")) {
+        why = "layer \"" + layer.sprite + "\" is none of emoji:, art: and shape:";
         return false;
     }
-    if (layer.sprite.size() <= 6) {
+    if (layer.sprite.back() == ':') {
         why = "layer \"" + layer.sprite + "\" names nothing";
+        return false;
+    }
+    if (layer.sprite.starts_with("art:") && PictureFile(layer.sprite).empty()) {
+        why = "layer \"" + layer.sprite + "\" is not art:<name> with a name of a-z, 0-9 and -";
         return false;
     }
     std::string_view rest = space == std::string_view::npos ? std::string_view{} : text.substr(space);

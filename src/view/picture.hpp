@@ -1,10 +1,10 @@
 #pragma once
 
 // A picture composed of layers, written in an Image's sprite: layers joined by " + ", each a
-// sprite ("emoji:<glyph>", "shape:<name>", "" for a plain box is not allowed here) followed by
-// optional words: "@x0,y0,x1,y1" the layer's box as fractions of the picture's rectangle (y up,
-// default the whole of it), "#RRGGBB[AA]" a tint multiplied into the image's colour, "flip" drawn
-// mirrored left to right. A sprite with none of these is one plain layer.
+// sprite ("emoji:<glyph>", "art:<name>", "shape:<name>"; "" for a plain box is not allowed here)
+// followed by optional words: "@x0,y0,x1,y1" the layer's box as fractions of the picture's
+// rectangle (y up, default the whole of it), "#RRGGBB[AA]" a tint multiplied into the image's
+// colour, "flip" drawn mirrored left to right. A sprite with none of these is one plain layer.
 //
 //   "emoji:🦌 + shape:circle @0.16,0.70,0.26,0.80 #E03A2F"   a deer with a red nose
 

@@ -292,17 +292,19 @@ try {
   await page.evaluate(() => window.dispatchEvent(new Event('resize')));
   await until('the wallet to move below the notch', async () => (await describe('Money/Canvas/wallet')).y >= top + 46);
 
-  // A mirrored picture (an animal turned round) is drawn mirrored: the same glyph drawn both
+  // A mirrored picture (an animal turned round) is drawn mirrored: the same picture drawn both
   // ways, compared column for column. Last, as it draws over the game's picture.
-  const mirror = await page.evaluate(() => {
+  const deer = fs.readFileSync(path.join(sourceDir, 'content/art/1f98c.svg'), 'utf8');
+  const mirror = await page.evaluate(async (deer) => {
     const g = document.getElementById('game').getContext('2d');
     const x = 20, y = 20, w = 120, h = 100;
     const grab = (flip) => {
       wwPage.canvas.begin(x, y, w, h);
-      wwPage.canvas.emoji('🦌', x, y, w, h, 1, 1, 1, 1, flip);
+      const drawn = wwPage.canvas.picture('/content/art/1f98c.svg', () => deer, x, y, w, h, 1, 1, 1, 1, flip);
       wwPage.canvas.end();
-      return g.getImageData(x, y, w, h).data;
+      return drawn && g.getImageData(x, y, w, h).data;
     };
+    for (let tries = 0; !grab(false) && tries < 100; tries++) await new Promise((r) => setTimeout(r, 50));
     const plain = grab(false), flipped = grab(true);
     let mirrored = 0, differ = 0;
     const px = (d, i) => (d[i] << 24) | (d[i + 1] << 16) | (d[i + 2] << 8) | d[i + 3];
@@ -314,9 +316,9 @@ try {
       }
     }
     return { mirrored, differ, size: w * h };
-  });
-  assert.ok(mirror.differ > mirror.size * 0.05, `the turned glyph looks different (${mirror.differ} pixels)`);
-  assert.ok(mirror.mirrored > mirror.size * 0.99, `the turned glyph is the mirror image (${mirror.mirrored} of ${mirror.size})`);
+  }, deer);
+  assert.ok(mirror.differ > mirror.size * 0.05, `the turned picture looks different (${mirror.differ} pixels)`);
+  assert.ok(mirror.mirrored > mirror.size * 0.99, `the turned picture is the mirror image (${mirror.mirrored} of ${mirror.size})`);
 
   assert.deepEqual(failures, []);
   console.log(`browser test passed; the screen is in ${shot}`);

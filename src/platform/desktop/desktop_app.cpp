@@ -64,7 +64,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     web_ = std::make_unique<XdgWebOpener>(log_.get());
     const std::vector<SoundDescription> sounds = LoadSounds(options.contentDir, *log_);
 
-    window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size);
+    window_ = std::make_unique<GameWindow>(WindowTitle(options.timeScale), options.size, options.contentDir);
     if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 

@@ -52,7 +52,7 @@ int ScriptedScreenshot(const LaunchOptions& options) {
     o.sizeGiven = true;
     int result = 1;
     {
-        GameWindow window(WindowTitle(options.timeScale), options.size);
+        GameWindow window(WindowTitle(options.timeScale), options.size, options.contentDir);
         platform::ScenarioRunner runner(o, dataDir, std::cout);
         runner.Boot();
         if (runner.Run(lines, options.script.string(), std::cerr) == 0) {

@@ -1,8 +1,11 @@
 #include "platform/desktop/frame_renderer.hpp"
 
+#include "view/picture_file.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <stdexcept>
 
 namespace ww::desktop {
 
@@ -19,12 +22,18 @@ SDL_Color ToSdl(const view::Color& c, float shade = 1) {
     return {Byte(c.r * shade), Byte(c.g * shade), Byte(c.b * shade), Byte(c.a)};
 }
 
+FontPtr OpenEmojiFont(const std::string& path) {
+    FontPtr font(TTF_OpenFont(path.c_str(), kEmojiBitmapSize));
+    if (!font) throw std::runtime_error("cannot open the emoji font " + path + ": " + TTF_GetError());
+    return font;
+}
+
 } // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& textFont, const std::string& boldFont,
-                             const std::string& emojiFont)
-    : renderer_(renderer), sprites_(renderer, emojiFont),
-      text_(renderer, textFont, boldFont, sprites_.font()), shapes_(renderer) {
+                             const std::string& emojiFont, const std::filesystem::path& contentDir)
+    : renderer_(renderer), sprites_(renderer, contentDir), emojiFont_(OpenEmojiFont(emojiFont)),
+      text_(renderer, textFont, boldFont, emojiFont_.get()), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -118,14 +127,13 @@ void FrameRenderer::Picture(const view::DrawImage& image) {
     const float shade = image.pressed ? kPressedShade : 1;
     if (image.pressed) r.y += kPressedDrop;
     const std::string_view sprite = image.sprite;
-    if (sprite.starts_with("emoji:")) {
-        const std::string glyph(sprite.substr(6));
+    if (const std::string file = view::PictureFile(sprite); !file.empty()) {
         int w = 0, h = 0;
-        if (!sprites_.EmojiSize(glyph, &w, &h)) return;
-        // Fitted inside the rectangle, centred, keeping the glyph's shape.
+        if (!sprites_.PictureSize(file, &w, &h)) return;
+        // Fitted inside the rectangle, centred, keeping the picture's shape.
         const float scale = std::min(r.w / float(w), r.h / float(h));
         const int dw = int(std::lround(float(w) * scale)), dh = int(std::lround(float(h) * scale));
-        SDL_Texture* texture = sprites_.Emoji(glyph, dw, dh);
+        SDL_Texture* texture = sprites_.Picture(file, dw, dh);
         if (!texture) return;
         const SDL_FRect dst{std::round(r.x + (r.w - float(dw)) / 2), std::round(r.y + (r.h - float(dh)) / 2),
                             float(dw), float(dh)};

@@ -1,7 +1,7 @@
 #pragma once
 
 // Executes the engine's draw list on an SDL renderer: rounded panels with soft shadows and a
-// pressed look, emoji and shape pictures, text, and clip rectangles, in list order. The engine's
+// pressed look, the content's pictures and shapes, text, and clip rectangles, in list order. The engine's
 // y axis grows upwards from the lower-left corner; SDL's grows downwards from the top.
 
 #include "platform/desktop/shape_textures.hpp"
@@ -9,6 +9,7 @@
 #include "platform/desktop/text_painter.hpp"
 #include "view/draw_list.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,8 +19,9 @@ namespace ww::desktop {
 
 class FrameRenderer {
 public:
+    // Throws std::runtime_error naming the emoji font (for emoji inside texts) when it cannot be opened.
     FrameRenderer(SDL_Renderer* renderer, const std::string& textFont, const std::string& boldFont,
-                  const std::string& emojiFont);
+                  const std::string& emojiFont, const std::filesystem::path& contentDir);
 
     // Draws one list over what is there; `height` is the screen's, for flipping y. With `within`,
     // only the pixels inside it are touched.
@@ -45,7 +47,8 @@ private:
     void Clip(const view::Rect* push);
 
     SDL_Renderer* renderer_;
-    SpriteCache sprites_; // before text_, which draws emoji with its font
+    SpriteCache sprites_;
+    FontPtr emojiFont_; // before text_, which draws the emoji inside texts with it
     TextPainter text_;
     ShapeTextures shapes_;
     int height_ = 0;

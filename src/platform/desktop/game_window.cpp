@@ -11,7 +11,7 @@ namespace {
 const SDL_Color kBackdrop{250, 236, 214, 255}; // warm paper behind everything
 }
 
-GameWindow::GameWindow(const std::string& title, ScreenSize size) {
+GameWindow::GameWindow(const std::string& title, ScreenSize size, const std::filesystem::path& contentDir) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers are read as fingers, not twice
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Without a GPU (the software renderer), SDL would put the window's pixels on screen through
@@ -29,7 +29,8 @@ GameWindow::GameWindow(const std::string& title, ScreenSize size) {
     SDL_SetWindowMinimumSize(window_.get(), 240, 400);
     renderer_.reset(CreateFittingRenderer(window_.get(), &rendererChoice_));
     if (!renderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
-    frames_ = std::make_unique<FrameRenderer>(renderer_.get(), WW_TEXT_FONT, WW_BOLD_FONT, WW_EMOJI_FONT);
+    frames_ = std::make_unique<FrameRenderer>(renderer_.get(), WW_TEXT_FONT, WW_BOLD_FONT, WW_EMOJI_FONT,
+                                              contentDir);
 }
 
 GameWindow::~GameWindow() {

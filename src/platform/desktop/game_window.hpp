@@ -23,7 +23,9 @@ public:
 class GameWindow {
 public:
     // Throws NoWindow when there is no display; std::runtime_error for missing fonts.
-    GameWindow(const std::string& title, ScreenSize size);
+    // The content folder holds the pictures it draws.
+    GameWindow(const std::string& title, ScreenSize size,
+               const std::filesystem::path& contentDir = WW_CONTENT_DIR);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

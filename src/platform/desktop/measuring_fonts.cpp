@@ -1,6 +1,6 @@
 #include "platform/desktop/measuring_fonts.hpp"
 
-#include "platform/desktop/sprite_cache.hpp"
+#include "platform/desktop/text_painter.hpp"
 
 #include <stdexcept>
 #include <string>

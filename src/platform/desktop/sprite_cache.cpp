@@ -1,11 +1,17 @@
 #include "platform/desktop/sprite_cache.hpp"
 
-#include <stdexcept>
+#include <SDL_image.h>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
 namespace ww::desktop {
 
 namespace {
-constexpr int kLargestKept = 1024; // larger sizes are scaled by the renderer instead
+constexpr int kLargestKept = 2048; // larger sizes are scaled by the renderer from this one
 constexpr long kKeepFrames = 30;
 
 TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -16,45 +22,72 @@ TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface* surface) {
     }
     return texture;
 }
+
+SurfacePtr Render(const std::string& svg, int width, int height) {
+    SDL_RWops* in = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!in) return nullptr;
+    SurfacePtr rendered(IMG_LoadSizedSVG_RW(in, width, height));
+    SDL_RWclose(in);
+    return rendered;
+}
 } // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& emojiFont) : renderer_(renderer) {
-    font_.reset(TTF_OpenFont(emojiFont.c_str(), kEmojiBitmapSize));
-    if (!font_) throw std::runtime_error("cannot open the emoji font " + emojiFont + ": " + TTF_GetError());
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentDir)
+    : renderer_(renderer), contentDir_(std::move(contentDir)) {}
+
+SpriteCache::Source& SpriteCache::Find(const std::string& file) {
+    auto found = sources_.find(file);
+    if (found != sources_.end()) return found->second;
+    Source source; // a picture that cannot be drawn is remembered too
+    std::ifstream in(contentDir_ / file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in) source.svg = bytes.str();
+    if (SurfacePtr natural = source.svg.empty() ? nullptr : Render(source.svg, 0, 0)) {
+        source.width = natural->w;
+        source.height = natural->h;
+    } else {
+        std::cerr << "wildwend: cannot draw the picture " << (contentDir_ / file).string() << ": "
+                  << (source.svg.empty() ? "no such file" : IMG_GetError()) << "\n";
+        source.svg.clear();
+    }
+    return sources_.emplace(file, std::move(source)).first->second;
 }
 
-SpriteCache::Glyph& SpriteCache::Find(const std::string& glyph) {
-    auto found = glyphs_.find(glyph);
-    if (found != glyphs_.end()) return found->second;
-    Glyph entry; // a glyph the font lacks is remembered too
-    SurfacePtr rendered(TTF_RenderUTF8_Blended(font_.get(), glyph.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (rendered) entry.surface.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return glyphs_.emplace(glyph, std::move(entry)).first->second;
-}
-
-bool SpriteCache::EmojiSize(const std::string& glyph, int* width, int* height) {
-    const Glyph& g = Find(glyph);
-    if (!g.surface) return false;
-    *width = g.surface->w;
-    *height = g.surface->h;
+bool SpriteCache::PictureSize(const std::string& file, int* width, int* height) {
+    const Source& s = Find(file);
+    if (s.svg.empty()) return false;
+    *width = s.width;
+    *height = s.height;
     return true;
 }
 
-SDL_Texture* SpriteCache::Emoji(const std::string& glyph, int width, int height) {
-    Glyph& g = Find(glyph);
-    if (!g.surface || width <= 0 || height <= 0) return nullptr;
-    if (width > kLargestKept || height > kLargestKept) {
-        if (!g.texture) g.texture = Texture(renderer_, g.surface.get());
-        return g.texture.get();
+void SpriteCache::RenderedSize(int* width, int* height) {
+    const int longest = std::max(*width, *height);
+    if (longest > kLargestKept) {
+        *width = std::max(1, int(std::lround(float(*width) * float(kLargestKept) / float(longest))));
+        *height = std::max(1, int(std::lround(float(*height) * float(kLargestKept) / float(longest))));
+        return;
     }
-    key_ = glyph;
+    // Steps of 1/32 of the size at most: drawn at most 3% smaller than rendered, which stays crisp.
+    const int step = std::max(1, int(std::bit_floor(unsigned(longest))) / 32);
+    const int bucket = (longest + step - 1) / step * step;
+    if (bucket == longest) return;
+    *width = std::max(1, int(std::lround(float(*width) * float(bucket) / float(longest))));
+    *height = std::max(1, int(std::lround(float(*height) * float(bucket) / float(longest))));
+}
+
+SDL_Texture* SpriteCache::Picture(const std::string& file, int width, int height) {
+    const Source& s = Find(file);
+    if (s.svg.empty() || width <= 0 || height <= 0) return nullptr;
+    RenderedSize(&width, &height);
+    key_ = file;
     key_ += '@' + std::to_string(width) + 'x' + std::to_string(height);
-    auto found = scaled_.find(key_);
-    if (found == scaled_.end()) {
-        SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!sized || SDL_SoftStretchLinear(g.surface.get(), nullptr, sized.get(), nullptr) != 0)
-            return nullptr;
-        found = scaled_.emplace(key_, Scaled{Texture(renderer_, sized.get()), frame_}).first;
+    auto found = sized_.find(key_);
+    if (found == sized_.end()) {
+        SurfacePtr rendered = Render(s.svg, width, height);
+        if (!rendered) return nullptr;
+        found = sized_.emplace(key_, Sized{Texture(renderer_, rendered.get()), frame_}).first;
     }
     found->second.lastUsed = frame_;
     return found->second.texture.get();
@@ -62,7 +95,7 @@ SDL_Texture* SpriteCache::Emoji(const std::string& glyph, int width, int height)
 
 void SpriteCache::EndFrame() {
     ++frame_;
-    std::erase_if(scaled_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    std::erase_if(sized_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
 }
 
 } // namespace ww::desktop

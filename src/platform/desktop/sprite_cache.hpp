@@ -1,47 +1,48 @@
 #pragma once
 
-// Pictures of the content: "emoji:<glyph>" is a glyph of Noto Color Emoji, rendered once at the
-// font's one bitmap size, then smoothly scaled to each size it is drawn at and kept at that size
-// while it is drawn (a scaled copy every frame is what costs most without a GPU).
+// The content's pictures: each SVG file of the content folder (view/picture_file.hpp) rendered at
+// the size it is drawn at and kept at that size while it is drawn (a scaled copy every frame is
+// what costs most without a GPU). Sizes close together share one rendering a few per cent larger,
+// so that a breathing animal does not render its picture anew at every pixel of its breath.
 
 #include "platform/desktop/sdl_handles.hpp"
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
 namespace ww::desktop {
 
-// The only size the colour emoji bitmaps come in.
-inline constexpr int kEmojiBitmapSize = 109;
-
 class SpriteCache {
 public:
-    // Throws std::runtime_error naming the emoji font when it cannot be opened.
-    SpriteCache(SDL_Renderer* renderer, const std::string& emojiFont);
-    // The glyph's size at the font's bitmap size; false when the font cannot draw it.
-    bool EmojiSize(const std::string& glyph, int* width, int* height);
-    // The glyph as a texture of exactly width x height pixels; nullptr when it cannot be drawn.
-    SDL_Texture* Emoji(const std::string& glyph, int width, int height);
+    SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentDir);
+    // The picture's own size (its SVG's width and height); false when the file cannot be read or
+    // drawn, which is said once on stderr.
+    bool PictureSize(const std::string& file, int* width, int* height);
+    // The picture for drawing at width x height pixels (the texture may be a little larger and is
+    // drawn scaled into that size); nullptr when it cannot be drawn.
+    SDL_Texture* Picture(const std::string& file, int width, int height);
+    // The size a picture drawn at width x height is rendered at.
+    static void RenderedSize(int* width, int* height);
     // Drops the sizes not drawn for a while.
     void EndFrame();
-    TTF_Font* font() const { return font_.get(); }
-    size_t cachedTextures() const { return scaled_.size(); }
+    size_t cachedTextures() const { return sized_.size(); }
 
 private:
-    struct Glyph {
-        SurfacePtr surface; // RGBA32, nullptr when the font has no such glyph
-        TexturePtr texture; // at the bitmap size, for sizes too large to keep
+    struct Source {
+        std::string svg; // empty when the file cannot be read or drawn
+        int width = 0, height = 0;
     };
-    struct Scaled {
+    struct Sized {
         TexturePtr texture;
         long lastUsed = 0;
     };
-    Glyph& Find(const std::string& glyph);
+    Source& Find(const std::string& file);
 
     SDL_Renderer* renderer_;
-    FontPtr font_;
-    std::unordered_map<std::string, Glyph> glyphs_;
-    std::unordered_map<std::string, Scaled> scaled_;
+    std::filesystem::path contentDir_;
+    std::unordered_map<std::string, Source> sources_;
+    std::unordered_map<std::string, Sized> sized_;
     std::string key_;
     long frame_ = 0;
 };

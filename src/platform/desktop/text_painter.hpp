@@ -13,6 +13,9 @@
 
 namespace ww::desktop {
 
+// The only size the colour emoji bitmaps of texts come in.
+inline constexpr int kEmojiBitmapSize = 109;
+
 class TextPainter : public view::FontMetrics {
 public:
     // Throws std::runtime_error naming a font file that cannot be opened. Characters the text

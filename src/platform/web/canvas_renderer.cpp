@@ -1,6 +1,7 @@
 #include "platform/web/canvas_renderer.hpp"
 
 #include "platform/web/page_calls.hpp"
+#include "view/picture_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -49,10 +50,9 @@ void CanvasRenderer::Picture(const view::DrawImage& image) {
     const float top = Top(r) + (image.pressed ? kPressedDrop : 0);
     const view::Color& c = image.color;
     const std::string_view sprite = image.sprite;
-    if (sprite.starts_with("emoji:")) {
-        const std::string glyph(sprite.substr(6));
-        ww_canvas_emoji(glyph.c_str(), r.x, top, r.width, r.height, c.r * shade, c.g * shade, c.b * shade,
-                        c.a, image.flip);
+    if (const std::string file = view::PictureFile(sprite); !file.empty()) {
+        ww_canvas_picture((contentDir_ / file).c_str(), r.x, top, r.width, r.height, c.r * shade, c.g * shade,
+                          c.b * shade, c.a, image.flip);
         return;
     }
     float radius = 0;
@@ -95,6 +95,11 @@ void CanvasRenderer::Execute(const view::DrawList& list) {
 
 void CanvasRenderer::Draw(const view::DrawList& game, const view::DrawList& overlay, int width, int height) {
     if (width != width_ || height != height_) havePicture_ = false;
+    // A picture the page has finished loading since is drawn now where it was left out.
+    if (const int loaded = ww_canvas_pictures_loaded(); loaded != picturesLoaded_) {
+        picturesLoaded_ = loaded;
+        havePicture_ = false;
+    }
     width_ = width, height_ = height;
     PixelRect area{0, 0, width, height};
     if (havePicture_) {

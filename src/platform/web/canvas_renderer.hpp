@@ -1,7 +1,7 @@
 #pragma once
 
 // Executes the engine's draw lists on the page's canvas 2D context: rounded panels with soft
-// shadows and a pressed look, emoji and shape pictures, text laid out with the canvas's own
+// shadows and a pressed look, the content's pictures and shapes, text laid out with the canvas's own
 // metrics, and clip rectangles, in list order. The engine's y axis grows upwards from the
 // lower-left corner; the canvas's grows downwards from the top.
 
@@ -9,6 +9,7 @@
 #include "view/draw_list.hpp"
 #include "view/text_layout.hpp"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,9 @@ namespace ww::web {
 
 class CanvasRenderer : public view::FontMetrics {
 public:
+    // The content folder (in the module's file system) holds the pictures.
+    explicit CanvasRenderer(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+
     // The game's list, then the back end's own (stand-ins, the paused veil) over it, on a canvas of
     // the screen's size. Nothing is drawn when the picture is the one on the canvas already.
     void Draw(const view::DrawList& game, const view::DrawList& overlay, int width, int height);
@@ -36,7 +40,9 @@ private:
     void Text(const view::DrawText& text);
     float Top(const view::Rect& r) const { return float(height_) - (r.y + r.height); }
 
+    std::filesystem::path contentDir_;
     int width_ = 0, height_ = 0;
+    int picturesLoaded_ = 0; // as the page last counted them
     bool havePicture_ = false;
     view::DrawList lastGame_, lastOverlay_;
     std::unordered_map<std::string, float> widths_;

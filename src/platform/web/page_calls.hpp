@@ -11,9 +11,12 @@ void ww_canvas_begin(float x, float y, float w, float h);
 void ww_canvas_end();
 void ww_canvas_fill(float x, float y, float w, float h, float radius, float r, float g, float b, float a,
                     float shadowBlur, float shadowDrop, float shadowAlpha);
-// `flip`: mirrored left to right about the rectangle's middle.
-void ww_canvas_emoji(const char* glyph, float x, float y, float w, float h, float r, float g, float b,
-                     float a, int flip);
+// The SVG file at `path` (in the module's file system) fitted inside the rectangle, its colours
+// multiplied by (r, g, b), faded by a; `flip`: mirrored left to right about the rectangle's middle.
+// A picture still loading is left out; ww_canvas_pictures_loaded counts the pictures loaded.
+void ww_canvas_picture(const char* path, float x, float y, float w, float h, float r, float g, float b,
+                       float a, int flip);
+int ww_canvas_pictures_loaded();
 void ww_canvas_word(const char* text, float x, float y, int size, int bold, float r, float g, float b,
                     float a);
 void ww_canvas_push_clip(float x, float y, float w, float h);

@@ -6,9 +6,12 @@ mergeInto(LibraryManager.library, {
   ww_canvas_fill: function (x, y, w, h, radius, r, g, b, a, blur, drop, shadow) {
     wwPage.canvas.fill(x, y, w, h, radius, r, g, b, a, blur, drop, shadow);
   },
-  ww_canvas_emoji: function (glyph, x, y, w, h, r, g, b, a, flip) {
-    wwPage.canvas.emoji(UTF8ToString(glyph), x, y, w, h, r, g, b, a, flip !== 0);
+  ww_canvas_picture__deps: ['$FS'],
+  ww_canvas_picture: function (path, x, y, w, h, r, g, b, a, flip) {
+    const file = UTF8ToString(path);
+    wwPage.canvas.picture(file, () => FS.readFile(file, { encoding: 'utf8' }), x, y, w, h, r, g, b, a, flip !== 0);
   },
+  ww_canvas_pictures_loaded: function () { return wwPage.canvas.picturesLoaded(); },
   ww_canvas_word: function (text, x, y, size, bold, r, g, b, a) {
     wwPage.canvas.word(UTF8ToString(text), x, y, size, bold, r, g, b, a);
   },

@@ -97,7 +97,7 @@ private:
     OpenInTab web_{&log_};
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<view::Engine> engine_;
-    CanvasRenderer renderer_;
+    CanvasRenderer renderer_{contentDir_};
     view::DrawList overlay_;
     desktop::TouchTracker touches_;
     view::ScreenPlacement placement_; // the game's screen on the page (page pixels, origin lower-left)

@@ -8,12 +8,13 @@
 
 namespace {
 
-struct EmojiCall {
-    std::string glyph;
+struct PictureCall {
+    std::string path;
     float x, y, w, h;
     bool flip;
 };
-std::vector<EmojiCall> emojiCalls;
+std::vector<PictureCall> pictureCalls;
+int picturesLoaded = 0;
 
 } // namespace
 
@@ -21,9 +22,12 @@ extern "C" {
 void ww_canvas_begin(float, float, float, float) {}
 void ww_canvas_end() {}
 void ww_canvas_fill(float, float, float, float, float, float, float, float, float, float, float, float) {}
-void ww_canvas_emoji(const char* glyph, float x, float y, float w, float h, float, float, float, float,
-                     int flip) {
-    emojiCalls.push_back({glyph, x, y, w, h, flip != 0});
+void ww_canvas_picture(const char* path, float x, float y, float w, float h, float, float, float, float,
+                       int flip) {
+    pictureCalls.push_back({path, x, y, w, h, flip != 0});
+}
+int ww_canvas_pictures_loaded() {
+    return picturesLoaded;
 }
 void ww_canvas_word(const char*, float, float, int, int, float, float, float, float) {}
 void ww_canvas_push_clip(float, float, float, float) {}
@@ -43,26 +47,41 @@ TEST(CanvasRenderer, MirroredPicturesAreDrawnMirroredAndOthersNot) {
     view::DrawList game;
     game.commands.push_back(view::DrawImage{{10, 20, 100, 80}, "emoji:🦌", {1, 1, 1, 1}, false, true});
     game.commands.push_back(view::DrawImage{{200, 20, 100, 80}, "emoji:🦊", {1, 1, 1, 1}, false, false});
-    emojiCalls.clear();
-    CanvasRenderer renderer;
+    pictureCalls.clear();
+    CanvasRenderer renderer("/content");
     renderer.Draw(game, {}, 400, 300);
-    ASSERT_EQ(emojiCalls.size(), 2u);
-    EXPECT_EQ(emojiCalls[0].glyph, "🦌");
-    EXPECT_TRUE(emojiCalls[0].flip);
-    EXPECT_EQ(emojiCalls[1].glyph, "🦊");
-    EXPECT_FALSE(emojiCalls[1].flip);
+    ASSERT_EQ(pictureCalls.size(), 2u);
+    EXPECT_EQ(pictureCalls[0].path, "/content/art/1f98c.svg");
+    EXPECT_TRUE(pictureCalls[0].flip);
+    EXPECT_EQ(pictureCalls[1].path, "/content/art/1f98a.svg");
+    EXPECT_FALSE(pictureCalls[1].flip);
     // Mirrored in place: the same rectangle, in canvas pixels from the top.
-    EXPECT_FLOAT_EQ(emojiCalls[0].x, 10);
-    EXPECT_FLOAT_EQ(emojiCalls[0].y, 300 - 100);
-    EXPECT_FLOAT_EQ(emojiCalls[0].w, 100);
+    EXPECT_FLOAT_EQ(pictureCalls[0].x, 10);
+    EXPECT_FLOAT_EQ(pictureCalls[0].y, 300 - 100);
+    EXPECT_FLOAT_EQ(pictureCalls[0].w, 100);
 
     // Turning round alone is a change the canvas shows.
     std::get<view::DrawImage>(game.commands[0]).flip = false;
-    emojiCalls.clear();
+    pictureCalls.clear();
     renderer.Draw(game, {}, 400, 300);
-    ASSERT_FALSE(emojiCalls.empty());
-    EXPECT_FALSE(emojiCalls[0].flip);
+    ASSERT_FALSE(pictureCalls.empty());
+    EXPECT_FALSE(pictureCalls[0].flip);
     EXPECT_EQ(renderer.framesPartly(), 1);
+}
+
+TEST(CanvasRenderer, APictureLoadedSinceTheLastFrameIsDrawnThen) {
+    view::DrawList game;
+    game.commands.push_back(
+        view::DrawImage{{10, 20, 100, 80}, "art:stegosaurus", {1, 1, 1, 1}, false, false});
+    CanvasRenderer renderer("/content");
+    renderer.Draw(game, {}, 400, 300);
+    pictureCalls.clear();
+    renderer.Draw(game, {}, 400, 300);
+    EXPECT_TRUE(pictureCalls.empty()) << "the same frame is not drawn again";
+    ++picturesLoaded; // the page had left it out while it loaded
+    renderer.Draw(game, {}, 400, 300);
+    ASSERT_EQ(pictureCalls.size(), 1u);
+    EXPECT_EQ(pictureCalls[0].path, "/content/art/stegosaurus.svg");
 }
 
 } // namespace

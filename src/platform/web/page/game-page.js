@@ -10,7 +10,6 @@
   const probe = document.getElementById('safe-probe');
   const message = document.getElementById('message');
   const TEXT_FONT = '"DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
-  const EMOJI_FONT = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
   const BACKDROP = '#faecd6'; // warm paper behind everything, as on the desktop
 
   function colour(r, g, b, a) {
@@ -23,7 +22,8 @@
   let clipDepth = 0;
   let font = '';
   const ascents = new Map();
-  const emojiBoxes = new Map();
+  const pictures = new Map(); // path -> { image, ready }
+  let picturesLoaded = 0;
 
   function setFont(f) {
     if (f !== font) { ctx.font = f; font = f; }
@@ -53,7 +53,7 @@
   }
 
   // Pictures kept between frames, as the desktop keeps textures: a blurred shadow, a word or an
-  // emoji at one size is drawn once and copied after that, far cheaper than drawing it anew
+  // picture at one size is drawn once and copied after that, far cheaper than drawing it anew
   // without a GPU. Each kind is forgotten all at once when it grows past its limit.
   class Kept {
     constructor(limit) { this.limit = limit; this.map = new Map(); }
@@ -129,45 +129,54 @@
         ctx.fillRect(x, y, w, h);
       }
     },
-    // A glyph fitted inside the rectangle, centred, keeping its shape; mirrored about the
-    // rectangle's middle when `flip`.
-    emoji(glyph, x, y, w, h, r, g, b, a, flip) {
-      let box = emojiBoxes.get(glyph);
-      if (!box) {
-        setFont('100px ' + EMOJI_FONT);
-        const t = ctx.measureText(glyph);
-        const up = t.actualBoundingBoxAscent || 80, down = t.actualBoundingBoxDescent || 20;
-        const left = t.actualBoundingBoxLeft || 0, right = t.actualBoundingBoxRight || t.width;
-        box = { w: Math.max(1, t.width), h: Math.max(1, up + down), up, down, left, right };
-        emojiBoxes.set(glyph, box);
+    // An SVG picture of the content fitted inside the rectangle, centred, keeping its shape, as
+    // the desktop places it; its colours multiplied by (r, g, b); mirrored about the rectangle's
+    // middle when `flip`. The browser draws the SVG itself at the size shown, once per size and
+    // tint. `svg()` reads the file the first time; until the image has loaded nothing is drawn,
+    // and picturesLoaded() tells the module to draw the frame again. True when drawn.
+    picture(path, svg, x, y, w, h, r, g, b, a, flip) {
+      let source = pictures.get(path);
+      if (!source) {
+        source = { image: new Image(), ready: false };
+        pictures.set(path, source);
+        source.image.onload = () => { source.ready = true; picturesLoaded++; };
+        source.image.onerror = () => console.error(`wildwend: cannot draw the picture ${path}`);
+        let text = '';
+        try { text = svg(); } catch (e) { console.error(`wildwend: cannot read the picture ${path}: ${e}`); }
+        source.image.src = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
       }
-      const scale = Math.min(w / box.w, h / box.h);
-      if (!(scale > 0)) return;
-      const shade = Math.min(1, (r + g + b) / 3);
-      const size = Math.max(1, Math.round(100 * scale));
-      const kept = glyphs.get(`${glyph}|${size}|${shade.toFixed(2)}`, () => {
-        const s = size / 100;
-        const pad = 2;
-        const c = offscreen((Math.max(box.w, box.left + box.right)) * s + 2 * pad, box.h * s + 2 * pad);
+      if (!source.ready) return false;
+      const pw = source.image.naturalWidth || 1, ph = source.image.naturalHeight || 1;
+      const scale = Math.min(w / pw, h / ph);
+      const dw = Math.round(pw * scale), dh = Math.round(ph * scale);
+      if (!(dw > 0 && dh > 0)) return false;
+      const tint = colour(r, g, b, 1);
+      const kept = glyphs.get(`${path}|${dw}x${dh}|${tint}`, () => {
+        const c = offscreen(dw, dh);
         const g2 = c.getContext('2d');
-        g2.font = size + 'px ' + EMOJI_FONT;
-        g2.textBaseline = 'alphabetic';
-        if (shade < 0.99) g2.filter = `brightness(${shade})`;
-        g2.fillText(glyph, pad + box.left * s, pad + box.up * s);
-        return { canvas: c, pad, w: box.w * s, h: box.h * s, left: box.left * s };
+        g2.drawImage(source.image, 0, 0, dw, dh);
+        if (tint !== 'rgba(255,255,255,1)') {
+          g2.globalCompositeOperation = 'multiply';
+          g2.fillStyle = tint;
+          g2.fillRect(0, 0, dw, dh);
+          g2.globalCompositeOperation = 'destination-in';
+          g2.drawImage(source.image, 0, 0, dw, dh);
+        }
+        return c;
       });
       ctx.globalAlpha = Math.min(1, Math.max(0, a));
+      const left = Math.round(x + (w - dw) / 2), top = Math.round(y + (h - dh) / 2);
       if (flip) {
-        // x -> 2·middle - x, in whole pixels so the copy stays sharp.
         ctx.save();
-        ctx.translate(Math.round(2 * x + w), 0);
+        ctx.translate(2 * left + dw, 0);
         ctx.scale(-1, 1);
       }
-      ctx.drawImage(kept.canvas, Math.round(x + (w - kept.w) / 2 - kept.left - kept.pad),
-        Math.round(y + (h - kept.h) / 2 - kept.pad));
+      ctx.drawImage(kept, left, top);
       if (flip) ctx.restore();
       ctx.globalAlpha = 1;
+      return true;
     },
+    picturesLoaded() { return picturesLoaded; },
     // `y` is the top of the word's line.
     word(text, x, y, size, bold, r, g, b, a) {
       const m = metricsOf(bold, size);
