@@ -115,6 +115,9 @@ public:
     double deltaTime() const { return dt_; }
     long frameCount() const { return frames_; }
     int targetFrameRate = 60;
+    // The platform asks for less motion (the browser's prefers-reduced-motion, the desktop's
+    // --reduced-motion): a new game starts with its animations off.
+    bool prefersReducedMotion = false;
     int backgroundLoadingPriority = 0; // 0 lowest
 
     void LogLine(const std::string& line) const;

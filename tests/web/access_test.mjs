@@ -118,6 +118,28 @@ try {
   await page.keyboard.press('Escape');
   await until('the scrapbook to close', async () => !(await shown('Scrapbook')));
 
+  // A browser that asks for less motion: a new game starts with "Disable animations" on, and a
+  // screen reader hears the toggle as pressed.
+  const still = await browser.newContext({ ...phone, reducedMotion: 'reduce' });
+  const stillPage = await still.newPage();
+  stillPage.on('pageerror', (e) => failures.push('page error (less motion): ' + e.message));
+  await stillPage.goto(server.url + '?seed=1');
+  await stillPage.waitForFunction(() => document.body.dataset.frames === 'first');
+  const press = async (name) => {
+    const b = stillPage.getByRole('button', { name, exact: true });
+    await until(`"${name}" to be a button`, () => b.count());
+    await b.evaluate((b) => b.click());
+  };
+  await press("Let's Go!");
+  await press('Settings');
+  const toggle = (page, pressed) => page.getByRole('button', { name: 'Disable animations', pressed, exact: true });
+  await until('the animations shown off', () => toggle(stillPage, true).count());
+  await still.close();
+  // Without the wish they are on (and the toggle is heard as not pressed).
+  await tabTo('Settings');
+  await page.keyboard.press('Enter');
+  await until('the animations shown on', () => toggle(page, false).count());
+
   assert.deepEqual(failures, []);
   console.log(`access test passed; the focus ring is in ${shot}`);
 } finally {

@@ -74,6 +74,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
                            &adverts_,   &purchases_, notifications_.get(), web_.get(),
                            audio_.get()};
+    engine_->prefersReducedMotion = options.reducedMotion;
     view::SetCurrent(engine_.get());
     Resize();
     log_->Write("data folder " + dataFolder_.string());

@@ -74,6 +74,7 @@ void ScenarioRunner::NewEngine() {
     engine_ = std::make_unique<view::Engine>();
     services_.Install(*engine_);
     engine_->screen() = placement_.screen;
+    engine_->prefersReducedMotion = options_.reducedMotion;
     view::SetCurrent(engine_.get());
 }
 

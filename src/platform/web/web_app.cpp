@@ -31,9 +31,10 @@ void OpenInTab::Open(const std::string& url) {
     ww_open_tab(url.c_str());
 }
 
-WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed)
+WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed,
+               bool reducedMotion)
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
-      files_(std::move(dataDir)) {
+      files_(std::move(dataDir)), reducedMotion_(reducedMotion) {
     audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
     Boot();
 }
@@ -46,6 +47,7 @@ void WebApp::Boot() {
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,        &files_, &log_,       &adverts_,
                            &purchases_, &notifications_, &web_,   audio_.get()};
+    engine_->prefersReducedMotion = reducedMotion_;
     view::SetCurrent(engine_.get());
     booted_ = false;
     Relayout();

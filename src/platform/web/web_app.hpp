@@ -45,7 +45,9 @@ class WebApp {
 public:
     // The save folder is already read from the browser's storage. Throws view::ContentError or
     // desktop::SoundError for broken content.
-    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed);
+    // `reducedMotion`: the page's prefers-reduced-motion.
+    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed,
+           bool reducedMotion);
     ~WebApp();
 
     // The page's size in pixels and its safe-area insets: the screen is placed and laid out anew.
@@ -111,6 +113,7 @@ private:
     std::string mirroredJson_;
     desktop::StandInRouting standInRouting_;
     bool booted_ = false;
+    bool reducedMotion_ = false;
 };
 
 } // namespace ww::web

@@ -19,9 +19,9 @@ std::string lastError;
 
 } // namespace
 
-int Run(std::optional<uint64_t> seed) {
+int Run(std::optional<uint64_t> seed, bool reducedMotion) {
     try {
-        app = std::make_unique<WebApp>(kContent, kData, seed);
+        app = std::make_unique<WebApp>(kContent, kData, seed, reducedMotion);
         return 0;
     } catch (const view::ContentError& e) {
         lastError = e.what();

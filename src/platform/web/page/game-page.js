@@ -452,7 +452,9 @@
   // ?seed=N fixes the game's random numbers (play-testing, tests).
   const seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
-    arguments: seed !== null ? ['--seed', seed] : [],
+    // A browser that asks for less motion starts a new game with "Disable animations" on.
+    arguments: [...(seed !== null ? ['--seed', seed] : []),
+      ...(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? ['--reduced-motion'] : [])],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     postRun: [() => {
