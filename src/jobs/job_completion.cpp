@@ -4,6 +4,7 @@
 #include "jobs/job_finish_popup.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "shell/main_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
@@ -40,7 +41,10 @@ void JobController::CheckJobs() {
 }
 
 void JobController::ShowFinishedJobs() {
-    if (TutorialController::IsActive || NotificationController::IsNewAnimalNotiUp()) return;
+    // Held while something covers it; each lifting shows it again with its whole time.
+    if (TutorialController::IsActive || NotificationController::IsNewAnimalNotiUp() ||
+        MainController::IsLoadingUp())
+        return;
     if (!JobFinishPopup::JobsToShow.empty() && JobFinish != nullptr) JobFinish->Show();
 }
 

@@ -72,7 +72,7 @@ void JobFinishPopup::OnEnable() {
     SetTextOf(object()->Child("job"), job->JobText.value_or(""));
     SetTextOf(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
     if (auto* animator = object()->Get<view::Animator>()) animator->Play("job-bubble-enter");
-    MainController::PlaySFX("Tada");
+    MainController::PlayArrivalSFX("Tada");
     Invoke("Disable", kShowSeconds, [this] { Disable(); });
 }
 

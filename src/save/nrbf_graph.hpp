@@ -67,7 +67,9 @@ struct Value {
 };
 
 struct Object {
-    enum class Kind : uint8_t { Class, String, StringArray, ClassArray };
+    // OtherArray: any array the saved game holds none of (of numbers, of objects, of system
+    // classes, jagged or of several dimensions), which a later game's members may hold.
+    enum class Kind : uint8_t { Class, String, StringArray, ClassArray, OtherArray };
 
     Kind kind = Kind::Class;
     bool declaresClass = false; // Class: its record declares the class, which later ones may name
@@ -76,8 +78,8 @@ struct Object {
     uint32_t classIndex = 0; // Class: index into Graph::classes
     uint32_t length = 0;     // arrays: number of slots
     int32_t elementLibrary = 0;
-    // Class: one value per member. Arrays: the entries in order, consecutive nulls as one NullRun.
-    // They live in the graph's value store.
+    // Class: one value per member. Arrays: the entries in order, consecutive nulls as one NullRun
+    // (none for arrays of numbers, which are passed over). They live in the graph's value store.
     std::span<const Value> values;
     std::string_view text; // String: the text; ClassArray: the element class name; in the input
 

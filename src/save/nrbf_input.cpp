@@ -68,6 +68,77 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+uint32_t Input::Utf8Character(const char* what, int& units) {
+    const std::size_t at = pos_;
+    const uint8_t lead = U8(what);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    Need(length - 1, what);
+    const std::string_view bytes(reinterpret_cast<const char*>(in_.data() + at), length);
+    if (!ValidUtf8(bytes)) Fail(at, std::string(what) + " is not valid UTF-8");
+    pos_ = at + length;
+    uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (uint8_t(bytes[k]) & 0x3F);
+    units = length == 4 ? 2 : 1;
+    return cp;
+}
+
+uint64_t Input::VariablePrimitive(PrimitiveType type, const char* what) {
+    if (type == PrimitiveType::Decimal) {
+        Text(what);
+        return 0;
+    }
+    const std::size_t at = pos_;
+    int units = 0;
+    const uint32_t cp = Utf8Character(what, units);
+    if (units != 1) Fail(at, std::string(what) + " of Char is more than one character");
+    return cp;
+}
+
+uint64_t Input::PrimitiveValue(PrimitiveType type, const char* what) {
+    const int size = PrimitiveSize(type);
+    return size != 0 ? Le(size, what) : VariablePrimitive(type, what);
+}
+
+void Input::SkipPrimitives(PrimitiveType type, uint32_t count, const char* what) {
+    if (const int size = PrimitiveSize(type)) {
+        Need(std::size_t(count) * std::size_t(size), what);
+        pos_ += std::size_t(count) * std::size_t(size);
+        return;
+    }
+    if (type == PrimitiveType::Decimal) {
+        for (uint32_t i = 0; i < count; ++i)
+            Text(what);
+        return;
+    }
+    // Characters are written as UTF-8 and counted in UTF-16 units, so one may count two.
+    for (uint32_t units = 0; units < count;) {
+        const std::size_t at = pos_;
+        int n = 0;
+        Utf8Character(what, n);
+        units += uint32_t(n);
+        if (units > count) Fail(at, std::string(what) + " ends inside a character");
+    }
+}
+
+uint32_t Input::ArraySlots(int32_t rank) {
+    if (rank == 1) return ArrayLength();
+    const std::size_t first = pos_;
+    uint64_t slots = 1;
+    for (int32_t d = 0; d < rank; ++d) {
+        const std::size_t at = pos_;
+        const int32_t n = I32("an array length");
+        if (n < 0) BadArrayLength(at, n);
+        slots *= uint64_t(n);
+        if (slots > maxArrayLength_)
+            Fail(at, "an array of " + std::to_string(slots) + " slots is more than " +
+                         std::to_string(maxArrayLength_));
+    }
+    if (slotsUsed_ + slots > slotBudget_) BadArrayLength(first, int32_t(slots));
+    slotsUsed_ += slots;
+    return uint32_t(slots);
+}
+
 void Input::Short(std::size_t n, const char* what) const {
     Fail(pos_, std::string("the file ends inside ") + what + " (" + std::to_string(n) + " bytes needed, " +
                    std::to_string(Remaining()) + " left)");

@@ -182,7 +182,8 @@ public:
         return members;
     }
 
-    // A primitive member's value: its bytes, little-endian.
+    // A primitive member's value: its bytes, little-endian (for a Char its code point, for a
+    // Decimal, written as text, 0: no saved field holds either).
     WW_INLINE uint64_t Primitive(const MemberRecord& m) {
         switch (PrimitiveSize(m.primitive)) {
         case 1:
@@ -194,9 +195,26 @@ public:
         case 8:
             return Le(8, "a member value");
         default:
-            Unreadable(m);
+            if (!InArrays(m.primitive)) Unreadable(m);
+            return VariablePrimitive(m.primitive, "a member value");
         }
     }
+
+    // The primitive types a value or an array of values may have: all but String and Null.
+    static bool InArrays(PrimitiveType type) {
+        return PrimitiveSize(type) != 0 || type == PrimitiveType::Char || type == PrimitiveType::Decimal;
+    }
+
+    // One value of a primitive type that InArrays takes, as Primitive reads it.
+    uint64_t PrimitiveValue(PrimitiveType type, const char* what);
+
+    // Passes over `count` values of a primitive type that InArrays takes (the slots of an array
+    // of numbers, which no saved field holds).
+    void SkipPrimitives(PrimitiveType type, uint32_t count, const char* what);
+
+    // The slots of an array of `rank` dimensions, after their lengths: within one array's bound
+    // and the file's, as ArrayLength.
+    uint32_t ArraySlots(int32_t rank);
 
 private:
     // Whether the `length` bytes at the read position are a short text of plain ASCII, told from
@@ -217,6 +235,11 @@ private:
             return false;
         return (w & 0x8080808080808080u) == 0;
     }
+
+    // A Char (its UTF-8 bytes) or a Decimal (its text).
+    uint64_t VariablePrimitive(PrimitiveType type, const char* what);
+    // One character's UTF-8 bytes: its code point, and in `units` how many UTF-16 units it is.
+    uint32_t Utf8Character(const char* what, int& units);
 
     // The refusals, out of the way of the reading.
     [[noreturn]] void Short(std::size_t n, const char* what) const;

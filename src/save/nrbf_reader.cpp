@@ -9,6 +9,9 @@
 namespace ww::nrbf {
 namespace {
 
+// The most dimensions an array may have, as in .NET.
+constexpr int32_t kMaxRank = 32;
+
 class Reader {
 public:
     Reader(std::span<const uint8_t> bytes, const ReadLimits& limits) : in_(bytes, limits), limits_(limits) {}
@@ -42,9 +45,12 @@ public:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryObjectString:
             case RecordType::ArraySingleString:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleObject:
             case RecordType::BinaryArray:
                 ReadObject(static_cast<RecordType>(type), at, 0);
                 break;
+            case RecordType::MemberPrimitiveTyped:
             case RecordType::MemberReference:
             case RecordType::ObjectNull:
             case RecordType::ObjectNullMultiple:
@@ -132,6 +138,12 @@ private:
                                  " slots left in the array");
                 return Value{uint64_t(n), uint32_t(at), Value::Kind::NullRun};
             }
+            case RecordType::MemberPrimitiveTyped: {
+                // A number held where any object may be (a member or an entry of type object).
+                const PrimitiveType p = PrimitiveOfValues("a MemberPrimitiveTyped record");
+                const uint64_t bits = in_.PrimitiveValue(p, "a MemberPrimitiveTyped record");
+                return Value{bits, uint32_t(at), Value::Kind::Primitive, p};
+            }
             case RecordType::BinaryLibrary:
                 // A library may be declared just before the first object that needs it.
                 ReadLibrary(at);
@@ -141,6 +153,8 @@ private:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryObjectString:
             case RecordType::ArraySingleString:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleObject:
             case RecordType::BinaryArray: {
                 const int32_t id = ReadObject(static_cast<RecordType>(type), at, depth);
                 return Value{uint64_t(uint32_t(id)), uint32_t(at), Value::Kind::Reference};
@@ -151,6 +165,14 @@ private:
                 Unsupported(at, type);
             }
         }
+    }
+
+    // The primitive type of a value or of an array's values.
+    PrimitiveType PrimitiveOfValues(const char* what) {
+        const std::size_t at = in_.Pos();
+        const uint8_t p = in_.U8(what);
+        if (!Input::InArrays(PrimitiveType(p))) Fail(at, std::string(what) + " of " + PrimitiveTypeName(p));
+        return PrimitiveType(p);
     }
 
     // An array's values are gathered on a stack, above those of the objects it is nested in,
@@ -229,33 +251,75 @@ private:
             ReadEntries(slot, g_.objects[slot].length, depth);
             return g_.objects[slot].id;
         }
-        case RecordType::BinaryArray: {
-            o.kind = Object::Kind::ClassArray;
-            o.id = in_.I32("a BinaryArray record");
-            const std::size_t kindAt = in_.Pos();
-            const uint8_t arrayType = in_.U8("a BinaryArray record");
-            if (arrayType != uint8_t(BinaryArrayType::Single))
-                Fail(kindAt, "BinaryArray of array type " + std::to_string(arrayType) +
-                                 "; save files hold single-dimension arrays only");
-            const std::size_t rankAt = in_.Pos();
-            const int32_t rank = in_.I32("a BinaryArray record");
-            if (rank != 1)
-                Fail(rankAt, "BinaryArray of rank " + std::to_string(rank) + "; save files use rank 1");
+        case RecordType::ArraySinglePrimitive: {
+            // Numbers, which no saved field holds (a later game's member): passed over.
+            o.kind = Object::Kind::OtherArray;
+            o.id = in_.I32("an ArraySinglePrimitive record");
             o.length = in_.ArrayLength();
-            const std::size_t elementAt = in_.Pos();
-            const uint8_t element = in_.U8("a BinaryArray record");
-            if (element != uint8_t(BinaryType::Class))
-                Fail(elementAt, "BinaryArray of element type kind " + std::to_string(element) +
-                                    "; save files hold arrays of the game's classes only");
-            o.text = in_.Text("an array's element class name");
-            o.elementLibrary = in_.I32("an array's element library id");
+            const PrimitiveType element = PrimitiveOfValues("an ArraySinglePrimitive record");
+            const uint32_t slot = AddObject(std::move(o));
+            in_.SkipPrimitives(element, g_.objects[slot].length, "an array of numbers");
+            return g_.objects[slot].id;
+        }
+        case RecordType::ArraySingleObject: {
+            o.kind = Object::Kind::OtherArray;
+            o.id = in_.I32("an ArraySingleObject record");
+            o.length = in_.ArrayLength();
             const uint32_t slot = AddObject(std::move(o));
             ReadEntries(slot, g_.objects[slot].length, depth);
             return g_.objects[slot].id;
         }
+        case RecordType::BinaryArray:
+            return ReadBinaryArray(std::move(o), depth);
         default:
             Unsupported(at, uint8_t(type));
         }
+    }
+
+    // The game's arrays are single arrays of its classes. Any other (of numbers, of system
+    // classes, jagged, of several dimensions) is a later game's member, read to be passed over.
+    int32_t ReadBinaryArray(Object&& o, int depth) {
+        o.id = in_.I32("a BinaryArray record");
+        const std::size_t kindAt = in_.Pos();
+        const uint8_t arrayType = in_.U8("a BinaryArray record");
+        if (arrayType > uint8_t(BinaryArrayType::RectangularOffset))
+            Fail(kindAt, "BinaryArray of unknown array type " + std::to_string(arrayType));
+        const bool single = arrayType == uint8_t(BinaryArrayType::Single) ||
+                            arrayType == uint8_t(BinaryArrayType::SingleOffset);
+        const std::size_t rankAt = in_.Pos();
+        const int32_t rank = in_.I32("a BinaryArray record");
+        if (rank < 1 || rank > kMaxRank || (single && rank != 1))
+            Fail(rankAt, "BinaryArray of rank " + std::to_string(rank));
+        o.length = in_.ArraySlots(rank);
+        if (arrayType >= uint8_t(BinaryArrayType::SingleOffset))
+            for (int32_t d = 0; d < rank; ++d)
+                in_.I32("an array's lower bound");
+        const std::size_t elementAt = in_.Pos();
+        const uint8_t element = in_.U8("a BinaryArray record");
+        if (element > uint8_t(BinaryType::PrimitiveArray))
+            Fail(elementAt, "BinaryArray of unknown element type kind " + std::to_string(element));
+        PrimitiveType primitive = PrimitiveType::None;
+        if (element == uint8_t(BinaryType::Primitive) || element == uint8_t(BinaryType::PrimitiveArray))
+            primitive = PrimitiveOfValues("an array's element type");
+        else if (element == uint8_t(BinaryType::SystemClass))
+            in_.Text("an array's element class name");
+        if (arrayType == uint8_t(BinaryArrayType::Single) && element == uint8_t(BinaryType::Class)) {
+            o.kind = Object::Kind::ClassArray;
+            o.text = in_.Text("an array's element class name");
+            o.elementLibrary = in_.I32("an array's element library id");
+        } else {
+            o.kind = Object::Kind::OtherArray;
+            if (element == uint8_t(BinaryType::Class)) {
+                in_.Text("an array's element class name");
+                in_.I32("an array's element library id");
+            }
+        }
+        const uint32_t slot = AddObject(std::move(o));
+        if (element == uint8_t(BinaryType::Primitive))
+            in_.SkipPrimitives(primitive, g_.objects[slot].length, "an array of numbers");
+        else
+            ReadEntries(slot, g_.objects[slot].length, depth);
+        return g_.objects[slot].id;
     }
 
     void Finish() {

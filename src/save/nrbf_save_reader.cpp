@@ -35,6 +35,8 @@ std::string KindName(const Object& o, const Graph& g) {
         return "a string array";
     case Object::Kind::ClassArray:
         return "an array of " + std::string(o.text);
+    case Object::Kind::OtherArray:
+        return "an array of a kind the saved game does not hold";
     case Object::Kind::Class:
         break;
     }

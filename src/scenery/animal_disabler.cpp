@@ -1,6 +1,7 @@
 #include "scenery/animal_disabler.hpp"
 
 #include "settings/settings_controller.hpp"
+#include "shell/main_controller.hpp"
 #include "view/object.hpp"
 
 namespace ww {
@@ -14,12 +15,13 @@ void AnimalDisabler::Start() {
     audio_ = object()->Get<view::AudioSource>();
 }
 
-// An animal that arrives calls once, through its own sound, which the sound setting silences.
+// An animal that arrives calls once, through its own sound, which the sound setting silences; one
+// that arrives under the loading screen calls when it lifts.
 void AnimalDisabler::OnEnable() {
     audio_ = object()->Get<view::AudioSource>();
     if (!audio_) return;
     audio_->mute = SettingsController::IsOn(SettingsController::MuteSFX);
-    audio_->Play();
+    MainController::PlayWhenSeen(*audio_);
 }
 
 void AnimalDisabler::Update() {

@@ -52,7 +52,7 @@ void Collection::ClaimReward(const Collection& collection) {
         break;
     }
     CollectionStatus::SetCollectionStatus(collection.ID(), true);
-    MainController::PlaySFX("Reward");
+    MainController::PlayArrivalSFX("Reward");
 }
 
 std::shared_ptr<CollectionStatus> CollectionStatus::GetCollectionStatus(ww::CollectionID collectionID) {

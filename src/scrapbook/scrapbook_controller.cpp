@@ -2,6 +2,8 @@
 
 #include "scrapbook/scrapbook_parts.hpp"
 #include "ui/scene_lookup.hpp"
+#include "view/aspect_keeper.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 
 #include <algorithm>
@@ -17,6 +19,11 @@ void Place(view::Object& object, view::Vector2 lowerLeft, view::Vector2 upperRig
     object.SetOffsetMax(upperRight);
 }
 
+// How much a button of that height grows to take the least touch target.
+float TopBandGrowth(float height) {
+    return std::max(0.0f, view::LeastTouchPixels(view::Current().screen()) - height);
+}
+
 // The details page and the pages' back buttons, from the safe area.
 void LayOutDetails(float W, float H) {
     Place(RequireObject("Animal-Details/PictureArea", kScrapbookWho), {0, -H / 1.8f}, {W, -H / 8});
@@ -24,8 +31,18 @@ void LayOutDetails(float W, float H) {
           {5 * W / 6, 15 - H / 8 + 2 * W / 21});
     const float h = RequireObject("Animal-Details/Description", kScrapbookWho).rect().height;
     Place(RequireObject("Animal-Details/Info", kScrapbookWho), {20, h - H}, {W - 20, -H / 1.8f - 20});
-    for (const char* back : kBackButtons)
-        Place(RequireObject(back, kScrapbookWho), {0, 0}, {W / 8, 0});
+    for (const char* back : kBackButtons) {
+        view::Object& button = RequireObject(back, kScrapbookWho);
+        Place(button, {0, 0}, {W / 8, 0});
+        // The top band is a share of the height: on a screen squatter than the phone it is lower
+        // than a finger needs, and the button grows down (what lies below it gives way).
+        if (const float grow = TopBandGrowth(button.rect().height); grow > 0) button.SetOffsetMin({0, -grow});
+    }
+    if (const float grow =
+            TopBandGrowth(RequireObject("Collections/Header/back", kScrapbookWho).rect().height);
+        grow > 0)
+        if (view::Object* list = view::Current().FindIncludingHidden("Collections/Scroll View"))
+            list->SetOffsetMax({list->offsetMax().x, -grow});
 }
 
 // Two columns of half the safe area's width, four rows W/2 + 25 apart.
@@ -42,15 +59,25 @@ void ComputePhotographSlots(float W) {
 void LayOutSection(view::Object& section, float W, float H) {
     view::Object& content = SectionPart(section, "Scroll View/Viewport/Content");
     content.SetOffsetMin({0, -4 * (W / 2 + 25)});
-    Place(SectionPart(section, "Underline"), {W / 4, -3 * H / 20 - 5}, {3 * W / 4, -3 * H / 20});
+    // Where the back button above grows for a finger (a squat screen), the arrows' band below it
+    // moves down by as much and grows as much, and the photographs start lower.
+    const float e = TopBandGrowth(1.5f * H / 20);
+    Place(SectionPart(section, "Underline"), {W / 4, -3 * H / 20 - 5 - 2 * e},
+          {3 * W / 4, -3 * H / 20 - 2 * e});
     view::Object& scroll = SectionPart(section, "Scroll View");
-    scroll.SetOffsetMax({0, 17 * H / 20 - 5});
+    scroll.SetOffsetMax({0, 17 * H / 20 - 5 - 2 * e});
     view::Object& left = SectionPart(section, "Left");
-    Place(left, {0, -3 * H / 20}, {W / 6 - 30, -1.5f * H / 20});
+    const float arrow = std::max(W / 6 - 30, view::LeastTouchPixels(view::Current().screen()));
+    Place(left, {0, -3 * H / 20 - 2 * e}, {arrow, -1.5f * H / 20 - e});
     view::Object& right = SectionPart(section, "Right");
-    Place(right, {W, -3 * H / 20}, {0, -1.5f * H / 20});
-    Place(SectionPart(section, "Text"), {left.rect().width, -3 * H / 20},
-          {W - right.rect().width, -1.5f * H / 20});
+    Place(right, {W, -3 * H / 20 - 2 * e}, {0, -1.5f * H / 20 - e});
+    // ▶ takes its width from its height: it is given ◀'s shape, and the title lies centred between
+    // the two as they are drawn.
+    if (auto* shape = right.Get<view::AspectKeeper>();
+        shape && shape->mode == view::AspectKeeper::Mode::HeightControlsWidth && left.rect().height > 0)
+        shape->aspect = left.rect().width / left.rect().height;
+    Place(SectionPart(section, "Text"), {left.rect().width, -3 * H / 20 - 2 * e},
+          {W - view::DrawnSize(right).x, -1.5f * H / 20 - e});
     for (const char* star : {"Completion-Star-Empty", "Completion-Star"})
         Place(SectionPart(section, star), {W / 2 - 0.75f * H / 20, -1.5f * H / 20},
               {W / 2 + 0.75f * H / 20, 0});

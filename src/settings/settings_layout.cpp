@@ -2,6 +2,7 @@
 
 #include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
+#include "view/engine.hpp"
 
 #include <algorithm>
 
@@ -28,6 +29,12 @@ void LayOutSettingsScreen(const std::vector<view::Object*>& rows, float w, float
 
     Place(At("setting-header/Version-Number"), {15, 0}, {w / 6 + 15, 0});
     Place(At("PrivacyPolicy/PrivacyPolicyButton"), {w / 5 - 40, 0}, {40 - w / 5, 0});
+    // The privacy page opens below the screen's close button and the touch area around it.
+    view::Object& page = At("PrivacyPolicy");
+    const view::Rect close = At("Settings-Wrapper/Close-Button").WorldRect();
+    const float clear = close.y + close.height / 2 - view::LeastTouchPixels(view::Current().screen()) / 2;
+    if (const float over = page.WorldRect().yMax() - clear; over > 0)
+        page.SetOffsetMax({page.offsetMax().x, page.offsetMax().y - over});
     view::Object& header = At("Settings-Wrapper/setting-header");
     ScaleFromReference(header);
     Place(At("Settings-Wrapper/Scroll View"), {0, -h}, {0, header.offsetMin().y});

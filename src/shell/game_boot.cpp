@@ -59,8 +59,11 @@ void ResetGame() {
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.reset) subsystem.reset();
     ww::Reset(); // the catalogue's lists
-    // The destination-loaded handler is registered again by the next start-up.
-    if (view::HasCurrent()) view::Current().ClearSceneLoadedHandlers();
+    // The destination-loaded and press-sound handlers are registered again by the next start-up.
+    if (view::HasCurrent()) {
+        view::Current().ClearSceneLoadedHandlers();
+        view::Current().SetPlayerClickHandler(nullptr);
+    }
 }
 
 void BootGame(view::Engine& engine, const std::filesystem::path& contentDir) {

@@ -110,6 +110,8 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
              SoundEffects.clear();
              for (view::Object* effect : view::Current().FindAllWithTag("Sound-Effect"))
                  SoundEffects.emplace_back(*effect);
+             // Every press the player makes is heard (and muted with the other effects).
+             view::Current().SetPlayerClickHandler([](view::Object&) { PlaySFX("Click"); });
          }},
         {"SettingsController.InitSettings", [](MainController&) { SettingsController::InitSettings(); }},
         {"RegisterDestinationHandler",
@@ -194,6 +196,10 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
 void MainController::FrameStep() {
     view::Engine& engine = view::Current();
     LoadingHold::Step(Loading);
+    // However the loading screen went (its hold, a tap, a tool), what came under it is shown now.
+    const bool loadingUp = IsLoadingUp();
+    if (WasLoadingUp && !loadingUp) ShowArrivals();
+    WasLoadingUp = loadingUp;
     if (IsUnpaused && engine.Find("Background/Background-Music")) {
         AnimalController::CheckAnimalStatus();
         CallLog::Record("AnimalController.CheckAnimalStatus");

@@ -4,6 +4,7 @@
 
 #include "catalogue/data_aggregator.hpp"
 #include "ui/ui_templates.hpp"
+#include "view/audio_source.hpp"
 #include "view/behaviour.hpp"
 #include "view/object.hpp"
 #include "view/scene.hpp"
@@ -21,6 +22,9 @@ struct MainControllerState {
     UITemplates StructureTemplates;
     std::vector<view::Handle<view::Object>> SoundEffects;
     view::Handle<view::Object> Loading;
+    // Sounds of arrivals made while the loading screen was up, heard when it lifts.
+    std::vector<view::Handle<view::AudioSource>> HeldSounds;
+    bool WasLoadingUp = false;
     bool IsSaveDataLoaded = false;
     bool IsWaiting = false;
     bool IsUnpaused = false;
@@ -58,10 +62,19 @@ public:
 
     static void InitializeNewDestination(const view::Scene& scene);
     static bool IsOnMainScreen();
+    // The loading screen has lifted: the arrivals made under it are heard, and the job bubbles
+    // held behind it come up.
+    static void ShowArrivals();
 
     // Sound effects (every object tagged "Sound-Effect"), played by object name.
     static void PlaySFX(const std::string& pName);
     static void MuteSFX();
+    // An arrival (an animal, a new animal, a job done, a collection completed) is heard when the
+    // player sees it: a sound played while the loading screen is up waits (once) until it lifts;
+    // otherwise it plays at once.
+    static void PlayArrivalSFX(const std::string& pName);
+    static void PlayWhenSeen(view::AudioSource& source);
+    static bool IsLoadingUp();
 
     // The music beat: two phases flipping at the current destination's tempo.
     void ResetScrapbookStickers();
@@ -84,6 +97,8 @@ public:
     static inline UITemplates& StructureTemplates = state_.StructureTemplates;
     static inline std::vector<view::Handle<view::Object>>& SoundEffects = state_.SoundEffects;
     static inline view::Handle<view::Object>& Loading = state_.Loading;
+    static inline std::vector<view::Handle<view::AudioSource>>& HeldSounds = state_.HeldSounds;
+    static inline bool& WasLoadingUp = state_.WasLoadingUp;
     static inline bool& IsSaveDataLoaded = state_.IsSaveDataLoaded;
     static inline bool& IsWaiting = state_.IsWaiting;
     static inline bool& IsUnpaused = state_.IsUnpaused;

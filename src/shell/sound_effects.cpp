@@ -1,17 +1,51 @@
-// Interface sounds: objects tagged "Sound-Effect", found once at start-up and played by name.
+// Interface sounds: objects tagged "Sound-Effect", found once at start-up and played by name;
+// those of arrivals made under the loading screen wait until it lifts.
+#include "jobs/job_controller.hpp"
 #include "settings/settings_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "view/audio_source.hpp"
 
 namespace ww {
 
+namespace {
+
+view::AudioSource* EffectNamed(const std::string& name) {
+    for (view::Object* effect : MainController::SoundEffects)
+        if (effect != nullptr && effect->Name() == name) return effect->Get<view::AudioSource>();
+    return nullptr;
+}
+
+} // namespace
+
 void MainController::PlaySFX(const std::string& pName) {
-    for (view::Object* effect : SoundEffects) {
-        if (effect == nullptr || effect->Name() != pName) continue;
-        // A muted sound still plays, unheard.
-        if (auto* source = effect->Get<view::AudioSource>()) source->Play();
+    // A muted sound still plays, unheard.
+    if (view::AudioSource* source = EffectNamed(pName)) source->Play();
+}
+
+void MainController::PlayArrivalSFX(const std::string& pName) {
+    if (view::AudioSource* source = EffectNamed(pName)) PlayWhenSeen(*source);
+}
+
+bool MainController::IsLoadingUp() {
+    return Loading != nullptr && Loading->IsShownInHierarchy();
+}
+
+void MainController::PlayWhenSeen(view::AudioSource& source) {
+    if (!IsLoadingUp()) {
+        source.Play();
         return;
     }
+    for (const auto& held : HeldSounds)
+        if (held == &source) return;
+    HeldSounds.emplace_back(source);
+}
+
+void MainController::ShowArrivals() {
+    const std::vector<view::Handle<view::AudioSource>> held = std::move(HeldSounds);
+    HeldSounds.clear();
+    for (const auto& sound : held)
+        if (view::AudioSource* source = sound.Get()) source->Play();
+    JobController::ShowFinishedJobs();
 }
 
 void MainController::MuteSFX() {

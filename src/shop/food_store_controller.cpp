@@ -92,8 +92,17 @@ void LayOutFrame(float W, float H) {
 
     // The close button is W/8 square from the popup's corner; where the header is lower than that
     // (a 3:4 tablet, a landscape window) it keeps to the header, clear of the tab below it.
+    const float least = view::LeastTouchPixels(view::Current().screen());
     view::Object* header = popup.Child("Header");
+    view::Object* tabs = popup.Child("Tabs");
     if (view::Object* close = header ? header->Child("Close-Button") : nullptr) {
+        // The header, a share of the popup, is lower on a squat screen than the close button with
+        // its margin from the corner needs for a finger: it grows down, the tabs giving way.
+        const float grow = least - close->offsetMax().y - header->rect().height;
+        if (grow > 0 && tabs) {
+            header->SetOffsetMin({header->offsetMin().x, header->offsetMin().y - grow});
+            tabs->SetOffsetMax({tabs->offsetMax().x, tabs->offsetMax().y - grow});
+        }
         const float room = header->rect().height;
         if (-close->offsetMin().y > room) close->SetOffsetMin({-room, -room});
     }
@@ -103,6 +112,9 @@ void LayOutFrame(float W, float H) {
         view::Object& button = Required(std::string(kPanels[i]) + "/Button");
         button.SetOffsetMin({W * static_cast<float>(i) / 3, 0});
         button.SetOffsetMax({W * static_cast<float>(i + 1) / 3, 0});
+        // A share of the popup's height, too low for a finger on a squat screen: it grows down.
+        if (const float h = button.rect().height; h < least)
+            button.SetOffsetMin({button.offsetMin().x, h - least});
         view::Object& container = Required(std::string(kPanels[i]) + "/Container");
         container.SetOffsetMin({0, 0});
         container.SetOffsetMax({0, -button.rect().height});

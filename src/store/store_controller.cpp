@@ -40,7 +40,13 @@ int CoinPackIndex(const std::string& name) {
 }
 
 void LayOutFrame(float W) {
-    const float h = Required("Store-Safe-Space/Store-Header").rect().height;
+    // The header and the tabs are shares of the height: on a squat screen they grow down to what a
+    // finger needs, the header's close button with them.
+    const float least = view::LeastTouchPixels(view::Current().screen());
+    view::Object& header = Required("Store-Safe-Space/Store-Header");
+    if (const float grow = least - header.rect().height; grow > 0)
+        header.SetOffsetMin({header.offsetMin().x, header.offsetMin().y - grow});
+    const float h = header.rect().height;
     view::Object& close = Required("Store-Safe-Space/Button");
     close.SetOffsetMax({0, 0});
     close.SetOffsetMin({-h, -h});
@@ -52,6 +58,7 @@ void LayOutFrame(float W) {
         view::Object& tab = Required(section + "/Button");
         tab.SetOffsetMin({W * float(i) / 3, 0});
         tab.SetOffsetMax({W * float(i + 1) / 3, 0});
+        if (const float th = tab.rect().height; th < least) tab.SetOffsetMin({tab.offsetMin().x, th - least});
         Required(section + "/Area").SetOffsetMax({0, -tab.rect().height});
     }
 }

@@ -84,6 +84,13 @@ public:
     // Scrolls the scroll view under a point by `delta` screen pixels, as a drag of that much
     // would (a mouse wheel); false where there is none.
     bool ScrollAt(Vector2 screenPoint, Vector2 delta);
+    // Runs when the player clicks an interactable button or toggle (a touch, or a key that
+    // presses one through PlayerClick), before its handlers: the game's press sound. A click made
+    // by code (Button::Click) does not run it. Empty: nothing.
+    void SetPlayerClickHandler(std::function<void(Object&)> handler);
+    // The player clicks `target` (a Button or Toggle object): the player-click handler, then the
+    // click, if it is interactable. False if it is not.
+    bool PlayerClick(Object& target);
     // Where a press on `hit` goes: it, or its nearest ancestor with a Button or Toggle (an icon
     // inside a button presses the button); nullptr if none.
     static Object* ClickTargetOf(Object* hit);

@@ -75,6 +75,7 @@ struct Engine::Impl {
     std::vector<SceneRequest> sceneRequests;
     std::function<std::unique_ptr<Scene>(const std::string&)> sceneSource;
     std::vector<std::function<void(Scene&)>> sceneLoadedHandlers;
+    std::function<void(Object&)> playerClickHandler;
 
     // The pointer that went down and where, for clicks and drags.
     struct Press {

@@ -1,8 +1,6 @@
 // The keyboard's focus ring: what it can reach, its reading order, the keys and its drawing.
 
-#include "view/button.hpp"
 #include "view/engine_impl.hpp"
-#include "view/toggle.hpp"
 
 #include <algorithm>
 
@@ -12,14 +10,6 @@ namespace {
 
 Vector2 Centre(const Rect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-void Press(Object& o) {
-    if (Button* b = o.Get<Button>()) {
-        if (b->interactable) b->Click();
-    } else if (Toggle* t = o.Get<Toggle>()) {
-        if (t->interactable) t->Click();
-    }
 }
 
 // A frame of `thickness` just inside `r`.
@@ -105,7 +95,8 @@ void Engine::FocusOn(Object* object) {
 void Engine::HandleFocusKeys() {
     for (const FocusKey key : input_.keys) {
         if (key == FocusKey::Press) {
-            if (Object* o = Focused()) Press(*o);
+            // The player's own press, heard as a tap is.
+            if (Object* o = Focused()) PlayerClick(*o);
             continue;
         }
         const std::vector<Object*> order = FocusOrder();

@@ -6,21 +6,48 @@
 
 namespace ww::view {
 
-Object* detail::TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point) {
+namespace {
+
+bool InClip(const DrawItem& item, Vector2 point) {
+    return !item.clipped || item.clip.Contains(point);
+}
+
+// The index of the topmost item that takes input at the point; the item count for none.
+size_t TopmostIndex(const std::vector<DrawItem>& items, Vector2 point) {
     // Last drawn is topmost.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const DrawItem& item = *it;
+    for (size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
         const bool takesInput = (item.image && item.image->raycastTarget) || item.button || item.toggle;
-        if (!takesInput || !item.rect.Contains(point)) continue;
-        if (item.clipped && !item.clip.Contains(point)) continue;
-        return item.object;
+        if (takesInput && item.rect.Contains(point) && InClip(item, point)) return i;
     }
-    return nullptr;
+    return items.size();
+}
+
+} // namespace
+
+Object* detail::TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point) {
+    const size_t i = TopmostIndex(items, point);
+    return i < items.size() ? items[i].object : nullptr;
 }
 
 Object* Engine::HitTest(Vector2 point) const {
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
-    return detail::TopmostInputAt(impl_->items, point);
+    const std::vector<DrawItem>& items = impl_->items;
+    const size_t top = TopmostIndex(items, point);
+    Object* hit = top < items.size() ? items[top].object : nullptr;
+    if (hit && ClickTargetOf(hit)) return hit;
+    // Under the finger is no pressable: a small one close by that is drawn over what is there takes
+    // the touch by its touch area, the least touch target around its picture (a box of no size is
+    // not placed yet and takes none).
+    const size_t under = top < items.size() ? top + 1 : 0; // items drawn after the hit one
+    for (size_t i = items.size(); i-- > under;) {
+        const DrawItem& item = items[i];
+        const bool placed = item.rect.width > 0 && item.rect.height > 0;
+        if ((item.button || item.toggle) && placed && TouchArea(item.rect, screen_).Contains(point) &&
+            InClip(item, point))
+            return item.object;
+    }
+    return hit;
 }
 
 Object* Engine::ScrollViewAt(Vector2 point) const {

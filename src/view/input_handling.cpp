@@ -95,12 +95,25 @@ void Engine::HandleInput() {
         if (!target) continue;
         SetPressed(target, false);
         if (touch.phase != TouchPhase::Ended || ClickTargetOf(HitTest(touch.position)) != target) continue;
-        if (Button* b = target->Get<Button>()) {
-            if (b->interactable) b->Click();
-        } else if (Toggle* t = target->Get<Toggle>()) {
-            if (t->interactable) t->Click();
-        }
+        PlayerClick(*target);
     }
+}
+
+void Engine::SetPlayerClickHandler(std::function<void(Object&)> handler) {
+    impl_->playerClickHandler = std::move(handler);
+}
+
+bool Engine::PlayerClick(Object& target) {
+    Button* b = target.Get<Button>();
+    Toggle* t = b ? nullptr : target.Get<Toggle>();
+    if (!(b ? b->interactable : t && t->interactable)) return false;
+    // A copy: the handler may set another.
+    if (const auto handler = impl_->playerClickHandler) handler(target);
+    if (b)
+        b->Click();
+    else
+        t->Click();
+    return true;
 }
 
 } // namespace ww::view

@@ -181,6 +181,7 @@ private:
             Object* hit = engine_.HitTest(centre);
             if (Engine::ClickTargetOf(hit) == item.object) {
                 reachable.push_back(&item);
+                CheckTouchSize(item, centre);
                 continue;
             }
             if (!hit) continue;
@@ -197,6 +198,30 @@ private:
                 if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
                 if (Overlap(a.rect, b.rect)) Report(b, "button overlaps \"" + a.object->Path() + "\"");
             }
+    }
+
+    // A finger a little off a button's centre still presses it: touches half the least touch
+    // target to each side of its centre (and above and below) reach it, by its picture or by its
+    // touch area.
+    void CheckTouchSize(const DrawItem& item, Vector2 centre) {
+        const float half = LeastTouchPixels(engine_.screen()) / 2 - kSlack; // rounding is no fault
+        const struct {
+            const char* side;
+            Vector2 at;
+        } probes[] = {{"left of", {centre.x - half, centre.y}},
+                      {"right of", {centre.x + half, centre.y}},
+                      {"below", {centre.x, centre.y - half}},
+                      {"above", {centre.x, centre.y + half}}};
+        for (const auto& probe : probes) {
+            Object* under = engine_.HitTest(probe.at);
+            if (Engine::ClickTargetOf(under) == item.object) continue;
+            Object* hit = Engine::ClickTargetOf(under) ? Engine::ClickTargetOf(under) : under;
+            Report(item, "button takes touches over less than " + Pixels(kLeastTouchPoints) +
+                             " pt: a touch " + Pixels(kLeastTouchPoints / 2) + " pt " + probe.side +
+                             " its centre reaches " +
+                             (hit ? "\"" + hit->Path() + "\"" : std::string("nothing")));
+            return;
+        }
     }
 
     // Words whose middle lies under a picture of their own layer drawn after them (not their own

@@ -16,6 +16,7 @@
 #include "view/engine.hpp"
 #include "view/image.hpp"
 #include "view/layer.hpp"
+#include "view/picture.hpp"
 #include "view/text.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/food_controller.hpp"
@@ -79,6 +80,16 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 bool HasSprite(const Object& o, const std::string& sprite) {
     const auto* image = o.Get<view::Image>();
     return image && image->sprite == sprite;
+}
+
+// The food's picture alone, drawn smaller than its place (the place is as wide as a third of the
+// screen; a strawberry is not drawn as big as the deer) and standing at the place's bottom.
+bool ShowsFoodAtItsOwnSize(const Object& o, const std::string& sprite) {
+    const auto* image = o.Get<view::Image>();
+    if (!image) return false;
+    const auto layers = view::ParsePicture(image->sprite);
+    return layers.size() == 1 && layers[0].sprite == sprite && layers[0].box.width <= 0.6f &&
+           layers[0].box.height <= 0.6f && layers[0].box.y <= 0.15f;
 }
 
 // An engine with the game registered, the catalogue published and the scenes of one test loaded.
@@ -607,7 +618,7 @@ TEST_F(GameScenes, DestinationScenesHoldTheirPicturesAndMusic) {
             foodNames.push_back(f->DisplayName());
             const auto pictures = inScene(f->DisplayName());
             ASSERT_EQ(pictures.size(), 1u) << f->DisplayName();
-            EXPECT_TRUE(HasSprite(*pictures[0], "emoji:" + f->Emoji())) << f->DisplayName();
+            EXPECT_TRUE(ShowsFoodAtItsOwnSize(*pictures[0], "emoji:" + f->Emoji())) << f->DisplayName();
         }
         for (const Animal& a : Catalogue().Animals) {
             if (a.DestinationID() != d.DestinationID()) continue;

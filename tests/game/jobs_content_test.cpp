@@ -63,6 +63,9 @@ TEST_F(JobBubbleOnScreen, DrawsTheJobAndItsPayment) {
         slot = nullptr;
     slots[0] = std::make_shared<Job>(700, std::vector<AnimalID>{visitor.ID()}, "Find the first animal",
                                      DestinationID::Null);
+    // After the loading screen has lifted: the bubble would wait behind it.
+    for (int i = 0; i < 100; ++i)
+        engine.Frame(1.0 / 60);
     AnimalController::CurrentAnimal = &visitor;
     JobController::CheckJobs();
     engine.Frame(1.0 / 60);

@@ -62,8 +62,9 @@ TEST_F(ScrapbookGallery, StartUpLaysThePagesOutFromTheSafeArea) {
              Placed{"Animal-Details/Info", {20, descriptionHeight - H}, {W - 20, -H / 1.8f - 20}},
              Placed{"Gallery/back", {0, 0}, {W / 8, 0}},
              Placed{"JapaneseForest/Left", {0, -3 * H / 20}, {W / 6 - 30, -1.5f * H / 20}},
-             // The text starts where the left button ends and stops where the right one begins.
-             Placed{"JapaneseForest/Text", {W / 6 - 30, -3 * H / 20}, {W, -1.5f * H / 20}},
+             // The text starts where the left button ends and stops where the right one, drawn
+             // as wide as the left one, begins.
+             Placed{"JapaneseForest/Text", {W / 6 - 30, -3 * H / 20}, {W - (W / 6 - 30), -1.5f * H / 20}},
              Placed{"JapaneseForest/Completion-Star",
                     {W / 2 - 0.75f * H / 20, -1.5f * H / 20},
                     {W / 2 + 0.75f * H / 20, 0}},

@@ -167,5 +167,49 @@ TEST(ScreenShapes, TheScrapbookPointerKeepsClearOfTheWalletOnTallPhones) {
     }
 }
 
+TEST(ScreenShapes, AFingerBesideACloseButtonsPictureStillPressesIt) {
+    // 20 pt below the X's centre lies outside its picture (38 pt on the reference phone, 26 pt at
+    // 320 wide) but inside the 44 pt it answers touches over.
+    struct Case {
+        const char* opens;
+        const char* close;
+    };
+    const Case cases[] = {{"food-icon", "Food-Store-Popup/Header/Close-Button"},
+                          {"options-icon", "Settings-Wrapper/Close-Button"},
+                          {"scrapbook-icon", "Scrapbook-Menu/Close-Button"}};
+    for (const ScreenSize size : {ScreenSize{750, 1334}, ScreenSize{320, 568}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(size.width) + " " + c.close);
+            Game game(size);
+            PastWelcome(game);
+            game.Do(std::string("click ") + c.opens);
+            game.Do("frame 1");
+            view::Engine& engine = game.runner->engine();
+            view::Object* close = engine.Find(c.close);
+            ASSERT_NE(close, nullptr);
+            const view::Rect r = close->WorldRect();
+            const view::Vector2 beside{r.x + r.width / 2, r.y + r.height / 2 - 20 * float(size.width) / 375};
+            ASSERT_FALSE(r.Contains(beside));
+            EXPECT_EQ(view::Engine::ClickTargetOf(engine.HitTest(beside)), close);
+        }
+}
+
+TEST(ScreenShapes, TheGalleryArrowsAreOneSizeAndTheTitleIsCentredBetweenThem) {
+    for (const ScreenSize size : {ScreenSize{750, 1334}, ScreenSize{1080, 2400}, ScreenSize{320, 568}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Game game(size);
+        PastWelcome(game);
+        game.Do("click scrapbook-icon");
+        game.Do("click Scrapbook-Menu/Gallery-Button");
+        game.Do("frame 1");
+        const auto section = game.RectsBelow("Gallery/JapaneseForest");
+        const view::Rect left = section.at("Left"), right = section.at("Right"), title = section.at("Text");
+        EXPECT_NEAR(right.width, left.width, 0.5f);
+        EXPECT_NEAR(right.height, left.height, 0.5f);
+        EXPECT_NEAR(title.x + title.width / 2, float(size.width) / 2, 0.5f);
+        EXPECT_LE(title.xMax(), right.x + 0.5f);
+    }
+}
+
 } // namespace
 } // namespace ww::testing

@@ -1,6 +1,7 @@
 // Our save files against the .NET serializer itself: what we write, .NET reads into the
-// same saved game; what .NET writes (also with the older classes), we read into the same
-// values; and for the same saved game both write the same bytes.
+// same saved game; what .NET writes (also with the older classes, and with a later game's that
+// hold more members), we read into the same values; and for the same saved game both write the
+// same bytes.
 
 #include "save/nrbf.hpp"
 #include "save/nrbf_save_readers.hpp"
@@ -112,6 +113,20 @@ TEST_F(Peer, WeReadAFileOfTheOlderClasses) {
     for (const char* member : {"Incenses", "PromoTimers", "CollectionStatuses"})
         got.erase(member);
     EXPECT_EQ(got, FileJson(SaveFixture("nrbf_legacy.json")));
+}
+
+// A later game's classes hold members of every kind more (arrays of numbers, of objects, of
+// several dimensions, dictionaries, sets, decimals, characters, structs, records of their own):
+// each is passed over, and the file reads as the same game, whichever reader takes it.
+TEST_F(Peer, WeReadAFileOfALaterGameWithMembersOfEveryKindMore) {
+    Run("later", "write", SaveFixture("nrbf_progress.json"), Path("later.wnd"));
+    if (HasFatalFailure()) return;
+    const auto bytes = FileBytes(Path("later.wnd"));
+    EXPECT_TRUE(bytes == FileBytes(SaveFixture("corpus/dotnet_later_members.wnd")));
+    EXPECT_EQ(ToJson(ReadSaveData(bytes)), FileJson(SaveFixture("nrbf_progress.json")));
+    if (const std::optional<SaveData> fast = ReadSaveDataInOnePass(bytes)) {
+        EXPECT_EQ(ToJson(*fast), ToJson(ReadSaveDataByGraph(bytes, nullptr)));
+    }
 }
 
 TEST_F(Peer, SharedObjectsGetTheSameBytes) {

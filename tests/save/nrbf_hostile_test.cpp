@@ -280,16 +280,40 @@ std::vector<Case> Cases() {
              return Hostile{st.End(), at};
          },
          "a second serialization header"},
-        {"jagged array",
+        {"unknown array type",
          [] {
              Stream st;
              const std::size_t at = st.Mark() + 5;
              st.w.Byte(uint8_t(RecordType::BinaryArray));
              st.w.Int32(5);
-             st.w.Byte(uint8_t(BinaryArrayType::Jagged));
+             st.w.Byte(6);
              return Hostile{st.End(), at};
          },
-         "BinaryArray of array type 1"},
+         "BinaryArray of unknown array type 6"},
+        {"more dimensions than .NET allows",
+         [] {
+             Stream st;
+             st.w.Byte(uint8_t(RecordType::BinaryArray));
+             st.w.Int32(5);
+             st.w.Byte(uint8_t(BinaryArrayType::Rectangular));
+             const std::size_t at = st.Mark();
+             st.w.Int32(33);
+             return Hostile{st.End(), at};
+         },
+         "BinaryArray of rank 33"},
+        {"dimensions whose slots come to more than an array may hold",
+         [] {
+             Stream st;
+             st.w.Byte(uint8_t(RecordType::BinaryArray));
+             st.w.Int32(5);
+             st.w.Byte(uint8_t(BinaryArrayType::Rectangular));
+             st.w.Int32(2);
+             st.w.Int32(300);
+             const std::size_t at = st.Mark();
+             st.w.Int32(300);
+             return Hostile{st.End(), at};
+         },
+         "an array of 90000 slots is more than 65536"},
         {"two-dimensional array",
          [] {
              Stream st;
@@ -301,7 +325,7 @@ std::vector<Case> Cases() {
              return Hostile{st.End(), at};
          },
          "BinaryArray of rank 2"},
-        {"array of primitives",
+        {"unknown element type kind",
          [] {
              Stream st;
              st.w.Byte(uint8_t(RecordType::BinaryArray));
@@ -310,10 +334,72 @@ std::vector<Case> Cases() {
              st.w.Int32(1);
              st.w.Int32(0);
              const std::size_t at = st.Mark();
-             st.w.Byte(uint8_t(BinaryType::Primitive));
+             st.w.Byte(8);
              return Hostile{st.End(), at};
          },
-         "BinaryArray of element type kind 0"},
+         "BinaryArray of unknown element type kind 8"},
+        {"array of numbers beyond the file",
+         [] {
+             Stream st;
+             st.w.Byte(uint8_t(RecordType::ArraySinglePrimitive));
+             st.w.Int32(5);
+             st.w.Int32(1000);
+             st.w.Byte(uint8_t(PrimitiveType::Int32));
+             const std::size_t at = st.Mark();
+             st.w.Int32(7);
+             return Hostile{st.w.Take(), at};
+         },
+         "the file ends inside an array of numbers (4000 bytes needed"},
+        {"array of texts as numbers",
+         [] {
+             Stream st;
+             st.w.Byte(uint8_t(RecordType::ArraySinglePrimitive));
+             st.w.Int32(5);
+             st.w.Int32(1);
+             const std::size_t at = st.Mark();
+             st.w.Byte(uint8_t(PrimitiveType::String));
+             return Hostile{st.End(), at};
+         },
+         "an ArraySinglePrimitive record of String (18)"},
+        {"characters cut inside one",
+         [] {
+             Stream st;
+             st.w.Byte(uint8_t(RecordType::ArraySinglePrimitive));
+             st.w.Int32(5);
+             st.w.Int32(1);
+             st.w.Byte(uint8_t(PrimitiveType::Char));
+             const std::size_t at = st.Mark();
+             for (uint8_t b : {0xF0, 0x9F, 0xA6, 0x8A}) // one character of two UTF-16 units
+                 st.w.Byte(b);
+             return Hostile{st.End(), at};
+         },
+         "an array of numbers ends inside a character"},
+        {"array of numbers where a list belongs",
+         [] {
+             Stream st;
+             Root(st, {ListMember("UnlockedDestinationIDs", s::kString)});
+             const std::size_t at = st.Mark();
+             st.w.Reference(2);
+             st.w.Byte(uint8_t(RecordType::ArraySinglePrimitive));
+             st.w.Int32(2);
+             st.w.Int32(1);
+             st.w.Byte(uint8_t(PrimitiveType::Int32));
+             st.w.Int32(7);
+             return Hostile{st.End(), at};
+         },
+         "member 'UnlockedDestinationIDs' of SaveData holds an array of a kind the saved game does not hold "
+         "where a list of System.String belongs"},
+        {"number where the wallet's number belongs but of another type",
+         [] {
+             Stream st;
+             Root(st, {{"_wallet", BinaryType::Object, PrimitiveType::None, {}, 0}});
+             const std::size_t at = st.Mark();
+             st.w.Byte(uint8_t(RecordType::MemberPrimitiveTyped));
+             st.w.Byte(uint8_t(PrimitiveType::Int64));
+             st.w.DateTime(500);
+             return Hostile{st.End(), at};
+         },
+         "member '_wallet' of SaveData is not Int32 (8)"},
         {"unknown member type kind",
          [] {
              Stream st;
@@ -330,15 +416,35 @@ std::vector<Case> Cases() {
              return Hostile{st.End(), at};
          },
          "member 'X' has unknown primitive type 4"},
-        {"primitive of variable size",
+        {"member of primitive type String",
          [] {
              Stream st;
-             Root(st, {PrimitiveMember("X", PrimitiveType::Decimal)});
+             Root(st, {PrimitiveMember("X", PrimitiveType::String)});
              const std::size_t at = st.Mark();
              st.w.Text("1.5");
              return Hostile{st.End(), at};
          },
-         "member 'X' of Decimal (5) cannot be read from a save file"},
+         "member 'X' of String (18) cannot be read from a save file"},
+        {"character of two UTF-16 units",
+         [] {
+             Stream st;
+             Root(st, {PrimitiveMember("X", PrimitiveType::Char)});
+             const std::size_t at = st.Mark();
+             for (uint8_t b : {0xF0, 0x9F, 0xA6, 0x8A})
+                 st.w.Byte(b);
+             return Hostile{st.End(), at};
+         },
+         "a member value of Char is more than one character"},
+        {"character that is not UTF-8",
+         [] {
+             Stream st;
+             Root(st, {PrimitiveMember("X", PrimitiveType::Char)});
+             const std::size_t at = st.Mark();
+             st.w.Byte(0xC3);
+             st.w.Byte(0x28);
+             return Hostile{st.End(), at};
+         },
+         "a member value is not valid UTF-8"},
         {"objects nested too deep",
          [] {
              Stream st;
@@ -542,7 +648,17 @@ std::vector<Case> Cases() {
          },
          "the file's texts, shared between places, come to more than 4 times its size"},
     };
-    for (uint8_t type : {2, 3, 8, 15, 16, 21, 22, 99}) {
+    cases.push_back({"number outside any object",
+                     [] {
+                         Stream st;
+                         const std::size_t at = st.Mark();
+                         st.w.Byte(uint8_t(RecordType::MemberPrimitiveTyped));
+                         st.w.Byte(uint8_t(PrimitiveType::Int32));
+                         st.w.Int32(7);
+                         return Hostile{st.End(), at};
+                     },
+                     "a MemberPrimitiveTyped (8) record outside any object"});
+    for (uint8_t type : {2, 3, 21, 22, 99}) {
         cases.push_back({"record type " + std::to_string(type),
                          [type] {
                              Stream st;

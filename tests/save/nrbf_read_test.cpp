@@ -5,6 +5,7 @@
 #include "save/nrbf.hpp"
 #include "save/save_data_json.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ww::nrbf {
@@ -123,6 +124,98 @@ TEST(NrbfRead, MembersGoByNameInAnyOrder) {
     EXPECT_EQ((*save.Jobs)[1]->Reward, 50);
     EXPECT_EQ((*save.Jobs)[1]->JobText, "Find a kappa");
     EXPECT_EQ((*save.Jobs)[1]->TrophyAnimalIDs, nullptr);
+}
+
+TEST(NrbfRead, ALaterGamesFileWithMembersOfEveryKindMoreReadsAsTheSameGame) {
+    const SaveData save = ReadSaveData(FileBytes(SaveFixture("corpus/dotnet_later_members.wnd")));
+    EXPECT_EQ(ToJson(save), FileJson(SaveFixture("nrbf_progress.json")));
+}
+
+// Members a later game may add, in the forms of the format that .NET's file above happens not to
+// use: each is read whole and passed over, and the members around it are read.
+struct LaterMember {
+    const char* name;
+    MemberInfo member;
+    std::function<void(RecordWriter&)> value; // the member's value
+    std::function<void(RecordWriter&)> after; // the records it refers to, at the top
+};
+
+// A BinaryArray record's header, as id 5: its lengths, lower bounds (offset types only) and
+// element type kind with its primitive type (for numbers and arrays of numbers).
+void ArrayHeader(RecordWriter& w, BinaryArrayType type, std::vector<int32_t> lengths,
+                 std::vector<int32_t> bounds, BinaryType element,
+                 PrimitiveType primitive = PrimitiveType::None) {
+    w.Byte(uint8_t(RecordType::BinaryArray));
+    w.Int32(5);
+    w.Byte(uint8_t(type));
+    w.Int32(int32_t(lengths.size()));
+    for (int32_t n : lengths)
+        w.Int32(n);
+    for (int32_t b : bounds)
+        w.Int32(b);
+    w.Byte(uint8_t(element));
+    if (primitive != PrimitiveType::None) w.Byte(uint8_t(primitive));
+}
+
+TEST(NrbfRead, LaterMembersInEveryFormArePassedOver) {
+    const auto nothing = [](RecordWriter&) {};
+    const auto refers = [](RecordWriter& w) { w.Reference(5); };
+    const MemberInfo anyObject{"Later", BinaryType::Object, PrimitiveType::None, {}, 0};
+    const std::vector<LaterMember> cases = {
+        {"numbers in an array counted from 1", anyObject, refers,
+         [](RecordWriter& w) {
+             ArrayHeader(w, BinaryArrayType::SingleOffset, {2}, {1}, BinaryType::Primitive,
+                         PrimitiveType::Int16);
+             w.Int32(0x00020001);
+         }},
+        {"texts in two dimensions with lower bounds", anyObject, refers,
+         [](RecordWriter& w) {
+             ArrayHeader(w, BinaryArrayType::RectangularOffset, {1, 2}, {-1, 3}, BinaryType::String);
+             w.String(6, "Kappa");
+             w.Nulls(1);
+         }},
+        {"a jagged array of arrays of numbers", anyObject, refers,
+         [](RecordWriter& w) {
+             ArrayHeader(w, BinaryArrayType::Jagged, {3}, {}, BinaryType::PrimitiveArray,
+                         PrimitiveType::Int32);
+             w.Reference(6);
+             w.Nulls(2);
+             w.Byte(uint8_t(RecordType::ArraySinglePrimitive));
+             w.Int32(6);
+             w.Int32(1);
+             w.Byte(uint8_t(PrimitiveType::Int32));
+             w.Int32(9);
+         }},
+        {"a decimal", PrimitiveMember("Later", PrimitiveType::Decimal),
+         [](RecordWriter& w) { w.Text("-0.01"); }, nothing},
+        {"a character of three UTF-8 bytes", PrimitiveMember("Later", PrimitiveType::Char),
+         [](RecordWriter& w) {
+             for (uint8_t b : {0xE2, 0x82, 0xAC})
+                 w.Byte(b);
+         },
+         nothing},
+        {"a boxed number where any object may be", anyObject,
+         [](RecordWriter& w) {
+             w.Byte(uint8_t(RecordType::MemberPrimitiveTyped));
+             w.Byte(uint8_t(PrimitiveType::Decimal));
+             w.Text("12.5");
+         },
+         nothing},
+    };
+    for (const LaterMember& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stream st;
+        st.w.ClassRecord(
+            1, GameClass("SaveData", {IntMember("_wallet"), c.member, TextMember("LastDestinationID")}));
+        st.w.Int32(1234);
+        c.value(st.w);
+        st.w.String(2, "Antarctica");
+        c.after(st.w);
+        const std::vector<uint8_t> bytes = st.End();
+        const SaveData save = ReadSaveData(bytes);
+        EXPECT_EQ(save._wallet, 1234);
+        EXPECT_EQ(save.LastDestinationID, "Antarctica");
+    }
 }
 
 TEST(NrbfRead, ObjectsReferencedTwiceAreSharedOnce) {

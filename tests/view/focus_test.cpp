@@ -106,12 +106,15 @@ TEST_F(FocusTest, KeysMoveTheRingInReadingOrderAndRoundTheEnds) {
 }
 
 TEST_F(FocusTest, EnterPressesWhatTheRingIsOnAndNothingWithoutARing) {
+    int heard = 0; // the player's clicks the game hears (its press sound)
+    engine.SetPlayerClickHandler([&](Object&) { ++heard; });
     Keys({FocusKey::Press});
     EXPECT_EQ(leftClicks + lowClicks, 0);
     Keys({FocusKey::Next, FocusKey::Press});
     EXPECT_EQ(leftClicks, 1);
     Keys({FocusKey::Previous, FocusKey::Press});
     EXPECT_EQ(lowClicks, 1);
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(FocusTest, ATouchHidesTheRingAndTheNextKeyShowsItWhereItWas) {

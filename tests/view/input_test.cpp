@@ -129,6 +129,27 @@ TEST_F(InputTest, AButtonThatIsNotInteractableBlocksTheClickWithoutClicking) {
     EXPECT_EQ(lockedClicks, 1);
 }
 
+// The player's clicks (a tap, or a key through PlayerClick) are told to the game before the
+// button's own handlers, and only those that click; a click made by code is not the player's.
+TEST_F(InputTest, ThePlayersClicksAreToldToTheGameFirst) {
+    std::vector<std::string> heard;
+    engine.SetPlayerClickHandler(
+        [&](Object& o) { heard.push_back(o.Name() + " " + std::to_string(openClicks)); });
+    locked->Hide();
+    Tap({450, 450}); // Open, before its handler ran
+    Tap({150, 150}); // a picture: no click
+    Touch(TouchPhase::Began, {50, 680});
+    Touch(TouchPhase::Moved, {50, 600}); // dragged: scrolls, no click
+    Touch(TouchPhase::Ended, {50, 600});
+    open->Get<Button>()->Click(); // by code
+    locked->Show();
+    Tap({450, 450}); // Locked, not interactable
+    EXPECT_FALSE(engine.PlayerClick(*locked));
+    EXPECT_TRUE(engine.PlayerClick(*item));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Open 0", "Item 2"}));
+    EXPECT_EQ(itemClicks, 1);
+}
+
 TEST_F(InputTest, AClickOnAPictureInsideAButtonReachesTheButton) {
     Object& icon = open->AddChild("Icon");
     PlaceAt(icon, {10, 10, 20, 20});
@@ -136,6 +157,41 @@ TEST_F(InputTest, AClickOnAPictureInsideAButtonReachesTheButton) {
     locked->Hide();
     Tap({415, 415});
     EXPECT_EQ(openClicks, 1);
+}
+
+// 44 pt is 88 pixels on the 750-wide screen: a button smaller than that takes touches over an
+// area that large around its centre, drawn over what lies under the finger, never from under
+// something drawn over it or from another button the finger is on.
+TEST_F(InputTest, ASmallButtonTakesTouchesOverTheLeastTouchTargetAroundIt) {
+    Object& card = Place("Card", {500, 800, 200, 200});
+    card.Add<Image>();
+    Object& small = Place("Small", {585, 885, 30, 30}); // centre (600, 900)
+    int smallClicks = 0;
+    small.Add<Button>().AddListener([&] { ++smallClicks; });
+    struct Case {
+        const char* what;
+        Vector2 at;
+        Object* hit;
+    };
+    const Case cases[] = {
+        {"on its picture", {600, 900}, &small},
+        {"just outside its picture, on the card under it", {600 - 40, 900}, &small},
+        {"43 pixels above its centre", {600, 943}, &small},
+        {"past the least touch target", {600, 945}, &card},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine.HitTest(c.at), c.hit);
+    }
+    Tap({600, 860});
+    EXPECT_EQ(smallClicks, 1);
+
+    // A button the finger is on keeps its touch; so does a picture drawn over the small one.
+    Object& neighbour = Place("Neighbour", {560, 850, 20, 20});
+    neighbour.Add<Button>();
+    Place("Lid", {610, 880, 40, 40}).Add<Image>();
+    EXPECT_EQ(engine.HitTest({570, 860}), &neighbour);
+    EXPECT_EQ(engine.HitTest({620, 900}), engine.Find("Lid"));
 }
 
 TEST_F(InputTest, TogglesFlipOnATap) {

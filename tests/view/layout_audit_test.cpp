@@ -90,10 +90,12 @@ TEST_F(LayoutAudit, EachKindOfFaultIsNamedWithTheObjectsPath) {
                   "Canvas/Panel/Flat: a box of no size (200x-10) holds something to draw",
                   "Canvas/Panel/Sticking-Out: reaches 50 px outside its panel \"Canvas/Panel\"",
                   "Canvas/Panel/Under: button is covered at its centre by \"Canvas/Panel/Lid\"",
+                  "Canvas/Panel/Left: button takes touches over less than 44 pt: a touch 22 pt right of its "
+                  "centre reaches \"Canvas/Panel/Right\"",
                   "Canvas/Off: button reaches 50 px off the screen",
                   "Canvas/Panel/Right: button overlaps \"Canvas/Panel/Left\""}));
     // Without font metrics the words are not measured; everything else still is.
-    EXPECT_EQ(Findings(nullptr).size(), 5u);
+    EXPECT_EQ(Findings(nullptr).size(), 6u);
 }
 
 TEST_F(LayoutAudit, WhatAHigherLayerPutsInFrontIsNoFault) {
@@ -149,6 +151,20 @@ TEST_F(LayoutAudit, AShortListReachingOutOfItsViewCanBeDraggedIn) {
     EXPECT_EQ(content.WorldRect().y, 250); // moved up 50, until the row's bottom is the view's
     scroll.Scroll({0, 80});
     EXPECT_EQ(content.WorldRect().y, 250); // inside now: it stays put
+}
+
+// A finger 22 pt (44 pixels here) off a button's centre still reaches it, by its picture or its
+// touch area, unless something else takes the touch there.
+TEST_F(LayoutAudit, AButtonAFingerCannotReachAroundItsCentreIsFound) {
+    Object& panel = Panel(*root, "Panel", {100, 100, 400, 400});
+    Press(panel, "Small", {285, 285, 30, 30}); // its touch area alone: no finding
+    Press(panel, "Wide", {120, 420, 360, 60});
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    Add(panel, "Cover", {250, 240, 100, 30}).Add<Image>(); // drawn after, below the small button
+    EXPECT_EQ(
+        Findings(&metrics),
+        std::vector<std::string>{"Canvas/Panel/Small: button takes touches over less than 44 pt: a touch "
+                                 "22 pt below its centre reaches \"Canvas/Panel/Cover\""});
 }
 
 // A back end's own drawing (its stand-ins) is checked by command.

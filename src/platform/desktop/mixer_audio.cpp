@@ -14,7 +14,8 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 16;
 } // namespace
 
-MixerAudio::MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* log) : log_(log) {
+MixerAudio::MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* log)
+    : log_(log), limiter_(kRate) {
     std::string failed;
     {
         const QuietStderr quiet;
@@ -39,15 +40,23 @@ MixerAudio::MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* l
         clip.samples.resize(mono.size() * 2);
         for (size_t i = 0; i < mono.size(); ++i)
             clip.samples[2 * i] = clip.samples[2 * i + 1] =
-                int16_t(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
+                int16_t(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * MixLimiter::kHeadroom * 32767));
         clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
                                            Uint32(clip.samples.size() * sizeof(int16_t))));
     }
+    Mix_SetPostMix(&MixerAudio::Limit, this);
+}
+
+// On the audio thread, with the mixed output of every channel: the device's 16-bit stereo.
+void MixerAudio::Limit(void* self, Uint8* stream, int bytes) {
+    static_cast<MixerAudio*>(self)->limiter_.Process(reinterpret_cast<int16_t*>(stream),
+                                                     size_t(bytes) / (2 * sizeof(int16_t)), 2);
 }
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     clips_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

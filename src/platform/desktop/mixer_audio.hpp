@@ -3,8 +3,10 @@
 // The engine's sounds through SDL2_mixer: every sound of sounds.json is synthesised once at start;
 // Play starts it on a free channel (looping for a looping source), and Follow() makes every
 // channel obey its source's mute flag each frame and stops the ones whose source is gone.
-// Without an audio device everything is silent and nothing fails.
+// The mix goes through a limiter, so that sounds together never clip. Without an audio device
+// everything is silent and nothing fails.
 
+#include "platform/desktop/mix_limiter.hpp"
 #include "platform/desktop/sound_synth.hpp"
 #include "view/audio_source.hpp"
 #include "view/engine.hpp"
@@ -50,12 +52,14 @@ private:
         std::string clip;
     };
     void Note(const std::string& line);
+    static void Limit(void* self, Uint8* stream, int bytes);
 
     bool open_ = false;
     view::Log* log_;
     std::map<std::string, Clip, std::less<>> clips_;
     std::vector<Channel> channels_;
     std::set<std::string> warned_;
+    MixLimiter limiter_;
 };
 
 } // namespace ww::desktop

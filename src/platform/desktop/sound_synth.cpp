@@ -83,6 +83,21 @@ public:
             if (name == n) return w;
         FailAt(key, "\"" + name + "\" is not a waveform (sine, triangle, square, saw, noise)");
     }
+    std::vector<double> Harmonics(const char* key, const std::vector<double>& fallback) const {
+        if (!Has(key)) return fallback;
+        const json& v = At(key);
+        if (!v.is_array() || v.empty() || v.size() > kMaxHarmonics)
+            FailAt(key, "must be a list of 1 to " + std::to_string(kMaxHarmonics) + " levels");
+        std::vector<double> levels;
+        for (const json& level : v) {
+            if (!level.is_number() || !(level.get<double>() >= 0 && level.get<double>() <= 1))
+                FailAt(key, level.dump() + " is not a level from 0 to 1");
+            levels.push_back(level.get<double>());
+        }
+        if (std::all_of(levels.begin(), levels.end(), [](double l) { return l == 0; }))
+            FailAt(key, "are all silent");
+        return levels;
+    }
     Envelope EnvelopeOf(const char* key, const Envelope& fallback) const {
         if (!Has(key)) return fallback;
         const Fields e(At(key), where_ + "." + key, file_);
@@ -109,19 +124,21 @@ SoundDescription ReadSound(const json& value, size_t index, const std::string& f
     s.name = f.String("name");
     if (s.name.empty()) f.FailAt("name", "is empty");
     const Fields named(value, where + " (\"" + s.name + "\")", file);
-    named.OnlyKeys({"name", "tempo", "loop", "length", "volume", "wave", "envelope", "notes"}, "a sound");
+    named.OnlyKeys({"name", "tempo", "loop", "length", "volume", "wave", "harmonics", "envelope", "notes"},
+                   "a sound");
     s.tempo = named.Number("tempo", 60, 1, 1000);
     s.loop = named.Bool("loop", false);
     s.length = named.Number("length", 0, 0, 1000);
     s.volume = named.Number("volume", 0.5, 0, 1);
     const Wave wave = named.WaveOf("wave", Wave::Sine);
+    const std::vector<double> harmonics = named.Harmonics("harmonics", {});
     const Envelope envelope = named.EnvelopeOf("envelope", Envelope{});
     if (!named.Has("notes") || !named.At("notes").is_array() || named.At("notes").empty())
         named.FailAt("notes", "must be a list of at least one note");
     const json& notes = named.At("notes");
     for (size_t i = 0; i < notes.size(); ++i) {
         const Fields n(notes[i], named.where() + ".notes[" + std::to_string(i) + "]", file);
-        n.OnlyKeys({"at", "length", "pitch", "glide", "wave", "volume", "envelope"}, "a note");
+        n.OnlyKeys({"at", "length", "pitch", "glide", "wave", "harmonics", "volume", "envelope"}, "a note");
         Note note;
         note.at = n.Number("at", 0, 0, 1000);
         note.length = n.Number("length", 1, 0.001, 1000);
@@ -129,6 +146,8 @@ SoundDescription ReadSound(const json& value, size_t index, const std::string& f
         note.hz = n.Pitch("pitch");
         if (n.Has("glide")) note.glideHz = n.Pitch("glide");
         note.wave = n.WaveOf("wave", wave);
+        // A note's own wave stands for itself; the sound's harmonics do not then apply.
+        note.harmonics = n.Harmonics("harmonics", n.Has("wave") ? std::vector<double>{} : harmonics);
         note.volume = n.Number("volume", 1, 0, 1);
         note.envelope = n.EnvelopeOf("envelope", envelope);
         s.notes.push_back(note);
@@ -137,21 +156,67 @@ SoundDescription ReadSound(const json& value, size_t index, const std::string& f
     return s;
 }
 
-double Oscillator(Wave wave, double phase, uint32_t& noise) {
+// The step of a hard edge spread over the samples next to it (polynomial band-limited step): a
+// saw or square wave without the aliases that make high notes harsh. `t` is the phase (0..1)
+// since the edge, `dt` the phase step of one sample.
+double PolyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+// The same for a corner (a change of slope), as the triangle has.
+double PolyBlamp(double t, double dt) {
+    if (t < dt) {
+        t = t / dt - 1;
+        return -t * t * t / 3;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt + 1;
+        return t * t * t / 3;
+    }
+    return 0;
+}
+
+double Wrapped(double phase) {
+    return phase - std::floor(phase);
+}
+
+double Oscillator(Wave wave, double phase, double dt, uint32_t& noise) {
     switch (wave) {
     case Wave::Sine:
         return std::sin(2 * std::numbers::pi * phase);
     case Wave::Triangle:
-        return 4 * std::abs(phase - 0.5) - 1;
-    case Wave::Square:
-        return phase < 0.5 ? 0.6 : -0.6; // quieter: square waves sound loud
+        // Corners at phase 0 (its top) and 0.5 (its bottom), each turning the slope by 8.
+        return 4 * std::abs(phase - 0.5) - 1 +
+               8 * dt * (PolyBlamp(Wrapped(phase + 0.5), dt) - PolyBlamp(phase, dt));
+    case Wave::Square: // quieter: square waves sound loud
+        return 0.6 * ((phase < 0.5 ? 1 : -1) + PolyBlep(phase, dt) - PolyBlep(Wrapped(phase + 0.5), dt));
     case Wave::Saw:
-        return 0.7 * (2 * phase - 1);
+        return 0.7 * (2 * phase - 1 - PolyBlep(phase, dt));
     case Wave::Noise:
         noise = noise * 1664525u + 1013904223u;
         return 0.5 * (double(noise >> 8) / double(1u << 24) * 2 - 1);
     }
     return 0;
+}
+
+// The note's harmonics that lie below half the sample rate, as sines; scaled so that the whole
+// has the loudness of one sine at full level.
+double Harmonics(const std::vector<double>& levels, double scale, double phase, double hz, int sampleRate) {
+    double sum = 0;
+    for (size_t k = 0; k < levels.size(); ++k) {
+        const double n = double(k + 1);
+        if (n * hz >= sampleRate / 2.0) break;
+        if (levels[k] > 0) sum += levels[k] * std::sin(2 * std::numbers::pi * Wrapped(n * phase));
+    }
+    return sum * scale;
 }
 
 double Level(const Envelope& e, double t, double held) {
@@ -237,6 +302,10 @@ std::vector<float> Synthesise(const SoundDescription& sound, int sampleRate) {
         const size_t first = size_t(std::llround(start * sampleRate));
         const size_t count = size_t(std::llround(span * sampleRate));
         double phase = 0;
+        double squares = 0;
+        for (double level : note.harmonics)
+            squares += level * level;
+        const double harmonicsScale = squares > 0 ? 1 / std::sqrt(squares) : 0;
         for (size_t k = 0; k < count; ++k) {
             size_t at = first + k;
             if (at >= out.size()) {
@@ -246,9 +315,12 @@ std::vector<float> Synthesise(const SoundDescription& sound, int sampleRate) {
             const double t = double(k) / sampleRate;
             const double hz =
                 note.glideHz > 0 ? note.hz + (note.glideHz - note.hz) * std::min(1.0, t / held) : note.hz;
-            out[at] +=
-                float(Oscillator(note.wave, phase, noise) * Level(note.envelope, t, held) * note.volume);
-            phase += hz / sampleRate;
+            const double dt = hz / sampleRate;
+            const double wave = note.harmonics.empty()
+                                    ? Oscillator(note.wave, phase, dt, noise)
+                                    : Harmonics(note.harmonics, harmonicsScale, phase, hz, sampleRate);
+            out[at] += float(wave * Level(note.envelope, t, held) * note.volume);
+            phase += dt;
             phase -= std::floor(phase);
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 // The game's sounds, made from short descriptions (content/sounds.json) instead of recordings:
-// notes with a waveform and an envelope, timed in beats of the sound's tempo.
+// notes with a waveform and an envelope, timed in beats of the sound's tempo. The waveforms are
+// band-limited (no harsh aliasing on high notes), and a note may be built of chosen harmonics, so
+// that a low animal keeps its low voice on a phone speaker that plays nothing below 300 Hz.
 
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,9 @@ struct Note {
     double hz = 440;
     double glideHz = 0; // when set, the pitch slides to this over the note
     Wave wave = Wave::Sine;
+    // When set, the note is these harmonics of its pitch (1st, 2nd, ...) at these relative levels,
+    // in place of its wave, at the loudness of a sine of the note's volume.
+    std::vector<double> harmonics;
     double volume = 1;
     Envelope envelope;
 };
@@ -45,6 +50,9 @@ struct SoundDescription {
     // Seconds of the whole sound (a loop's one round).
     double Seconds() const;
 };
+
+// A note may name this many harmonics.
+inline constexpr size_t kMaxHarmonics = 32;
 
 // All sounds together may last this long (the game's own come to some 45 seconds): each is
 // synthesised whole into memory at start.

@@ -1,27 +1,19 @@
 #include "platform/desktop/sound_synth.hpp"
+#include "scene_sounds.hpp"
+#include "sound_measures.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 namespace ww::desktop {
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(SoundSynth, NoteNames) {
     struct Case {
@@ -67,6 +59,12 @@ TEST(SoundSynth, RefusedDescriptionsSayWhereAndWhat) {
         {R"({"sounds": [{"name": "A", "tempo": 0, "notes": [{"pitch": "C4"}]}]})", "tempo: 0"},
         {R"({"sounds": [{"name": "A", "notes": [{"pitch": "C4", "envelope": {"sustain": 2}}]}]})",
          "notes[0].envelope.sustain: 2"},
+        {R"({"sounds": [{"name": "A", "notes": [{"pitch": "C2", "harmonics": [0.5, 1.5]}]}]})",
+         "notes[0].harmonics: 1.5 is not a level from 0 to 1"},
+        {R"({"sounds": [{"name": "A", "harmonics": [0, 0], "notes": [{"pitch": "C2"}]}]})",
+         "sounds[0] (\"A\").harmonics: are all silent"},
+        {R"({"sounds": [{"name": "A", "notes": [{"pitch": "C2", "harmonics": []}]}]})",
+         "notes[0].harmonics: must be a list of 1 to 32 levels"},
     };
     for (const Case& c : cases) {
         try {
@@ -125,25 +123,56 @@ TEST(SoundSynth, ASineIsAtItsPitch) {
     EXPECT_NEAR(crossings, 880, 2);
 }
 
+// A high note of a saw, square or triangle keeps to its harmonics: the ones above half the sample
+// rate are not folded back between them as a harsh edge. So are the harmonics of a note made of them.
+TEST(SoundSynth, WavesKeepToTheirHarmonics) {
+    struct Case {
+        const char* wave;
+        const char* pitch;
+        double offHarmonics; // the share of energy allowed between the harmonics
+    };
+    const Case cases[] = {
+        {"\"wave\": \"saw\"", "E7", 0.005},                              // 7 % if not band-limited
+        {"\"wave\": \"square\"", "E7", 0.005},                           // 5 %
+        {"\"wave\": \"triangle\"", "E7", 0.0002},                        // 0.03 %: its harmonics fall fast
+        {"\"harmonics\": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]", "E7", 0.0005}, // 20 % with all ten
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wave);
+        const auto sound = One(std::string(R"({"sounds": [{"name": "H", )") + c.wave +
+                               R"(, "envelope": {"attack": 0.05, "decay": 0, "sustain": 1, "release": 0.05},
+            "notes": [{"length": 1, "pitch": ")" +
+                               c.pitch + R"("}]}]})");
+        const double hz = NoteHz(c.pitch);
+        const auto samples = Synthesise(sound, 44100);
+        EXPECT_LT(EnergyShareOffHarmonics(samples, 44100, hz, 40), c.offHarmonics);
+    }
+}
+
+// A low note made of its upper harmonics sounds where they are, as loud as a sine of its level.
+TEST(SoundSynth, ANoteOfHarmonicsIsWhereItsHarmonicsAreAndAsLoudAsASine) {
+    const auto note = [](const char* voice) {
+        // The note at half its level: its peaks stay below the sound's, which would scale it down.
+        return Synthesise(One(std::string(R"({"sounds": [{"name": "V", "volume": 1, )") + voice +
+                              R"(, "notes": [{"length": 0.5, "pitch": 100, "volume": 0.5}]}]})"),
+                          44100);
+    };
+    const auto sine = note(R"("wave": "sine")");
+    const auto voice = note(R"("harmonics": [0, 0, 1, 0, 1])");
+    EXPECT_LT(EnergyShareAbove(sine, 44100, 250), 0.01);
+    EXPECT_GT(EnergyShareAbove(voice, 44100, 250), 0.99);
+    EXPECT_NEAR(EnergyShareAbove(voice, 44100, 400), 0.5, 0.02); // the 3rd and the 5th, alike
+    EXPECT_NEAR(LoudnessDb(voice, 44100), LoudnessDb(sine, 44100), 0.2);
+}
+
 // The game's own sounds: every clip a scene names exists, and each destination's tune is at the
 // tempo of its music beat, so the stickers sway with what is heard.
 TEST(SoundSynth, TheGamesSoundsCoverItsScenesAndFollowTheBeat) {
     const std::filesystem::path content = std::filesystem::path(WW_SOURCE_DIR) / "content";
-    const auto sounds = ParseSounds(Read(content / "sounds.json"), "sounds.json");
+    const auto sounds = ParseSounds(ReadFile(content / "sounds.json"), "sounds.json");
     std::set<std::string> clips;
-    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
-        if (j.is_object()) {
-            if (j.contains("audio") && j["audio"].contains("clip"))
-                clips.insert(j["audio"]["clip"].get<std::string>());
-            for (const auto& [_, v] : j.items())
-                collect(v);
-        } else if (j.is_array()) {
-            for (const auto& v : j)
-                collect(v);
-        }
-    };
-    for (const auto& entry : std::filesystem::directory_iterator(content / "scenes"))
-        collect(nlohmann::json::parse(Read(entry.path())));
+    for (const auto& [clip, _] : SceneClipVolumes(content / "scenes"))
+        clips.insert(clip);
     ASSERT_TRUE(clips.count("Kaching") && clips.count("BOP"));
     const auto find = [&](const std::string& name) {
         return std::find_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.name == name; });

@@ -233,11 +233,21 @@
   const buffers = [];
   const voices = new Map();
   let nextVoice = 1;
+  let mix = null; // every voice goes through it: a limiter, so that sounds together never clip
   function audioContext() {
     if (!audio) {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return null;
       audio = new Context();
+      // As the desktop's limiter: nothing passes 0.9 of full scale (-0.9 dB), turned down fast
+      // and back up in 0.15 s.
+      mix = audio.createDynamicsCompressor();
+      mix.threshold.value = -0.9;
+      mix.knee.value = 0;
+      mix.ratio.value = 20;
+      mix.attack.value = 0.002;
+      mix.release.value = 0.15;
+      mix.connect(audio.destination);
     }
     return audio;
   }
@@ -257,7 +267,7 @@
       source.loop = !!loop;
       const gain = c.createGain();
       gain.gain.value = volume;
-      source.connect(gain).connect(c.destination);
+      source.connect(gain).connect(mix);
       const voice = { source, gain, ended: false };
       source.onended = () => { voice.ended = true; };
       source.start();
@@ -280,7 +290,11 @@
     // For tests and tools: the audio context's state and the voices playing, with their volumes.
     state() {
       const playing = [...voices.values()].filter((v) => !v.ended);
-      return { context: audio ? audio.state : 'none', volumes: playing.map((v) => v.gain.gain.value) };
+      return {
+        context: audio ? audio.state : 'none',
+        volumes: playing.map((v) => v.gain.gain.value),
+        limiter: mix ? mix.threshold.value : null,
+      };
     },
     pause(p) {
       soundPaused = !!p;
