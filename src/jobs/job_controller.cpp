@@ -23,6 +23,9 @@ view::ViewContract JobController::Contract() {
         .Add(&InnerPanel, "Job-Board-Canvas/Inner-Canvas")
         .AddTagged(&JobGOs, "Job-Notice", {"Job-Text", "Job-Reward"})
         .AddNamed(&AuthoredFinish, "Job-Finish-Noti", view::Need::Optional);
+    // The finished job's bubble lays these out and writes the job and its payment into them.
+    for (const char* part : {"header", "break", "job", "payment"})
+        contract.Expect(part, "Job-Finish-Noti");
     return contract;
 }
 

@@ -112,7 +112,8 @@ view::ViewContract ScrapbookController::Contract() {
         .Expect("Animal-Details/PictureArea")
         .Expect("bg-leaves")
         .Expect("Scrapbook-Menu/Gallery-Button")
-        .Expect("Scrapbook-Menu/Collections-Button");
+        .Expect("Scrapbook-Menu/Collections-Button")
+        .Expect("Scrapbook-Menu/Cover");
     for (const char* back : kBackButtons)
         contract.Expect(back);
     return contract;
@@ -156,8 +157,8 @@ void ScrapbookController::LayOutScrapbook() {
           {-0.4f * S, -S / 5 - 1.6f * S / 3 - 0.1f * S}, {0.4f * S, -S / 5 - 0.8f * S / 3 - 0.1f * S});
     // The cover's title is authored above the gallery button of the 750-wide screen: it follows
     // the buttons, which are laid out from the screen's width.
-    if (view::Object* cover = view::Current().FindIncludingHidden("Scrapbook-Menu/Cover"))
-        Place(*cover, {-0.4f * S, -0.164427f * S}, {0.4f * S, -0.071147f * S});
+    Place(RequireObject("Scrapbook-Menu/Cover", kScrapbookWho), {-0.4f * S, -0.164427f * S},
+          {0.4f * S, -0.071147f * S});
 }
 
 void ScrapbookController::LayOutScrapbookAgain() {

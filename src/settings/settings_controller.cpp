@@ -86,8 +86,11 @@ bool MotionOffByDefault() {
     return view::HasCurrent() && view::Current().prefersReducedMotion;
 }
 
+// A main scene that says it holds no settings screen (a small test scene) has nothing to lay
+// out or wire; any other must have all of it.
 bool HasScreenContents() {
-    return view::Current().FindIncludingHidden("Settings-Content") != nullptr;
+    const auto& scenes = view::Current().Scenes();
+    return !scenes.empty() && scenes.front()->Holds("settings");
 }
 
 } // namespace
@@ -129,16 +132,15 @@ void SettingsController::LayOutSettings() {
 
 view::ViewContract SettingsController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&SettingsPanel, "Settings", view::Need::Optional)
-        .AddNamed(&StoreButton, "store-icon", view::Need::Optional)
+    contract.AddNamed(&SettingsPanel, "Settings")
+        .AddNamed(&StoreButton, "store-icon")
         .AddNamed(&PrivacyPolicy, "PrivacyPolicy", view::Need::Optional);
-    // A main scene without the screen's contents (a small test scene) has nothing to lay out or
-    // wire; one that has them must have all of them.
     if (!HasScreenContents()) return contract;
     for (const char* row : kRows)
         contract.AddListed(&SettingsGOs, row);
+    // Each toggle row: its box with the check mark, and the words laid out after the box.
     for (const auto& [name, id] : kToggles)
-        contract.Expect(name);
+        contract.Expect(name).Expect("Background/Checkmark", name).Expect("Label", name);
     contract.Expect("Settings-Content/Reset-Save-Button").Expect("Settings-Wrapper/Close-Button");
     return contract;
 }
@@ -167,7 +169,6 @@ void SettingsController::ApplySettings(const List<std::shared_ptr<Setting>>& set
 void SettingsController::ApplySetting(const Setting& pSetting) {
     switch (pSetting.SettingIDEnum()) {
     case SettingID::HideStore:
-        if (!StoreButton) StoreButton = FirstNamed("store-icon");
         if (StoreButton) StoreButton->SetShown(!IsOn(HideStore));
         break;
     case SettingID::MuteSFX:

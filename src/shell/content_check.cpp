@@ -39,6 +39,18 @@ std::string CatalogueName(const view::Engine& engine) {
 
 } // namespace
 
+ScreenFaults MainSceneFaults(const view::Registry& registry) {
+    ScreenFaults faults;
+    for (const auto& make : registry.Contracts()) {
+        const view::ViewContract contract = make();
+        if (const auto missing = contract.Missing(); !missing.empty())
+            faults.required.push_back(view::detail::MissingMessage(contract.Who(), missing));
+        for (const std::string& path : contract.OptionalMissing())
+            faults.optional.push_back(view::detail::OptionalMissingMessage(contract.Who(), path));
+    }
+    return faults;
+}
+
 bool CheckContent(const std::filesystem::path& contentDir, std::ostream& err) {
     CheckEngine check;
     view::Registry& registry = check.engine.registry();
@@ -60,14 +72,12 @@ bool CheckContent(const std::filesystem::path& contentDir, std::ostream& err) {
         err << e.what() << "\n";
         return false;
     }
-    bool sound = true;
-    for (const auto& make : registry.Contracts()) {
-        const view::ViewContract contract = make();
-        const std::vector<std::string> missing = contract.Missing();
-        if (missing.empty()) continue;
-        sound = false;
-        err << mainScene.string() << ": " << view::detail::MissingMessage(contract.Who(), missing) << "\n";
-    }
+    const ScreenFaults faults = MainSceneFaults(registry);
+    bool sound = faults.required.empty();
+    for (const std::string& fault : faults.required)
+        err << mainScene.string() << ": " << fault << "\n";
+    for (const std::string& note : faults.optional)
+        err << mainScene.string() << ": note: " << note << "\n";
     for (const auto& scene : destinationScenes)
         for (const auto& make : registry.DestinationContracts()) {
             const view::ViewContract contract = make();

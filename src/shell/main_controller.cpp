@@ -49,6 +49,8 @@ const Destination& StartingDestination() {
 view::ViewContract MainController::Contract() {
     view::ViewContract contract(kWho);
     contract.Add(&Loading, "Loading").Add(&PromoController::AdvertisementOverlay, "Advertisement-Canvas");
+    // The wallet: laid out here, its number written by the saved game's controller.
+    contract.Expect("Money/Canvas").Expect("Money/Canvas/wallet").Expect("Money/Canvas/icon");
     return contract;
 }
 

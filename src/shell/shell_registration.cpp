@@ -7,6 +7,8 @@ namespace ww {
 void RegisterShell(view::Registry& registry) {
     registry.RegisterBehaviour<MainController>("MainController");
     registry.AddContract(&MainController::Contract);
+    // What the buttons show and hide by path, found when pressed.
+    registry.AddContract([] { return view::ViewContract("The buttons").ExpectButtonTargets(); });
     registry.AddOperation("MainController.PlaySFX",
                           [](const std::string& name) { MainController::PlaySFX(name); });
     for (const char* tag : {"Safe-Space", "Close-Button", "UI-Button-TOP", "UI-Button-BOT", "Sound-Effect"})

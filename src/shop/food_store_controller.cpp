@@ -163,10 +163,12 @@ view::ViewContract FoodStoreController::Contract() {
         contract.Expect(list);
     // The rows as the shop shows them when open.
     contract
-        .AddTaggedBelow(&FoodItems, kRowTag, "Food-Store", {"Image", "Text", "Buy-Button", "Buy-Button/Text"})
+        .AddTaggedBelow(&FoodItems, kRowTag, "Food-Store",
+                        {"Image", "Text", "Buy-Button", "Buy-Button/Text", "Buy-Button/Coin"})
         .AddTaggedBelow(&DecorationItems, "Food-Store-Decoration", "Food-Store",
-                        {"Image", "Text", "Buy-Button", "Buy-Button/Text"})
-        .AddTaggedBelow(&IncenseItems, "Food-Store-Incense", "Food-Store", {"Image", "Text", "Buy-Button"});
+                        {"Image", "Text", "Buy-Button", "Buy-Button/Text", "Buy-Button/Coin"})
+        .AddTaggedBelow(&IncenseItems, "Food-Store-Incense", "Food-Store",
+                        {"Image", "Text", "Buy-Button", "Buy-Button/Text", "Buy-Button/Coin"});
     return contract;
 }
 

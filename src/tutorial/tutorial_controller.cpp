@@ -43,10 +43,11 @@ void SwapPointers(int hide, int show) {
     SetShown(show, true);
 }
 
-// A main scene without the tutorial's objects (a small test scene) runs its stages with nothing
-// to show; one that has them must have all of them.
+// A main scene that says it holds no tutorial (a small test scene) runs its stages with nothing
+// to show; any other must have all of its objects.
 bool HasTutorialObjects() {
-    return view::Current().FindIncludingHidden("tutorial-1") != nullptr;
+    const auto& scenes = view::Current().Scenes();
+    return !scenes.empty() && scenes.front()->Holds("tutorial");
 }
 
 } // namespace
@@ -77,6 +78,7 @@ view::ViewContract TutorialController::Contract() {
          {"tutorial-1", "tutorial-2", "tutorial-3", "tutorial-4", "tutorial-5", "tutorial-6"})
         contract.Expect("Text", bubble);
     contract.Expect("Money/Canvas/icon")
+        .Expect("Money/Canvas/Pill")
         .Add(&TutorialBG, "Tutorial-BG")
         .Add(&TutorialMask, "Tutorial-Mask")
         .AddCarried(&MaskButton, "Tutorial-Mask", "Button");

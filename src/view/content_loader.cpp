@@ -458,12 +458,22 @@ std::unique_ptr<Scene> LoadScene(const json& scene, const std::string& file, con
     std::string name;
     std::string where = "top level";
     const Reader r(scene, file, where, "");
-    r.Keys({"scene", "templates", "objects"});
+    r.Keys({"scene", "holds", "templates", "objects"});
     if (!r.Has("scene")) r.Fail("a scene file needs \"scene\", its name");
     r.String("scene", name);
     if (name.empty()) r.Fail("\"scene\" must not be empty");
     where = name;
     auto result = std::make_unique<Scene>(name);
+    if (r.Has("holds")) {
+        const json& holds = r.At("holds");
+        if (!holds.is_array()) r.Wrong("holds", "an array of screen names", holds);
+        std::vector<std::string> screens;
+        for (const json& screen : holds) {
+            if (!screen.is_string()) r.Wrong("holds", "an array of screen names", holds);
+            screens.push_back(screen.get<std::string>());
+        }
+        result->HoldOnly(std::move(screens));
+    }
     if (!r.Has("objects")) return result;
     const json& authored = r.At("objects");
     if (!authored.is_array()) r.Wrong("objects", "an array", authored);

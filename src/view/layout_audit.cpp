@@ -93,6 +93,7 @@ public:
         }
         CheckButtons(items);
         CheckHiddenText(items);
+        CheckVeils(items);
         return std::move(findings_);
     }
 
@@ -198,6 +199,36 @@ private:
                 if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
                 if (Overlap(a.rect, b.rect)) Report(b, "button overlaps \"" + a.object->Path() + "\"");
             }
+    }
+
+    // A see-through veil across the screen's top or bottom, a button that closes what it dims,
+    // meets the panel it dims: no strip of what lies under stays undimmed (and tappable) between.
+    void CheckVeils(const std::vector<DrawItem>& items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& veil = items[i];
+            const bool seeThrough = veil.image && veil.image->color.a > 0 && veil.image->color.a < 0.9f;
+            if (!seeThrough || !Clickable(veil) || !Positive(veil.rect) || Backdrop(veil.rect)) continue;
+            if (veil.rect.width < screen_.width - kSlack || !veil.object->Parent()) continue;
+            const bool top = veil.rect.yMax() >= screen_.yMax() - kSlack;
+            const bool bottom = veil.rect.y <= screen_.y + kSlack;
+            if (top == bottom) continue;
+            // The nearest edge of the panels drawn after it under the same root.
+            const DrawItem* nearest = nullptr;
+            float gap = 0;
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const DrawItem& p = items[j];
+                if (!p.image || p.image->color.a < 0.9f || !Positive(p.rect)) continue;
+                if (!IsAncestor(veil.object->Parent(), p.object)) continue;
+                const float g = top ? veil.rect.y - p.rect.yMax() : p.rect.y - veil.rect.yMax();
+                if (!nearest || g < gap) {
+                    nearest = &p;
+                    gap = g;
+                }
+            }
+            if (nearest && gap > kSlack)
+                Report(veil,
+                       "veil leaves a " + Pixels(gap) + " px gap to \"" + nearest->object->Path() + "\"");
+        }
     }
 
     // A finger a little off a button's centre still presses it: touches half the least touch
@@ -333,6 +364,42 @@ std::vector<LayoutFinding> AuditDrawList(const DrawList& list, float width, floa
                 findings.push_back({where, "a panel reaches " + Pixels(Overhang(fill->rect, screen)) +
                                                " px off the screen"});
         }
+    }
+    return findings;
+}
+
+MeasuredRects MeasureRects(Engine& engine) {
+    engine.BuildDrawList();
+    std::vector<DrawItem> items;
+    detail::DrawScratch scratch;
+    detail::CollectDrawItems(engine, items, scratch);
+    MeasuredRects rects;
+    std::map<std::string, int> seen;
+    for (const DrawItem& item : items) {
+        const bool words = item.text && !item.text->text.empty();
+        if (!(words || item.button || item.toggle) || !Positive(item.rect)) continue;
+        std::string path = item.object->Path();
+        if (const int n = ++seen[path]; n > 1) path += "#" + std::to_string(n);
+        rects[path] = item.rect;
+    }
+    return rects;
+}
+
+std::vector<LayoutFinding> CompareProportions(const MeasuredRects& reference, const MeasuredRects& now,
+                                              float growth) {
+    constexpr float kLeastJudged = 24, kShareOfGrowth = 0.25f;
+    std::vector<LayoutFinding> findings;
+    if (growth < 1.25f) return findings;
+    for (const auto& [path, then] : reference) {
+        auto found = now.find(path);
+        if (found == now.end() || then.height < kLeastJudged) continue;
+        const float ratio = found->second.height / then.height;
+        if (ratio >= 1 + (growth - 1) * kShareOfGrowth) continue;
+        char numbers[96];
+        std::snprintf(numbers, sizeof numbers,
+                      "%.0f px high on the reference phone and %.0f px here, on a screen %.2f",
+                      double(then.height), double(found->second.height), double(growth));
+        findings.push_back({path, std::string("keeps its reference height: ") + numbers + " times as large"});
     }
     return findings;
 }

@@ -7,6 +7,7 @@
 
 #include "view/text_layout.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,19 @@ struct LayoutFinding {
 // Runs the layout pass and checks the shown tree. Text is measured with `metrics` as the back
 // ends lay it out (wrap and shrink included); without metrics text fit is not checked.
 std::vector<LayoutFinding> AuditLayout(Engine& engine, FontMetrics* metrics);
+
+// The rectangle of every shown object that holds words or takes presses, as drawn, by its path
+// (a second object of the same path gets "#2" after it, and so on): what a screen of another size
+// is compared with.
+using MeasuredRects = std::map<std::string, Rect>;
+MeasuredRects MeasureRects(Engine& engine);
+
+// Objects that kept the height they have on the reference phone (`reference`) on a screen that is
+// `growth` times as large (the lesser of its width's and height's ratios): they were laid out in
+// the reference phone's pixels and left so. An object must grow by at least a quarter of the
+// screen's growth; objects under 24 pixels high on the reference phone are not judged.
+std::vector<LayoutFinding> CompareProportions(const MeasuredRects& reference, const MeasuredRects& now,
+                                              float growth);
 
 // The same for a back end's own drawing over the game (its stand-ins): each text command fits its
 // box, and nothing reaches off a screen of `width` x `height`. Paths are "command N".

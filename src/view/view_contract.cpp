@@ -1,7 +1,10 @@
 #include "view/view_contract.hpp"
 
+#include "view/button.hpp"
 #include "view/engine.hpp"
 #include "view/scene.hpp"
+
+#include <algorithm>
 
 namespace ww::view::detail {
 
@@ -77,6 +80,10 @@ std::string MissingMessage(std::string_view who, const std::vector<std::string>&
     return message;
 }
 
+std::string OptionalMissingMessage(std::string_view who, const std::string& path) {
+    return std::string(who) + ": the screen has no optional object \"" + path + "\"";
+}
+
 } // namespace ww::view::detail
 
 namespace ww::view {
@@ -84,12 +91,16 @@ namespace ww::view {
 namespace {
 
 // Notes the parts each tagged object lacks, and keeps the objects in `list` when given.
-void TakeTagged(const std::vector<Object*>& tagged, const std::string& tag,
+void TakeTagged(detail::ContractScope& scope, const std::vector<Object*>& tagged, const std::string& tag,
                 const std::vector<std::string>& each, std::vector<std::string>& missing,
                 std::vector<Handle<Object>>* list) {
     for (const Object* o : tagged)
-        for (const std::string& child : each)
-            if (!o->Child(child)) missing.push_back(o->Name() + "/" + child + " (tag " + tag + ")");
+        for (const std::string& child : each) {
+            Object* part = o->Child(child);
+            const std::string name = o->Name() + "/" + child + " (tag " + tag + ")";
+            if (!part) missing.push_back(name);
+            if (scope.declared) scope.declared->emplace_back(name, part);
+        }
     if (list == nullptr) return;
     list->clear();
     for (Object* o : tagged)
@@ -100,9 +111,9 @@ void TakeTagged(const std::vector<Object*>& tagged, const std::string& tag,
 
 ViewContract& ViewContract::AddTagged(std::vector<Handle<Object>>* list, std::string tag,
                                       std::vector<std::string> each) {
-    entries_.push_back([=](detail::ContractScope&, std::vector<std::string>& missing, bool keep) {
+    entries_.push_back([=](detail::ContractScope& scope, std::vector<std::string>& missing, bool keep) {
         const std::vector<Object*> tagged = detail::FindTaggedForContract(tag);
-        TakeTagged(tagged, tag, each, missing, keep ? list : nullptr);
+        TakeTagged(scope, tagged, tag, each, missing, keep ? list : nullptr);
     });
     return *this;
 }
@@ -113,7 +124,7 @@ ViewContract& ViewContract::AddTaggedBelow(std::vector<Handle<Object>>* list, st
         const auto parent = scope.found.find(under);
         std::vector<Object*> tagged;
         if (parent != scope.found.end()) tagged = detail::FindTaggedShownBelow(*parent->second, tag);
-        TakeTagged(tagged, tag, each, missing, keep ? list : nullptr);
+        TakeTagged(scope, tagged, tag, each, missing, keep ? list : nullptr);
     });
     return *this;
 }
@@ -125,39 +136,88 @@ ViewContract& ViewContract::Expect(std::string path, std::string under) {
     return *this;
 }
 
-std::vector<std::string> ViewContract::Run(const Scene* scene, bool keep) const {
+ViewContract& ViewContract::ExpectButtonTargets() {
+    entries_.push_back([](detail::ContractScope& scope, std::vector<std::string>& missing, bool) {
+        const Engine& engine = Current();
+        engine.ForEachObject([&](Object& o) {
+            const Button* button = o.Get<Button>();
+            if (!button || (scope.scene && o.OwnerScene() != scope.scene)) return;
+            for (const Action& action : button->authored) {
+                if (action.kind == Action::Kind::Call) continue;
+                Object* target = engine.FindIncludingHidden(action.target);
+                const std::string name = action.target + " (named by button " + o.Path() + ")";
+                if (!target) missing.push_back(name);
+                if (scope.declared) scope.declared->emplace_back(name, target);
+            }
+        });
+    });
+    return *this;
+}
+
+std::vector<std::string> ViewContract::Run(detail::ContractScope& scope, bool keep) const {
     std::vector<std::string> missing;
-    detail::ContractScope scope;
-    scope.scene = scene;
     for (const auto& entry : entries_)
         entry(scope, missing, keep);
     return missing;
 }
 
-void ViewContract::Bind() const {
-    if (const auto missing = Run(nullptr, true); !missing.empty())
-        throw MissingObjectError(detail::MissingMessage(who_, missing));
+void ViewContract::BindIn(const Scene* scene) const {
+    detail::ContractScope scope;
+    scope.scene = scene;
+    const auto missing = Run(scope, true);
+    for (const std::string& path : scope.optionalMissing)
+        Current().LogLine(detail::OptionalMissingMessage(who_, path));
+    if (!missing.empty()) throw MissingObjectError(detail::MissingMessage(who_, missing));
 }
 
-std::vector<std::string> ViewContract::Missing() const {
-    return Run(nullptr, false);
+void ViewContract::Bind() const {
+    BindIn(nullptr);
 }
 
 void ViewContract::Bind(const Scene& scene) const {
-    if (const auto missing = Run(&scene, true); !missing.empty())
-        throw MissingObjectError(detail::MissingMessage(who_, missing));
+    BindIn(&scene);
+}
+
+std::vector<std::string> ViewContract::Missing() const {
+    detail::ContractScope scope;
+    return Run(scope, false);
 }
 
 std::vector<std::string> ViewContract::Missing(const Scene& scene) const {
-    return Run(&scene, false);
+    detail::ContractScope scope;
+    scope.scene = &scene;
+    return Run(scope, false);
+}
+
+std::vector<std::string> ViewContract::OptionalMissing() const {
+    detail::ContractScope scope;
+    Run(scope, false);
+    return scope.optionalMissing;
+}
+
+std::vector<std::pair<std::string, Object*>> ViewContract::Declared() const {
+    std::vector<std::pair<std::string, Object*>> declared;
+    detail::ContractScope scope;
+    scope.declared = &declared;
+    Run(scope, false);
+    return declared;
 }
 
 void ViewContract::Note(detail::ContractScope& scope, Object* o, const std::string& path,
                         const std::string& under, Need need, std::vector<std::string>& missing) {
+    const std::string name = under.empty() ? path : under + "/" + path;
+    // Below an optional object the screen goes without, its parts go too: it was noted once.
+    if (!o && !under.empty() &&
+        std::find(scope.optionalMissing.begin(), scope.optionalMissing.end(), under) !=
+            scope.optionalMissing.end())
+        return;
+    if (scope.declared) scope.declared->emplace_back(name, o);
     if (o)
         scope.found.emplace(path, o);
     else if (need == Need::Required)
-        missing.push_back(under.empty() ? path : under + "/" + path);
+        missing.push_back(name);
+    else
+        scope.optionalMissing.push_back(name);
 }
 
 } // namespace ww::view

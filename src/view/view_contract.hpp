@@ -34,6 +34,10 @@ namespace detail {
 struct ContractScope {
     std::map<std::string, Object*, std::less<>> found;
     const Scene* scene = nullptr;
+    std::vector<std::string> optionalMissing;
+    // Each name the table declares, as its messages write it, with the object it found (when the
+    // caller asks: the rename test renames each of them in turn).
+    std::vector<std::pair<std::string, Object*>>* declared = nullptr;
 };
 
 // The object at `path` below the earlier entry `under` (hidden included), or in the open scenes:
@@ -47,6 +51,8 @@ std::vector<Object*> FindTaggedForContract(std::string_view tag);
 std::vector<Object*> FindTaggedShownBelow(const Object& parent, std::string_view tag);
 // "who: the screen has no object "a", "b"".
 std::string MissingMessage(std::string_view who, const std::vector<std::string>& missing);
+// "who: the screen has no optional object "a"" (the screen works without it, a part left out).
+std::string OptionalMissingMessage(std::string_view who, const std::string& path);
 
 // The handle of an object, or of its component T (added when the object lacks it, as an authored
 // object may leave a component to the code).
@@ -139,22 +145,35 @@ public:
     // An object the controller finds again by path as it lays the screen out: checked, not held.
     ViewContract& Expect(std::string path, std::string under = {});
 
+    // Every object of the open scenes that a button's authored show, hide or toggle names:
+    // checked, not held (the button finds it when pressed).
+    ViewContract& ExpectButtonTargets();
+
     // Binds every entry, on the current engine's open scenes. Throws MissingObjectError naming every
-    // required object the screen lacks (the handles are then bound as far as the screen allows).
+    // required object the screen lacks (the handles are then bound as far as the screen allows);
+    // logs one line for each optional object it lacks.
     void Bind() const;
 
     // The required objects the open scenes lack, binding nothing.
     std::vector<std::string> Missing() const;
 
+    // The optional objects the open scenes lack, binding nothing.
+    std::vector<std::string> OptionalMissing() const;
+
     // The same within one scene only (a destination's objects in its own scene).
     void Bind(const Scene& scene) const;
     std::vector<std::string> Missing(const Scene& scene) const;
+
+    // Each name the table declares on the open scenes, as its messages would write it, with the
+    // object found for it (none when absent), binding nothing.
+    std::vector<std::pair<std::string, Object*>> Declared() const;
 
 private:
     using Entry = std::function<void(detail::ContractScope&, std::vector<std::string>&, bool keep)>;
 
     // Every entry in order, in one scene or every open one; what the screen lacks.
-    std::vector<std::string> Run(const Scene* scene, bool keep) const;
+    std::vector<std::string> Run(detail::ContractScope& scope, bool keep) const;
+    void BindIn(const Scene* scene) const;
 
     static void Note(detail::ContractScope& scope, Object* o, const std::string& path,
                      const std::string& under, Need need, std::vector<std::string>& missing);

@@ -143,9 +143,12 @@ void IncenseController::BuyIncense(IncenseType type) {
 view::ViewContract IncenseController::Contract() {
     view::ViewContract contract("IncenseController");
     // Hidden ones too: the screen may be authored with the indicators already hidden.
-    contract.Add(&ExoticIncenseIndicator, kExoticIndicatorPath, view::Need::Optional)
-        .Add(&SweetIncenseIndicator, kSweetIndicatorPath, view::Need::Optional)
-        .Add(&Wallet, "Money/Canvas", view::Need::Optional);
+    // Each indicator's countdown is written by its IncenseUpdater, found again by path.
+    contract.Add(&ExoticIncenseIndicator, kExoticIndicatorPath)
+        .Expect("Text", kExoticIndicatorPath)
+        .Add(&SweetIncenseIndicator, kSweetIndicatorPath)
+        .Expect("Text", kSweetIndicatorPath)
+        .Add(&Wallet, "Money/Canvas");
     return contract;
 }
 

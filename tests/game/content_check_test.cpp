@@ -1,15 +1,23 @@
 // A content folder is checked against what every screen's code declares it needs: the game's own
 // passes, and an object renamed in a copy is named both by the check and by start-up.
 
+#include "catalogue/catalogue_loader.hpp"
+#include "catalogue/data_aggregator.hpp"
 #include "shell/content_check.hpp"
 #include "shell/game_boot.hpp"
+#include "view/content_loader.hpp"
 #include "view/engine.hpp"
+#include "view/scene.hpp"
+#include "view/scene_templates.hpp"
 #include "view/test_services.hpp"
 #include "view/view_contract.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -46,25 +54,37 @@ struct RenamedContent {
     ~RenamedContent() { fs::remove_all(folder); }
 };
 
-// What start-up says of the content: empty when it starts.
-std::string StartUpError(const fs::path& content) {
+// What start-up says of the content: the error that stops it (empty when it starts), and
+// every line it logged.
+struct StartUpReport {
+    std::string error;
+    std::vector<std::string> log;
+};
+StartUpReport StartUp(const fs::path& content) {
     view::Engine engine;
     view::TestServices services;
     view::SetCurrent(&engine);
     ResetGame();
     services.Install(engine);
-    std::string error;
+    StartUpReport report;
     try {
         BootGame(engine, content);
         engine.StartPending();
         engine.Frame(1.0 / 60);
     } catch (const view::MissingObjectError& e) {
-        error = e.what();
+        report.error = e.what();
+    } catch (const view::ContentError& e) {
+        report.error = e.what();
     }
     ResetGame();
     engine.RemoveAllScenes();
     view::SetCurrent(nullptr);
-    return error;
+    report.log = services.log.lines;
+    return report;
+}
+
+std::string StartUpError(const fs::path& content) {
+    return StartUp(content).error;
 }
 
 TEST(ContentCheck, TheGamesOwnContentHasEverythingEveryScreenNeeds) {
@@ -102,6 +122,129 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
         EXPECT_NE(err.str().find(c.named), std::string::npos) << err.str();
         const std::string startUp = StartUpError(content.folder);
         EXPECT_NE(startUp.find(c.named), std::string::npos) << startUp;
+    }
+}
+
+// One name a screen's code declares, and where the main scene holds it: the child indices from
+// its root, as the file's objects lie once its templates are written out.
+struct DeclaredName {
+    std::string who;
+    std::string name; // as the messages write it
+    std::vector<size_t> place;
+};
+
+std::vector<size_t> PlaceOf(const view::Object& object) {
+    std::vector<size_t> place;
+    const view::Object* o = &object;
+    for (; o->Parent(); o = o->Parent()) {
+        const auto& siblings = o->Parent()->Children();
+        place.push_back(size_t(
+            std::find_if(siblings.begin(), siblings.end(), [o](const auto& c) { return c.get() == o; }) -
+            siblings.begin()));
+    }
+    const auto& roots = o->OwnerScene()->Roots();
+    place.push_back(
+        size_t(std::find_if(roots.begin(), roots.end(), [o](const auto& c) { return c.get() == o; }) -
+               roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// Every name every contract declares on the game's own main scene; of a tagged family's parts,
+// those of its first member.
+std::vector<DeclaredName> EveryDeclaredName() {
+    view::Engine engine;
+    view::SetCurrent(&engine);
+    ResetGame();
+    RegisterGame(engine.registry());
+    engine.AddScene(view::LoadSceneFile(kContent / "scenes" / "Main.json", engine.registry()));
+    std::vector<DeclaredName> names;
+    std::set<std::string> seen;
+    for (const auto& make : engine.registry().Contracts()) {
+        const view::ViewContract contract = make();
+        for (const auto& [name, object] : contract.Declared()) {
+            EXPECT_NE(object, nullptr) << contract.Who() << " declares " << name << ", which the game lacks";
+            if (!object) continue;
+            const size_t tag = name.find(" (tag ");
+            const std::string family = tag == std::string::npos ? name : name.substr(name.find('/') + 1);
+            if (!seen.insert(contract.Who() + "|" + family).second) continue;
+            names.push_back({contract.Who(), name, PlaceOf(*object)});
+        }
+    }
+    ResetGame();
+    engine.RemoveAllScenes();
+    view::SetCurrent(nullptr);
+    return names;
+}
+
+// A copy of the game's content whose main scene, templates written out, has the object at
+// `place` renamed.
+struct RenamedAt {
+    fs::path folder;
+    explicit RenamedAt(const std::vector<size_t>& place, const std::string& label) {
+        folder =
+            fs::temp_directory_path() / ("ww_content_rename_" + std::to_string(::getpid()) + "_" + label);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "scenes");
+        for (const auto& entry : fs::directory_iterator(kContent))
+            if (entry.path().filename() != "scenes")
+                fs::create_symlink(entry.path(), folder / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(kContent / "scenes"))
+            if (entry.path().filename() != "Main.json")
+                fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
+        const fs::path main = kContent / "scenes" / "Main.json";
+        const nlohmann::json authored = nlohmann::json::parse(std::ifstream(main));
+        nlohmann::json objects =
+            view::ExpandSceneTemplates(authored.value("templates", nlohmann::json::object()),
+                                       authored["objects"], main.string(), "Main");
+        nlohmann::json* o = &objects[place[0]];
+        for (size_t i = 1; i < place.size(); ++i)
+            o = &(*o)["children"][place[i]];
+        (*o)["name"] = (*o)["name"].get<std::string>() + "-Renamed";
+        nlohmann::json scene = authored;
+        scene.erase("templates");
+        scene["objects"] = objects;
+        std::ofstream(folder / "scenes" / "Main.json") << scene.dump(1);
+    }
+    ~RenamedAt() { fs::remove_all(folder); }
+};
+
+// Whichever name the code reads is renamed, the check and start-up both name it: a required one
+// stops both, an optional one is a note of the check and a line of start-up's log. (Which it is
+// shows only once it is absent.)
+TEST(ContentCheck, EveryNameEveryScreenDeclaresIsNamedWhenRenamed) {
+    const std::vector<DeclaredName> names = EveryDeclaredName();
+    EXPECT_GT(names.size(), 100u);
+    size_t i = 0;
+    for (const DeclaredName& declared : names) {
+        SCOPED_TRACE(declared.who + ": " + declared.name);
+        const RenamedAt content(declared.place, std::to_string(i++));
+        std::ostringstream err;
+        const bool sound = CheckContent(content.folder, err);
+        const std::string optional = view::detail::OptionalMissingMessage(declared.who, declared.name);
+        // A message names the object by its path, perhaps with what it is part of in brackets.
+        const std::string path = declared.name.substr(0, declared.name.find(" ("));
+        const auto names = [&path](const std::string& text) {
+            return text.find("\"" + path + "\"") != std::string::npos ||
+                   text.find("\"" + path + " (") != std::string::npos;
+        };
+        const bool namedRequired =
+            names(err.str()) && err.str().find(": the screen has no object") != std::string::npos;
+        const bool namedOptional = err.str().find(optional) != std::string::npos;
+        // A name another authored field refers to is refused already as the scene loads.
+        const std::string own = path.substr(path.rfind('/') + 1);
+        const bool refusedAtLoad = !sound && err.str().find(own + "\" is not") != std::string::npos;
+        ASSERT_TRUE(namedRequired || namedOptional || refusedAtLoad) << err.str();
+        const StartUpReport startUp = StartUp(content.folder);
+        if (namedOptional && !namedRequired) {
+            EXPECT_TRUE(sound) << err.str();
+            EXPECT_NE(std::find(startUp.log.begin(), startUp.log.end(), optional), startUp.log.end())
+                << "start-up logged no line naming it";
+        } else {
+            EXPECT_FALSE(sound);
+            // Start-up stops at the first screen that misses it, or a part below it.
+            EXPECT_NE(startUp.error.find(own), std::string::npos) << startUp.error;
+        }
     }
 }
 

@@ -167,6 +167,38 @@ TEST_F(LayoutAudit, AButtonAFingerCannotReachAroundItsCentreIsFound) {
                                  "22 pt below its centre reaches \"Canvas/Panel/Cover\""});
 }
 
+// A veil over the top of the screen that closes the sheet below it meets the sheet.
+TEST_F(LayoutAudit, AVeilThatLeavesAGapToItsPopupIsFound) {
+    Object& menu = Add(*root, "Menu", {0, 0, 750, 1334});
+    Object& veil = Press(menu, "Veil", {0, 800, 750, 534});
+    veil.Get<Image>()->color = {0, 0, 0, 0.4f};
+    Object& space = Add(menu, "Space", {0, 0, 750, 1300});
+    Panel(space, "Sheet", {0, 0, 750, 800});
+    EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    PlaceAt(*space.Child("Sheet"), {0, 0, 750, 745}); // 55 pixels short of the veil
+    EXPECT_EQ(
+        Findings(&metrics),
+        std::vector<std::string>{"Canvas/Menu/Veil: veil leaves a 55 px gap to \"Canvas/Menu/Space/Sheet\""});
+}
+
+// The same screen on the reference phone and on one twice as large: what kept its height there
+// was left in the phone's pixels.
+TEST(LayoutProportions, WhatKeepsItsReferenceHeightOnALargerScreenIsFound) {
+    const MeasuredRects phone{{"Shop/Row", {0, 0, 730, 130}},
+                              {"Shop/Title", {0, 0, 700, 100}},
+                              {"Shop/Line", {0, 0, 700, 20}},
+                              {"Shop/Gone", {0, 0, 100, 100}}};
+    const MeasuredRects tablet{{"Shop/Row", {0, 0, 1460, 140}},   // grew 8%: kept its height
+                               {"Shop/Title", {0, 0, 1400, 126}}, // grew 26%: a quarter of the growth
+                               {"Shop/Line", {0, 0, 1400, 20}}};  // too thin to judge
+    const std::vector<LayoutFinding> want{
+        {"Shop/Row", "keeps its reference height: 130 px high on the reference phone and 140 px here, on a "
+                     "screen 2.00 times as large"}};
+    EXPECT_EQ(CompareProportions(phone, tablet, 2.0f), want);
+    // A screen hardly larger than the phone is not judged.
+    EXPECT_EQ(CompareProportions(phone, tablet, 1.2f), std::vector<LayoutFinding>{});
+}
+
 // A back end's own drawing (its stand-ins) is checked by command.
 TEST_F(LayoutAudit, ABackEndsOwnDrawingIsCheckedCommandByCommand) {
     auto text = [](Rect r, std::string words) {

@@ -14,8 +14,8 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 16;
 } // namespace
 
-MixerAudio::MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* log)
-    : log_(log), limiter_(kRate) {
+MixerAudio::MixerAudio(std::vector<SoundDescription> sounds, view::Log* log)
+    : log_(log), sounds_(std::move(sounds)), limiter_(kRate) {
     std::string failed;
     {
         const QuietStderr quiet;
@@ -34,17 +34,23 @@ MixerAudio::MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* l
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channels_.resize(kChannels);
-    for (const SoundDescription& sound : sounds) {
-        const std::vector<float> mono = Synthesise(sound, kRate);
-        Clip& clip = clips_[sound.name];
-        clip.samples.resize(mono.size() * 2);
-        for (size_t i = 0; i < mono.size(); ++i)
-            clip.samples[2 * i] = clip.samples[2 * i + 1] =
-                int16_t(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * MixLimiter::kHeadroom * 32767));
-        clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                           Uint32(clip.samples.size() * sizeof(int16_t))));
-    }
     Mix_SetPostMix(&MixerAudio::Limit, this);
+}
+
+Mix_Chunk* MixerAudio::ChunkOf(const std::string& name) {
+    if (const auto made = clips_.find(name); made != clips_.end()) return made->second.chunk.get();
+    const auto sound =
+        std::find_if(sounds_.begin(), sounds_.end(), [&](const auto& s) { return s.name == name; });
+    if (sound == sounds_.end()) return nullptr;
+    const std::vector<float> mono = Synthesise(*sound, kRate);
+    Clip& clip = clips_[name];
+    clip.samples.resize(mono.size() * 2);
+    for (size_t i = 0; i < mono.size(); ++i)
+        clip.samples[2 * i] = clip.samples[2 * i + 1] =
+            int16_t(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * MixLimiter::kHeadroom * 32767));
+    clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                       Uint32(clip.samples.size() * sizeof(int16_t))));
+    return clip.chunk.get();
 }
 
 // On the audio thread, with the mixed output of every channel: the device's 16-bit stereo.
@@ -68,15 +74,15 @@ void MixerAudio::Note(const std::string& line) {
 
 void MixerAudio::Play(const view::AudioSource& source) {
     if (!open_) return;
-    const auto found = clips_.find(source.clip);
-    if (found == clips_.end()) {
+    Mix_Chunk* chunk = ChunkOf(source.clip);
+    if (chunk == nullptr) {
         if (warned_.insert(source.clip).second)
             Note("sound \"" + source.clip + "\" is not in sounds.json; silent");
         return;
     }
     // A looping source restarts rather than doubling up.
     if (source.loop) Stop(source);
-    const int channel = Mix_PlayChannel(-1, found->second.chunk.get(), source.loop ? -1 : 0);
+    const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
     if (channel < 0 || channel >= int(channels_.size())) return; // every channel busy: skipped
     Mix_Volume(channel,
                source.mute ? 0 : int(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));

@@ -1,7 +1,8 @@
 #pragma once
 
-// The engine's sounds through SDL2_mixer: every sound of sounds.json is synthesised once at start;
-// Play starts it on a free channel (looping for a looping source), and Follow() makes every
+// The engine's sounds through SDL2_mixer: each sound of sounds.json is synthesised the first time
+// it is played (the game starts sooner, and holds only what it plays); Play starts it on a free
+// channel (looping for a looping source), and Follow() makes every
 // channel obey its source's mute flag each frame and stops the ones whose source is gone.
 // The mix goes through a limiter, so that sounds together never clip. Without an audio device
 // everything is silent and nothing fails.
@@ -24,7 +25,7 @@ namespace ww::desktop {
 class MixerAudio : public view::Audio {
 public:
     // Opens the audio device; on failure `error()` says why and the game runs silently.
-    MixerAudio(const std::vector<SoundDescription>& sounds, view::Log* log);
+    MixerAudio(std::vector<SoundDescription> sounds, view::Log* log);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -52,10 +53,13 @@ private:
         std::string clip;
     };
     void Note(const std::string& line);
+    // The chunk of a sound, synthesised on first use; nullptr for a sound not described.
+    Mix_Chunk* ChunkOf(const std::string& name);
     static void Limit(void* self, Uint8* stream, int bytes);
 
     bool open_ = false;
     view::Log* log_;
+    std::vector<SoundDescription> sounds_;
     std::map<std::string, Clip, std::less<>> clips_;
     std::vector<Channel> channels_;
     std::set<std::string> warned_;

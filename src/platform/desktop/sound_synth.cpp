@@ -184,8 +184,9 @@ double PolyBlamp(double t, double dt) {
     return 0;
 }
 
-double Wrapped(double phase) {
-    return phase - std::floor(phase);
+// Half a period on from `phase` (0..1).
+double HalfOn(double phase) {
+    return phase < 0.5 ? phase + 0.5 : phase - 0.5;
 }
 
 double Oscillator(Wave wave, double phase, double dt, uint32_t& noise) {
@@ -194,10 +195,9 @@ double Oscillator(Wave wave, double phase, double dt, uint32_t& noise) {
         return std::sin(2 * std::numbers::pi * phase);
     case Wave::Triangle:
         // Corners at phase 0 (its top) and 0.5 (its bottom), each turning the slope by 8.
-        return 4 * std::abs(phase - 0.5) - 1 +
-               8 * dt * (PolyBlamp(Wrapped(phase + 0.5), dt) - PolyBlamp(phase, dt));
+        return 4 * std::abs(phase - 0.5) - 1 + 8 * dt * (PolyBlamp(HalfOn(phase), dt) - PolyBlamp(phase, dt));
     case Wave::Square: // quieter: square waves sound loud
-        return 0.6 * ((phase < 0.5 ? 1 : -1) + PolyBlep(phase, dt) - PolyBlep(Wrapped(phase + 0.5), dt));
+        return 0.6 * ((phase < 0.5 ? 1 : -1) + PolyBlep(phase, dt) - PolyBlep(HalfOn(phase), dt));
     case Wave::Saw:
         return 0.7 * (2 * phase - 1 - PolyBlep(phase, dt));
     case Wave::Noise:
@@ -208,13 +208,18 @@ double Oscillator(Wave wave, double phase, double dt, uint32_t& noise) {
 }
 
 // The note's harmonics that lie below half the sample rate, as sines; scaled so that the whole
-// has the loudness of one sine at full level.
+// has the loudness of one sine at full level. Each harmonic's sine comes from the two below it
+// (sin nx = 2 cos x sin (n-1)x - sin (n-2)x): one sine and one cosine a sample, however many.
 double Harmonics(const std::vector<double>& levels, double scale, double phase, double hz, int sampleRate) {
-    double sum = 0;
+    const double x = 2 * std::numbers::pi * phase;
+    const double twiceCos = 2 * std::cos(x);
+    double below = 0, current = std::sin(x), sum = 0;
     for (size_t k = 0; k < levels.size(); ++k) {
-        const double n = double(k + 1);
-        if (n * hz >= sampleRate / 2.0) break;
-        if (levels[k] > 0) sum += levels[k] * std::sin(2 * std::numbers::pi * Wrapped(n * phase));
+        if (double(k + 1) * hz >= sampleRate / 2.0) break;
+        sum += levels[k] * current;
+        const double next = twiceCos * current - below;
+        below = current;
+        current = next;
     }
     return sum * scale;
 }

@@ -55,7 +55,7 @@ struct SoundDescription {
 inline constexpr size_t kMaxHarmonics = 32;
 
 // All sounds together may last this long (the game's own come to some 45 seconds): each is
-// synthesised whole into memory at start.
+// synthesised whole into memory the first time it plays.
 inline constexpr double kMaxSoundSeconds = 180;
 
 // Every sound of a sounds.json text; `file` names it in errors, which say where and what is wrong.

@@ -128,6 +128,7 @@ public:
             result_.screens.push_back(stop.screen);
             for (view::LayoutFinding& f : view::AuditLayout(runner_.engine(), metrics_))
                 result_.findings.push_back({stop.screen, std::move(f)});
+            result_.measured.push_back(view::MeasureRects(runner_.engine()));
         }
         return std::move(result_);
     }
@@ -238,8 +239,24 @@ int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std
                    const OwnDrawing& ownDrawing) {
     const std::string size = SizeLabel(options);
     TourResult result = TourLayout(options, metrics);
+    // On a screen larger every way than the reference phone, each screen is compared with the
+    // same screen there: what kept its reference height was left in the phone's pixels.
+    const ScreenSize window = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
+    const view::Screen game = view::PlaceScreen(window.width, window.height, options.safeArea).screen;
+    const float growth =
+        std::min(float(game.width) / view::kReferenceWidth, float(game.height) / view::kReferenceHeight);
+    if (result.stuck.empty() && growth >= 1.25f) {
+        LaunchOptions phone = options;
+        phone.size = LaunchOptions::kHeadlessScreen;
+        phone.sizeGiven = true;
+        phone.safeArea.reset();
+        const TourResult reference = TourLayout(phone, nullptr);
+        for (size_t i = 0; i < result.screens.size() && i < reference.measured.size(); ++i)
+            for (view::LayoutFinding& f :
+                 view::CompareProportions(reference.measured[i], result.measured.at(i), growth))
+                result.findings.push_back({result.screens[i], std::move(f)});
+    }
     if (ownDrawing) {
-        const ScreenSize window = options.sizeGiven ? options.size : LaunchOptions::kHeadlessScreen;
         const view::Screen screen = view::PlaceScreen(window.width, window.height, options.safeArea).screen;
         for (const auto& [name, list] : ownDrawing(screen)) {
             result.screens.push_back(name);

@@ -24,7 +24,8 @@ struct ScreenFinding {
 struct TourResult {
     std::vector<std::string> screens; // every screen checked, in tour order
     std::vector<ScreenFinding> findings;
-    std::string stuck; // why the tour could not go on, when a player could not either
+    std::vector<view::MeasuredRects> measured; // each screen's objects, in tour order
+    std::string stuck;                         // why the tour could not go on, when a player could not either
 };
 
 // Tours the game of `options` (content, --size, --safe-area) in a fresh temporary data folder.
