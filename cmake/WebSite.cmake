@@ -15,7 +15,7 @@ target_link_options(wildwend-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8")
 
-set(WW_PAGE_FILES index.html game-page.js access.js page.css sw.js manifest.webmanifest)
+set(WW_PAGE_FILES index.html game-page.js one-game.js access.js page.css manifest.webmanifest)
 set(WW_SITE_FILES)
 foreach(f ${WW_PAGE_FILES})
   add_custom_command(OUTPUT ${WW_SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WW_PAGE}/${f} ${WW_SITE}/${f}
@@ -27,4 +27,13 @@ set(WW_ICONS ${WW_SITE}/icon-192.png ${WW_SITE}/icon-512.png ${WW_SITE}/icon-mas
 add_custom_command(OUTPUT ${WW_ICONS}
   COMMAND ${WW_NODE} ${WW_PAGE}/make_icons.js ${WW_SITE}
   DEPENDS ${WW_PAGE}/make_icons.js)
-add_custom_target(web-site ALL DEPENDS ${WW_SITE_FILES} ${WW_ICONS} wildwend-web)
+# The service worker, written last: it names every file of the site with its hash.
+set(WW_SET "./;index.html;game-page.js;one-game.js;page.css;game.js;game.wasm;game.data;manifest.webmanifest")
+list(APPEND WW_SET icon-192.png icon-512.png icon-maskable-512.png)
+add_custom_command(OUTPUT ${WW_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WW_SITE} -DTEMPLATE=${WW_PAGE}/sw.js "-DFILES=${WW_SET}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/ServiceWorkerSet.cmake
+  DEPENDS ${WW_PAGE}/sw.js ${CMAKE_SOURCE_DIR}/cmake/ServiceWorkerSet.cmake ${WW_SITE_FILES} ${WW_ICONS}
+          $<TARGET_FILE:wildwend-web> wildwend-web
+  VERBATIM)
+add_custom_target(web-site ALL DEPENDS ${WW_SITE_FILES} ${WW_ICONS} ${WW_SITE}/sw.js wildwend-web)

@@ -80,6 +80,8 @@ try {
     const s = await page.evaluate(() => wwPage.sound.state());
     return s.context === 'running' && s.volumes.some((v) => v > 0);
   });
+  const limiter = (await page.evaluate(() => wwPage.sound.state())).limiter;
+  assert.ok(Math.abs(limiter - -0.9) < 1e-3, `the mix goes through the limiter (${limiter})`);
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   assert.equal((await notes()).asked, 0, 'no notification permission is asked for before a food is placed');

@@ -46,6 +46,8 @@ void ww_access_say(const char* text);
 void ww_open_tab(const char* url);
 // Writes the data folder's files through to the browser's storage.
 void ww_store_sync();
+// The save holds a placed food (once a run): the page asks for storage that stays.
+void ww_food_placed();
 // The page's time in milliseconds, for the frame's length.
 double ww_now_ms();
 }

@@ -43,5 +43,6 @@ mergeInto(LibraryManager.library, {
 
   ww_open_tab: function (url) { wwPage.openTab(UTF8ToString(url)); },
   ww_store_sync: function () { wwPage.store.sync(); },
+  ww_food_placed: function () { wwPage.store.foodPlaced(); },
   ww_now_ms: function () { return performance.now(); },
 });

@@ -1,5 +1,6 @@
 #include "platform/web/web_app.hpp"
 
+#include "platform/desktop/frame_pacing.hpp"
 #include "platform/desktop/sound_file.hpp"
 #include "platform/desktop/web_opener.hpp"
 #include "platform/web/page_calls.hpp"
@@ -72,6 +73,7 @@ void WebApp::Resize(int width, int height, PageInsets insets) {
     ww_canvas_place(0, 0, float(pageWidth_), float(pageHeight_));
     Relayout();
     renderer_.Forget();
+    lastInput_ = std::chrono::steady_clock::now(); // a turned phone's menus follow as a touch's do
 }
 
 view::Vector2 WebApp::ToScreen(float pageX, float pageY) const {
@@ -79,6 +81,7 @@ view::Vector2 WebApp::ToScreen(float pageX, float pageY) const {
 }
 
 void WebApp::Pointer(int kind, float x, float y, int id) {
+    lastInput_ = std::chrono::steady_clock::now();
     const view::Vector2 p = ToScreen(x, y);
     if (kind == 0) {
         if (fingerId_ >= 0 || touches_.held()) return;
@@ -127,10 +130,19 @@ void WebApp::Frame(double dt) {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
+    const long drawnBefore = renderer_.framesWhole() + renderer_.framesPartly();
     renderer_.Draw(
         view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, game, true, pageGame_),
         view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, overlay_, false, pageOverlay_),
         pageWidth_, pageHeight_);
+    lastFrameChanged_ = renderer_.framesWhole() + renderer_.framesPartly() != drawnBefore;
+
+    // The first food is what a player comes back for: the page asks the browser to keep the save.
+    const auto& save = SaveDataController::SaveData;
+    if (!foodPlaced_ && save && save->FoodsPlaced && !save->FoodsPlaced->Empty()) {
+        foodPlaced_ = true;
+        ww_food_placed();
+    }
     MirrorForPage();
 }
 
@@ -140,6 +152,7 @@ void WebApp::FocusMirrored(int index, bool press) {
     if (!o) return;
     engine_->FocusOn(o);
     if (press) focusKeys_.push_back(view::FocusKey::Press);
+    lastInput_ = std::chrono::steady_clock::now(); // the ring moves at once
 }
 
 void WebApp::MirrorForPage() {
@@ -165,6 +178,12 @@ void WebApp::MirrorForPage() {
     mirroredJson_ = std::move(json);
     mirrored_.assign(order.begin(), order.end());
     ww_access_objects(mirroredJson_.c_str());
+}
+
+double WebApp::NextFrameSeconds() const {
+    const double sinceInput =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput_).count();
+    return desktop::FramePacing::FrameSeconds(sinceInput, touches_.held() || backHeld_, lastFrameChanged_);
 }
 
 std::string WebApp::Describe(const std::string& path) {

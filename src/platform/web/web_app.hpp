@@ -15,6 +15,7 @@
 #include "view/screen_placement.hpp"
 #include "view/test_services.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,12 +59,16 @@ public:
     void BackKey(bool down) {
         backHeld_ = down;
         if (down) backPressed_ = true;
+        lastInput_ = std::chrono::steady_clock::now();
     }
     void SetHidden(bool hidden);
     // The page's mirror of pressable object `index` (of the last list sent) was focused, or
     // pressed: the focus ring goes there, and a press reaches the next frame.
     void FocusMirrored(int index, bool press);
     void Frame(double dt);
+    // How long until the next frame, paced as on the desktop (FramePacing): the page waits that
+    // long, or less when an event comes.
+    double NextFrameSeconds() const;
     // Shows the system notifications that are due; from each frame, and from the page's timer
     // while a hidden page draws no frames.
     void FireNotifications() { notifications_.Fire(clock_.Now()); }
@@ -113,6 +118,9 @@ private:
     std::string mirroredJson_;
     desktop::StandInRouting standInRouting_;
     bool booted_ = false;
+    std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();
+    bool lastFrameChanged_ = true;
+    bool foodPlaced_ = false; // the page was told that the save holds a placed food
     bool reducedMotion_ = false;
 };
 

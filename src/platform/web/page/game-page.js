@@ -1,6 +1,8 @@
 // The page around the game module: its canvas, sound, notifications and storage (window.wwPage,
-// called from the module), the touches, keys and page events it hands to the game, the frame
-// loop, and the menu that exports and imports the save.
+// called from the module), the touches, keys and page events it hands to the game, the paced
+// frame loop, the menu that exports and imports the save, the start (a start that fails says so
+// and offers to try again) and the service worker's new version. one-game.js decides when this
+// page may play (wwPage.play) and when it must stop (wwPage.stop).
 'use strict';
 
 (function () {
@@ -9,6 +11,7 @@
   const menu = document.getElementById('menu');
   const probe = document.getElementById('safe-probe');
   const message = document.getElementById('message');
+  const notice = document.getElementById('notice');
   const TEXT_FONT = '"DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
   const BACKDROP = '#faecd6'; // warm paper behind everything, as on the desktop
 
@@ -307,6 +310,11 @@
     unlocked = true;
     if (audio && !soundPaused && audio.state !== 'running') audio.resume();
   }
+  // A touch's pointerdown is no user activation in Chromium or Firefox: its end and its click are,
+  // so the first touch is heard whichever of them the browser counts.
+  for (const kind of ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown']) {
+    window.addEventListener(kind, unlockSound, { capture: true, passive: true });
+  }
 
   // ---- Notifications: asked for when the game first schedules one, never at load ----
   const notices = {
@@ -335,11 +343,43 @@
     say.timer = setTimeout(() => { message.hidden = true; }, 4000);
   }
 
+  // A message that stays until its button is pressed: a start that failed, the game open in
+  // another page. `detail` goes behind a "Details" line.
+  function lasting(text, button, onPress, detail) {
+    document.getElementById('notice-text').textContent = text;
+    const action = document.getElementById('notice-action');
+    action.hidden = !button;
+    action.textContent = button || '';
+    action.onclick = onPress || null;
+    const details = document.getElementById('notice-details');
+    details.hidden = !detail;
+    details.open = false;
+    document.getElementById('notice-detail-text').textContent = detail || '';
+    notice.hidden = false;
+  }
+  function unlasting() { notice.hidden = true; }
+  // The page's state, for its style and for tests: waiting, loading, playing, elsewhere (another
+  // page plays), taking-over, handed-over, failed. The save is only exported or imported while
+  // this page plays: a stopped one's copy is out of date.
+  function setState(s) {
+    document.body.dataset.game = s;
+    for (const id of ['export-save', 'import-save', 'storage-export']) document.getElementById(id).disabled = s !== 'playing';
+  }
+
+  // A start that went wrong: what happened in words, a way to try again, and what the browser said.
+  function failed(text, detail) {
+    if (document.body.dataset.game === 'failed') return;
+    started = false;
+    clearTimeout(startTimer);
+    setState('failed');
+    lasting(text, 'Try again', () => location.reload(), detail);
+  }
+
   window.wwPage = {
     canvas: drawing,
     sound,
     notices,
-    store: { sync() { Module.wwStore.sync(); } },
+    store: { sync() { Module.wwStore.sync(); }, foodPlaced() { keepStorage(); } },
     openTab(url) { window.open(url, '_blank', 'noopener'); },
     // An object of the game by path, its rectangle in CSS pixels of the page; null when not shown.
     describe(path) {
@@ -367,6 +407,7 @@
     const h = Math.round((window.innerHeight - menu.offsetHeight) * dpr);
     // The menu below takes the bottom inset.
     Module._ww_resize(w, h, left * dpr, top * dpr, right * dpr, 0);
+    wake();
   }
 
   // ---- Touches (the first finger), the back key, hidden and shown ----
@@ -379,6 +420,7 @@
       }
       if (kind === 0 && e.pointerType === 'mouse' && e.button !== 0) return;
       Module._ww_pointer(kind, e.clientX * dpr, e.clientY * dpr, e.pointerId);
+      wake();
       e.preventDefault();
     };
   }
@@ -389,7 +431,7 @@
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
   window.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape' && started && !e.repeat) { Module._ww_back(1); e.preventDefault(); }
+    if (e.key === 'Escape' && started && !e.repeat) { Module._ww_back(1); wake(); e.preventDefault(); }
   });
   window.addEventListener('keyup', (e) => {
     if (e.key === 'Escape' && started) Module._ww_back(0);
@@ -398,10 +440,14 @@
   history.replaceState({ wildwend: 'base' }, '');
   history.pushState({ wildwend: 'game' }, '');
   window.addEventListener('popstate', () => {
-    if (started) { Module._ww_back(1); Module._ww_back(0); } // one press, seen by the next frame
+    if (started) { Module._ww_back(1); Module._ww_back(0); wake(); } // one press, seen by the next frame
     history.pushState({ wildwend: 'game' }, '');
   });
-  function hidden() { if (started) Module._ww_hidden(document.hidden ? 1 : 0); }
+  function hidden() {
+    if (!started) return;
+    Module._ww_hidden(document.hidden ? 1 : 0);
+    wake();
+  }
   document.addEventListener('visibilitychange', hidden);
   window.addEventListener('pagehide', () => started && Module._ww_hidden(1));
   window.addEventListener('pageshow', hidden);
@@ -409,11 +455,36 @@
   window.addEventListener('orientationchange', resize);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
 
-  // ---- The frames ----
+  // ---- The frames, paced as on the desktop: 60 a second while touched and just after, 30 while
+  // only the scenery moves, 20 looks a second at a screen where nothing changed (nothing is drawn
+  // then). A long wait is a timer and then the next display frame; any input ends it at once. A
+  // hidden page draws nothing until it is shown. ----
   let started = false;
   let last = null;
   let frames = 0;
-  function frame(t) {
+  let timer = 0, frameRequest = 0;
+  function schedule(seconds) {
+    if (!started || document.hidden || timer || frameRequest) return;
+    if (seconds <= 1 / 60 + 0.001) { frameRequest = requestAnimationFrame(frame); return; }
+    // Moving scenery is drawn in the display's frames: the timer ends half a frame early. A look
+    // at a still screen needs none: what it draws, if anything, shows at the next display frame.
+    const still = seconds > 1 / 30 + 0.001;
+    const due = (last === null ? performance.now() : last) + seconds * 1000 - (still ? 0 : 8);
+    timer = setTimeout(() => {
+      timer = 0;
+      if (still) frame(); else frameRequest = requestAnimationFrame(frame);
+    }, Math.max(0, due - performance.now()));
+  }
+  function wake() {
+    if (!started || frameRequest) return;
+    clearTimeout(timer);
+    timer = 0;
+    schedule(0);
+  }
+  function frame() {
+    frameRequest = 0;
+    if (!started) return;
+    const t = performance.now();
     const dt = last === null ? 1 / 60 : Math.min(0.1, Math.max(0, (t - last) / 1000));
     last = t;
     Module._ww_frame(dt);
@@ -422,15 +493,45 @@
       window.wwFirstFrame = performance.now();
       document.body.dataset.frames = 'first';
     }
-    requestAnimationFrame(frame);
+    schedule(Module._ww_next_frame_seconds());
   }
   function stopped() {
-    say('The game stopped: ' + Module.UTF8ToString(Module._ww_error()));
     document.body.dataset.frames = 'stopped';
+    failed('The game stopped. Your progress up to the last action is kept.',
+      Module.UTF8ToString(Module._ww_error()));
   }
+
+  // ---- Storage that stays: asked for once the first food is placed (the game is worth coming
+  // back to). Where the browser does not grant it, the menu says so and offers the export; Safari
+  // outside the Home Screen deletes a site's storage after a week away, which it is told once. ----
+  function keepStorage() {
+    const s = navigator.storage;
+    const asked = s && s.persisted ? s.persisted().then((kept) => kept || (s.persist ? s.persist() : false))
+      : Promise.resolve(false);
+    asked.catch(() => false).then((kept) => {
+      document.getElementById('storage-note').hidden = !!kept;
+      resize();
+    });
+    const standalone = navigator.standalone === true || matchMedia('(display-mode: standalone)').matches;
+    const safari = 'standalone' in navigator ||
+      (/Safari\//.test(navigator.userAgent) && !/Chrom|Android|Firefox|FxiOS|Edg/.test(navigator.userAgent));
+    let hinted = true;
+    try { hinted = localStorage.getItem('wildwend-home-screen-hint') === 'shown'; } catch (e) { /* private */ }
+    if (safari && !standalone && !hinted) {
+      try { localStorage.setItem('wildwend-home-screen-hint', 'shown'); } catch (e) { /* private */ }
+      document.getElementById('home-hint').hidden = false;
+    }
+  }
+  document.getElementById('home-hint-ok').addEventListener('click', () => {
+    document.getElementById('home-hint').hidden = true;
+  });
+  document.getElementById('storage-export').addEventListener('click', () => {
+    document.getElementById('export-save').click();
+  });
 
   // ---- The page's menu: the save file out and in ----
   document.getElementById('export-save').addEventListener('click', async () => {
+    if (!window.Module || !Module.wwStore) { say('There is no saved game yet.'); return; }
     await Module.wwStore.flushed();
     const bytes = Module.wwStore.read('/data/wldw.wnd');
     if (!bytes) { say('There is no saved game yet.'); return; }
@@ -449,40 +550,140 @@
     const chosen = file.files && file.files[0];
     file.value = '';
     if (!chosen || !started) return;
-    const bytes = new Uint8Array(await chosen.arrayBuffer());
+    const refused = () => say('Not imported, the save is unchanged: ' + Module.UTF8ToString(Module._ww_error()));
+    // A file no save can be as large as is refused by its size, before a byte of it is read.
+    if (!Module._ww_import_size_fits(chosen.size)) { refused(); return; }
+    let bytes;
+    try {
+      bytes = new Uint8Array(await chosen.arrayBuffer());
+    } catch (e) {
+      say('Not imported, the save is unchanged: the file could not be read (' + e.message + ')');
+      return;
+    }
+    if (!started) return;
     const at = Module._malloc(Math.max(1, bytes.length));
+    if (!at) { say('Not imported, the save is unchanged: there is not memory enough to read it'); return; }
     Module.HEAPU8.set(bytes, at);
     const ok = Module._ww_import(at, bytes.length);
     Module._free(at);
+    if (!Module._ww_running()) { stopped(); return; }
     if (ok) {
       resize();
       say('Save imported: the game goes on from ' + chosen.name + '.');
     } else {
-      say('Not imported, the save is unchanged: ' + Module.UTF8ToString(Module._ww_error()));
+      refused();
     }
   });
 
-  // ---- The module ----
-  // ?seed=N fixes the game's random numbers (play-testing, tests).
-  const seed = new URLSearchParams(location.search).get('seed');
-  window.Module = {
-    // A browser that asks for less motion starts a new game with "Disable animations" on.
-    arguments: [...(seed !== null ? ['--seed', seed] : []),
-      ...(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? ['--reduced-motion'] : [])],
-    print: (line) => console.log(line),
-    printErr: (line) => console.warn(line),
-    postRun: [() => {
-      if (!Module._ww_running()) { stopped(); return; }
-      started = true;
-      wwAccess.attach({ focus: (i) => Module._ww_focus(i), press: (i) => Module._ww_press(i), dpr: () => dpr });
-      resize();
-      requestAnimationFrame(frame);
-      // A hidden page draws no frames, but its timers run: due notifications are still shown.
-      setInterval(() => Module._ww_running() && Module._ww_notifications_due(), 15000);
-    }],
-  };
+  // ---- The module: loaded once this page may play. A start that breaks (a file missing or
+  // damaged, the module's abort, content refused) or takes more than 20 s says so and stays. ----
+  const START_SECONDS = 20;
+  let startTimer = 0;
+  let swapped = false; // a new version took over this page's files since it loaded
+  const seed = new URLSearchParams(location.search).get('seed'); // ?seed=N fixes the random numbers
+  function play() {
+    if (swapped) { location.reload(); return; } // never this page's script with another build's module
+    setState('loading');
+    unlasting();
+    startTimer = setTimeout(() => failed('The game is taking too long to start. Check the connection and try again.',
+      `No first frame after ${START_SECONDS} s.`), START_SECONDS * 1000);
+    window.Module = {
+      // A browser that asks for less motion starts a new game with "Disable animations" on.
+      arguments: [...(seed !== null ? ['--seed', seed] : []),
+        ...(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? ['--reduced-motion'] : [])],
+      print: (line) => console.log(line),
+      printErr: (line) => console.warn(line),
+      onAbort: (what) => failed('The game could not start: a file of it is missing or damaged.', String(what)),
+      postRun: [() => {
+        clearTimeout(startTimer);
+        if (document.body.dataset.game === 'failed') return;
+        if (!Module._ww_running()) {
+          failed('The game could not start: its content is damaged.', Module.UTF8ToString(Module._ww_error()));
+          return;
+        }
+        started = true;
+        wwAccess.attach({ focus: (i) => { Module._ww_focus(i); wake(); }, press: (i) => { Module._ww_press(i); wake(); },
+          dpr: () => dpr });
+        setState('playing');
+        resize();
+        wake();
+        // A hidden page draws no frames, but its timers run: due notifications are still shown.
+        setInterval(() => started && Module._ww_running() && Module._ww_notifications_due(), 15000);
+        if (window.wwOneGame) wwOneGame.started();
+      }],
+    };
+    const script = document.createElement('script');
+    script.src = 'game.js';
+    script.onerror = () => failed('The game could not start: a file of it could not be loaded.', 'game.js did not load.');
+    document.body.appendChild(script);
+  }
+  // Whatever breaks while the module loads (its content package fails to arrive, a script error).
+  window.addEventListener('error', (e) => {
+    if (document.body.dataset.game === 'loading') {
+      failed('The game could not start: a file of it is missing or damaged.', e.message || String(e.error));
+    }
+  });
+  window.addEventListener('unhandledrejection', (e) => {
+    if (document.body.dataset.game === 'loading') {
+      failed('The game could not start: a file of it is missing or damaged.', String(e.reason));
+    }
+  });
 
+  // Another page takes over: no frame, touch, sound or save from here on. Resolves once what was
+  // saved so far has reached the browser's storage.
+  async function stop() {
+    const wasPlaying = started;
+    started = false;
+    clearTimeout(timer);
+    clearTimeout(startTimer);
+    if (frameRequest) cancelAnimationFrame(frameRequest);
+    timer = frameRequest = 0;
+    if (wasPlaying && Module._ww_running()) Module._ww_hidden(1); // as when hidden: a pause saves
+    sound.pause(true);
+    if (window.Module && Module.wwStore) {
+      await Module.wwStore.flushed();
+      Module.wwStore.stop();
+    }
+  }
+
+  wwPage.play = play;
+  wwPage.stop = stop;
+  wwPage.lasting = lasting;
+  wwPage.setState = setState;
+
+  // ---- The service worker: the build kept as one set; a new one found while playing is used from
+  // the next start, or at once by a tap on "New version ready". ----
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    const update = document.getElementById('update-note');
+    let restarting = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      swapped = true;
+      if (restarting) location.reload();
+    });
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').then((registration) => {
+        const offer = () => {
+          if (registration.waiting && navigator.serviceWorker.controller) { update.hidden = false; resize(); }
+        };
+        offer();
+        registration.addEventListener('updatefound', () => {
+          const coming = registration.installing;
+          if (coming) coming.addEventListener('statechange', () => coming.state === 'installed' && offer());
+        });
+        document.getElementById('update-restart').addEventListener('click', () => {
+          restarting = true;
+          if (registration.waiting) registration.waiting.postMessage('take-over');
+          else location.reload();
+        });
+        // A page kept open for days looks for a new build when it comes back into view.
+        let looked = Date.now();
+        document.addEventListener('visibilitychange', () => {
+          if (!document.hidden && Date.now() - looked > 10 * 60 * 1000) {
+            looked = Date.now();
+            registration.update().catch(() => {});
+          }
+        });
+      }).catch(() => {});
+    });
   }
 })();

@@ -12,14 +12,15 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 });
 
 Module['wwStore'] = (function () {
-  var busy = false, again = false, waiting = [];
+  var busy = false, again = false, waiting = [], stopped = false;
   function sync() {
+    if (stopped) return; // another page plays now: nothing more of this one's reaches the storage
     if (busy) { again = true; return; } // one write-back at a time; the next one takes it all
     busy = true;
     FS.syncfs(false, function (err) {
       if (err) console.error('wildwend: this browser could not keep the saved game:', err);
       busy = false;
-      if (again) { again = false; sync(); return; }
+      if (again && !stopped) { again = false; sync(); return; }
       var done = waiting; waiting = [];
       done.forEach(function (f) { f(); });
     });
@@ -28,6 +29,7 @@ Module['wwStore'] = (function () {
     sync: sync,
     // Resolves once everything written so far is in IndexedDB.
     flushed: function () { return new Promise(function (r) { if (busy) waiting.push(r); else r(); }); },
+    stop: function () { stopped = true; },
     read: function (path) { try { return FS.readFile(path); } catch (e) { return null; } },
   };
 })();

@@ -1,0 +1,21 @@
+# Writes the service worker with the build's set: each file's SHA-256 and a name made of them all.
+#   cmake -DSITE=dir -DTEMPLATE=sw.js -DFILES="a;b;..." -P ServiceWorkerSet.cmake
+# "./" is the page as the site's root serves it: index.html.
+set(all "")
+set(listed "")
+foreach(f ${FILES})
+  if(f STREQUAL "./")
+    file(SHA256 ${SITE}/index.html hash)
+  else()
+    file(SHA256 ${SITE}/${f} hash)
+  endif()
+  string(APPEND all "${f} ${hash}\n")
+  if(listed)
+    string(APPEND listed ",\n")
+  endif()
+  string(APPEND listed "  '${f}': '${hash}'")
+endforeach()
+string(SHA256 set "${all}")
+string(SUBSTRING ${set} 0 16 WW_SET_HASH)
+set(WW_SET_FILES "{\n${listed},\n}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
