@@ -249,7 +249,8 @@ void SaveDataController::Save() {
         toldWriteFailure_ = false;
         return;
     }
-    Log("cannot write " + SavePath() + ": " + error);
+    // The store's reason names the file it could not write (the linked one, for a link).
+    Log(error.empty() ? "cannot write " + SavePath() : error);
     TellWriteFailure();
 }
 

@@ -5,6 +5,7 @@
 #include "view/aspect_keeper.hpp"
 #include "view/drawn_size.hpp"
 #include "view/engine.hpp"
+#include "view/screen_row.hpp"
 
 #include <algorithm>
 
@@ -170,20 +171,32 @@ void ScrapbookController::LayOutScrapbookAgain() {
     UpdateCollections();
 }
 
+// The scrapbook's back levels, from the bottom up: the menu, then the gallery or the collections
+// over it, then an animal's details over the gallery. The back key closes the topmost open one.
 void ScrapbookController::BackOutScrapbook() {
     if (!IsScrapbookOpen()) return;
-    if (IsScrapbookMenuOpen()) {
-        Scrapbook->Hide();
-    } else if (IsScrapbookDetailsOpen()) {
-        Gallery->Show();
-        Details->Hide();
-    } else if (IsScrapbookGalleryOpen()) {
-        Gallery->Hide();
+    const auto backToMenu = [] {
         if (ScrapbookMenu) ScrapbookMenu->Show();
-    } else if (IsScrapbookCollectionsOpen()) {
-        Collections->Hide();
-        if (ScrapbookMenu) ScrapbookMenu->Show();
-    }
+    };
+    static const std::vector<view::BackLevel> kLevels = {
+        {"Scrapbook-Menu", &IsScrapbookMenuOpen, [] { Scrapbook->Hide(); }},
+        {"Collections", &IsScrapbookCollectionsOpen,
+         [backToMenu] {
+             Collections->Hide();
+             backToMenu();
+         }},
+        {"Gallery", &IsScrapbookGalleryOpen,
+         [backToMenu] {
+             Gallery->Hide();
+             backToMenu();
+         }},
+        {"Animal-Details", &IsScrapbookDetailsOpen,
+         [] {
+             Gallery->Show();
+             Details->Hide();
+         }},
+    };
+    view::BackOutTopLevel(kLevels);
 }
 
 bool ScrapbookController::IsScrapbookOpen() {

@@ -12,6 +12,7 @@
 #include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
+#include "view/screen_row.hpp"
 #include "view/toggle.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
@@ -245,11 +246,13 @@ void SettingsController::TryToReset() {
     CloseSettings();
 }
 
+// The screen's back levels, from the bottom up: the back key closes the topmost open one.
 void SettingsController::BackOutSettings() {
-    if (IsPrivacyPolicyOpen())
-        PrivacyPolicy->Hide();
-    else if (IsSettingsOpen())
-        CloseSettings();
+    static const std::vector<view::BackLevel> kLevels = {
+        {"Settings", &IsSettingsOpen, &CloseSettings},
+        {"PrivacyPolicy", &IsPrivacyPolicyOpen, [] { PrivacyPolicy->Hide(); }},
+    };
+    view::BackOutTopLevel(kLevels);
 }
 
 // However the screen closes, a reset armed on it is disarmed: one press days later must not reset.

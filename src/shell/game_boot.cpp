@@ -61,6 +61,8 @@ void ResetGame() {
     ww::Reset(); // the catalogue's lists
     // The destination-loaded and press-sound handlers are registered again by the next start-up.
     if (view::HasCurrent()) {
+        for (const view::ScreenRow& screen : view::Current().registry().Screens())
+            if (screen.reset) screen.reset();
         view::Current().ClearSceneLoadedHandlers();
         view::Current().SetPlayerClickHandler(nullptr);
     }

@@ -146,6 +146,9 @@ void MainController::StartUp() {
         step.run(*this);
         CallLog::Record(step.name);
     }
+    // The screens added by a registration row, once the game's own are up.
+    for (const view::ScreenRow& screen : view::Current().registry().Screens())
+        if (screen.init) screen.init();
     if (SaveDataController::SaveData->IsNew) {
         TutorialController::BeginTutorial();
         CallLog::Record("TutorialController.BeginTutorial");
@@ -208,27 +211,40 @@ void MainController::FrameStep() {
         IsUnpaused = false;
     }
     if (!engine.paused() && engine.Find("Background/Background-Music")) VisitWindowWatch::Step();
-    if (engine.input().backKey)
-        for (const Step& close : BackKeyOrder()) {
-            close.run(*this);
-            CallLog::Record(close.name);
-        }
+    if (engine.input().backKey) BackKey();
+}
+
+// Each screen closes its topmost open level: a popup added over one of the game's screens before
+// the screen itself, then the screens added on their own, after the game's.
+void MainController::BackKey() {
+    const auto& added = view::Current().registry().Screens();
+    for (const Step& close : BackKeyOrder()) {
+        bool popupClosed = false;
+        for (auto popup = added.rbegin(); popup != added.rend() && !popupClosed; ++popup)
+            if (popup->over == close.screen) popupClosed = view::BackOutTopLevel(popup->levels);
+        if (!popupClosed) close.run(*this);
+        CallLog::Record(close.name);
+    }
+    for (const view::ScreenRow& screen : added)
+        if (screen.over.empty() && view::BackOutTopLevel(screen.levels))
+            CallLog::Record(screen.name + ".BackOut");
 }
 
 // The back key closes every menu, front to back; each does nothing while closed.
 const std::vector<MainController::Step>& MainController::BackKeyOrder() {
     static const std::vector<Step> kOrder = {
-        {"StoreController.CloseStore", [](MainController&) { StoreController::CloseStore(); }},
-        {"TravelController.CloseTravelMenu", [](MainController&) { TravelController::CloseTravelMenu(); }},
-        {"JobController.CloseJobBoard", [](MainController&) { JobController::CloseJobBoard(); }},
+        {"StoreController.CloseStore", [](MainController&) { StoreController::CloseStore(); }, "store"},
+        {"TravelController.CloseTravelMenu", [](MainController&) { TravelController::CloseTravelMenu(); },
+         "travel"},
+        {"JobController.CloseJobBoard", [](MainController&) { JobController::CloseJobBoard(); }, "jobs"},
         {"ScrapbookController.BackOutScrapbook",
-         [](MainController&) { ScrapbookController::BackOutScrapbook(); }},
-        {"SettingsController.BackOutSettings",
-         [](MainController&) { SettingsController::BackOutSettings(); }},
-        {"FoodStoreController.CloseFoodStore",
-         [](MainController&) { FoodStoreController::CloseFoodStore(); }},
+         [](MainController&) { ScrapbookController::BackOutScrapbook(); }, "scrapbook"},
+        {"SettingsController.BackOutSettings", [](MainController&) { SettingsController::BackOutSettings(); },
+         "settings"},
+        {"FoodStoreController.CloseFoodStore", [](MainController&) { FoodStoreController::CloseFoodStore(); },
+         "shop"},
         {"NotificationController.CloseNotification",
-         [](MainController&) { NotificationController::CloseNotification(); }},
+         [](MainController&) { NotificationController::CloseNotification(); }, "notice"},
     };
     return kOrder;
 }
@@ -253,6 +269,9 @@ bool MainController::IsOnMainScreen() {
         CallLog::Record(ask.name);
         if (ask.covers()) return false;
     }
+    // A popup over one of the game's screens is open only while that screen is.
+    for (const view::ScreenRow& screen : view::Current().registry().Screens())
+        if (screen.over.empty() && view::AnyLevelOpen(screen.levels)) return false;
     return true;
 }
 

@@ -54,9 +54,12 @@ public:
     struct Step {
         const char* name;
         void (*run)(MainController&);
+        const char* screen = ""; // a back-key row: the screen whose levels it closes
     };
     // Start-up's steps, in order.
     static const std::vector<Step>& StartUpOrder();
+    // One press of the back key: every row of BackKeyOrder, each closing one level.
+    void BackKey();
     // What the back key closes, front to back.
     static const std::vector<Step>& BackKeyOrder();
 

@@ -38,6 +38,8 @@ void MainController::LayOutScreenAgain() {
     SetupWallet();
     IncenseController::LayOutIncenses();
     TutorialController::LayOutTutorialObjects();
+    for (const view::ScreenRow& screen : engine.registry().Screens())
+        if (screen.layOut) screen.layOut();
 
     // The destination's arrival.
     if (DestinationController::CurrentDestination() && engine.Find("Background/Background-Music")) {

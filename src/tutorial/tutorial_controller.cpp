@@ -8,6 +8,7 @@
 #include "tutorial/tutorial_layout.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
+#include "view/drawn_size.hpp"
 #include "view/engine.hpp"
 #include "view/layer.hpp"
 
@@ -62,8 +63,15 @@ void TutorialController::LayOutTutorialObjects() {
     if (view::Object* pill = view::Current().FindIncludingHidden("Money/Canvas/Pill"))
         room.walletBottom = pill->WorldRect().y;
     for (const view::Object* button : AllTagged("UI-Button-TOP")) {
-        const float left = button->WorldRect().x;
-        if (room.columnLeft == 0 || left < room.columnLeft) room.columnLeft = left;
+        const view::Rect r = button->WorldRect();
+        if (room.columnLeft == 0 || r.x < room.columnLeft) room.columnLeft = r.x;
+        // Measured as drawn: the button takes its square shape, hanging from its pivot, only in
+        // the layout pass.
+        const float pivot = r.y + button->pivot().y * r.height;
+        const float drawn = view::DrawnSize(*button).y;
+        const float middle = pivot - button->pivot().y * drawn + drawn / 2;
+        if (room.columnLowestMiddle == 0 || middle < room.columnLowestMiddle)
+            room.columnLowestMiddle = middle;
     }
     LayOutTutorial(pointers, view::Current().screen(), icon ? icon->rect().height : 0.0f, room);
 }

@@ -29,6 +29,8 @@ void PlaceText(view::Object& bubble, float widthShare, float heightShare, bool m
     text->SetAnchoredPosition({position.x * w, position.y * h});
 }
 
+constexpr float kAnywhere = 1e9f;
+
 // Moves the object's right and top edges in, where they lie past `right` or above `top`.
 void KeepLeftOfAndBelow(view::Object& object, float right, float top) {
     const view::Rect r = object.WorldRect();
@@ -88,6 +90,10 @@ void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Scr
             KeepLeftOfAndBelow(*belowWallet, room.columnLeft - gap, room.walletBottom - gap);
             PlaceText(*belowWallet, 0.928f, 0.893f, true, {0, 0});
         } else {
+            // It reaches into the column by a fixed 37.5 pixels: on a phone narrower than the
+            // reference that would cover the buttons' middles, so it stops a pixel short of them.
+            if (room.columnLeft > 0)
+                KeepLeftOfAndBelow(*belowWallet, room.columnLeft + W / 12 - 1, kAnywhere);
             PlaceText(*belowWallet, 0.928f, 0.514f, true, {0, -0.177f});
         }
     }
@@ -96,7 +102,10 @@ void LayOutTutorial(const std::map<int, view::Object*>& objects, const view::Scr
         view::Object* panel = at(key);
         if (!panel) continue;
         Place(*panel, {in.left, 0}, {-in.right, 0});
-        if (wide) KeepLeftOfAndBelow(*panel, room.columnLeft - gap, room.walletBottom - gap);
+        if (wide)
+            KeepLeftOfAndBelow(*panel, room.columnLeft - gap, room.walletBottom - gap);
+        else if (room.columnLowestMiddle > 0) // below the food button's middle, as on the reference phone
+            KeepLeftOfAndBelow(*panel, kAnywhere, room.columnLowestMiddle - gap);
         PlaceText(*panel, 0.816f, 0.893f, false, {0, 0});
     }
 }

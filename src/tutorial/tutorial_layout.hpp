@@ -13,6 +13,7 @@ namespace ww {
 struct TutorialRoom {
     float walletBottom = 0;
     float columnLeft = 0;
+    float columnLowestMiddle = 0; // the middle height of the column's lowest button
 };
 
 // `objects` as TutorialController::TutorialGOs; `walletIconHeight` the height of

@@ -212,8 +212,8 @@ public:
             where = parentPath.empty() ? name : parentPath + "/" + name;
         }
         const Reader r(node, file_, where, "");
-        r.Keys({"name", "tag", "shown", "rect", "text", "image", "button", "toggle", "layer", "aspect",
-                "audio", "animator", "scroll", "behaviours", "children"});
+        r.Keys({"name", "tag", "shown", "rect", "text", "image", "button", "toggle", "layer", "covers",
+                "aspect", "audio", "animator", "scroll", "behaviours", "children"});
         if (!r.Has("name")) r.Fail("an object needs a \"name\"");
         std::string name;
         r.String("name", name);
@@ -239,6 +239,11 @@ public:
         if (r.Has("toggle"))
             ReadToggle(Reader(r.At("toggle"), file_, where, "toggle"), object->Add<Toggle>());
         if (r.Has("layer")) r.Int("layer", object->Add<Layer>().order);
+        if (r.Has("covers")) {
+            Layer* layer = object->Get<Layer>();
+            if (!layer) r.Fail("\"covers\" belongs to an object with a \"layer\"");
+            r.Bool("covers", layer->covers);
+        }
         if (r.Has("aspect"))
             ReadAspect(Reader(r.At("aspect"), file_, where, "aspect"), object->Add<AspectKeeper>());
         if (r.Has("audio"))

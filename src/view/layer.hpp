@@ -11,6 +11,9 @@ class Layer : public ComponentT<Layer> {
 public:
     ComponentKind kind() const override { return ComponentKind::Layer; }
     int order = 0;
+    // A screen in front (a menu, a popup, a notice): what it hides of the layers under it, it hides
+    // on purpose. The layout check reports a button that any other higher layer covers.
+    bool covers = false;
 };
 
 } // namespace ww::view

@@ -3,6 +3,7 @@
 #include "view/button.hpp"
 #include "view/engine_impl.hpp"
 #include "view/image.hpp"
+#include "view/layer.hpp"
 #include "view/scroll_view.hpp"
 #include "view/text.hpp"
 #include "view/toggle.hpp"
@@ -174,7 +175,12 @@ private:
                 continue;
             }
             const Vector2 centre{item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2};
-            if (Behind(items, i, centre)) continue;
+            if (const DrawItem* cover = Cover(items, i, centre)) {
+                if (!CoversOnPurpose(cover->object))
+                    Report(item, "button is covered at its centre by \"" + cover->object->Path() +
+                                     "\", of a higher layer that is not a screen in front");
+                continue;
+            }
             if (const DrawItem* lid = Lid(items, item, centre)) {
                 Report(item, "button is covered at its centre by \"" + lid->object->Path() + "\"");
                 continue;
@@ -298,12 +304,22 @@ private:
 
     // Whether a picture of a higher layer hides the point of item i: a screen in front of it.
     bool Behind(const std::vector<DrawItem>& items, size_t i, Vector2 point) const {
+        return Cover(items, i, point) != nullptr;
+    }
+    const DrawItem* Cover(const std::vector<DrawItem>& items, size_t i, Vector2 point) const {
         for (size_t j = i + 1; j < items.size(); ++j) {
             const DrawItem& d = items[j];
             if (d.order > items[i].order && d.image && d.image->color.a >= 0.9f && d.rect.Contains(point) &&
                 (!d.clipped || d.clip.Contains(point)))
-                return true;
+                return &d;
         }
+        return nullptr;
+    }
+
+    // Whether the layer an object is drawn in is declared a screen in front.
+    static bool CoversOnPurpose(const Object* object) {
+        for (const Object* o = object; o; o = o->Parent())
+            if (const auto* layer = o->Get<Layer>()) return layer->covers;
         return false;
     }
 

@@ -38,12 +38,18 @@ void Registry::AddDestinationContract(std::function<ViewContract()> contract) {
     destinationContracts_.push_back(std::move(contract));
 }
 
+void Registry::AddScreen(ScreenRow screen) {
+    if (screen.contract) contracts_.push_back(screen.contract);
+    screens_.push_back(std::move(screen));
+}
+
 void Registry::Clear() {
     behaviours_.clear();
     operations_.clear();
     tags_.clear();
     contracts_.clear();
     destinationContracts_.clear();
+    screens_.clear();
 }
 
 } // namespace ww::view

@@ -4,6 +4,7 @@
 // button actions with a text argument) and tags.
 
 #include "view/behaviour.hpp"
+#include "view/screen_row.hpp"
 #include "view/view_contract.hpp"
 
 #include <functional>
@@ -36,6 +37,11 @@ public:
         return destinationContracts_;
     }
 
+    // A screen added by one row: its contract joins the others, the shell starts it, closes its
+    // levels with the back key and counts it in the main-screen test.
+    void AddScreen(ScreenRow screen);
+    const std::vector<ScreenRow>& Screens() const { return screens_; }
+
     bool HasBehaviour(const std::string& name) const { return behaviours_.count(name) != 0; }
     bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
     bool HasTag(const std::string& tag) const { return tags_.count(tag) != 0; }
@@ -50,6 +56,7 @@ private:
     std::set<std::string> tags_;
     std::vector<std::function<ViewContract()>> contracts_;
     std::vector<std::function<ViewContract()>> destinationContracts_;
+    std::vector<ScreenRow> screens_;
 };
 
 } // namespace ww::view

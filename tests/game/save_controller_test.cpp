@@ -357,7 +357,7 @@ TEST_F(SaveControllerTest, FailedWriteKeepsTheOldFileAndTellsThePlayerOnce) {
     SaveDataController::Wallet(8);
     EXPECT_FALSE(SaveDataController::PendingNotice) << "told once per run of failures";
     EXPECT_EQ(files().files.at(SaveDataController::kSaveFile), before);
-    EXPECT_TRUE(Logged("cannot write /memory/wldw.wnd"));
+    EXPECT_TRUE(Logged("SaveDataController: cannot write /memory/wldw.wnd: writes are failing"));
     EXPECT_EQ(SaveDataController::Wallet(), 8) << "the game goes on";
 
     files().failWrites = false;

@@ -56,7 +56,7 @@ const char* kFullScene = R"({
     { "name": "Panel", "shown": false, "tag": "Pickable",
       "rect": { "anchors": [0, 0, 1, 0.5], "offsets": [10, 20, -30, -40], "pivot": [0, 1] },
       "image": { "sprite": "emoji:🦊", "color": "#FF000080", "cornerRadius": 12, "shadow": true, "raycast": false },
-      "layer": 503,
+      "layer": 503, "covers": true,
       "children": [
         { "name": "Label", "text": { "text": "<b>Hi</b>", "fontSize": 40, "color": "#00FF00", "bold": true,
                                       "wrap": false, "shrink": false, "align": "left", "valign": "top" } },
@@ -101,6 +101,7 @@ TEST(ContentLoader, ReadsEveryComponent) {
     EXPECT_FALSE(image->raycastTarget);
     ASSERT_NE(panel.Get<Layer>(), nullptr);
     EXPECT_EQ(panel.Get<Layer>()->order, 503);
+    EXPECT_TRUE(panel.Get<Layer>()->covers);
 
     const Text* text = panel.Child("Label")->Get<Text>();
     ASSERT_NE(text, nullptr);
@@ -221,6 +222,8 @@ TEST(ContentLoader, RefusesBrokenScenesNamingObjectAndReason) {
         {R"([{"name":"A","shown":"yes"}])", "Test/A", R"("shown" must be true or false, not a string)"},
         {R"([{"name":"A","layer":2.5}])", "Test/A", R"("layer" must be a whole number)"},
         {R"([{"name":"A","layer":4000000000}])", "Test/A", "fits in 32 bits"},
+        {R"([{"name":"A","covers":true}])", "Test/A", R"("covers" belongs to an object with a "layer")"},
+        {R"([{"name":"A","layer":3,"covers":1}])", "Test/A", R"("covers" must be true or false)"},
         {R"([{"name":"A","rect":{"anchors":[0,0,1]}}])", "Test/A",
          R"("rect.anchors" must be an array of 4 numbers)"},
         {R"([{"name":"A","rect":{"anchors":[0,0,1,1],"anchorMin":[0,0]}}])", "Test/A", "both"},

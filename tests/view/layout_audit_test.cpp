@@ -102,8 +102,17 @@ TEST_F(LayoutAudit, WhatAHigherLayerPutsInFrontIsNoFault) {
     Press(*root, "Behind", {100, 100, 100, 100});
     Words(*root, "Caption", {100, 300, 200, 40}, "Hi");
     Object& menu = Panel(*root, "Menu", {50, 50, 400, 400});
-    menu.Add<Layer>().order = 10;
+    Layer& layer = menu.Add<Layer>();
+    layer.order = 10;
+    layer.covers = true; // a screen in front
     EXPECT_EQ(Findings(&metrics), std::vector<std::string>{});
+    // A higher layer that is not declared a screen in front (a pointer, a badge) covers the button
+    // by mistake; the words under it are hidden by any higher layer.
+    layer.covers = false;
+    EXPECT_EQ(
+        Findings(&metrics),
+        std::vector<std::string>{"Canvas/Behind: button is covered at its centre by \"Canvas/Menu\", of a "
+                                 "higher layer that is not a screen in front"});
     // The same cover in the same layer hides them.
     menu.Remove<Layer>();
     EXPECT_EQ(Findings(&metrics),

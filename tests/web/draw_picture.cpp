@@ -2,13 +2,10 @@
 // desktop's renderer into OUT.png, and as the calls the browser build's renderer makes of the page
 // into OUT.json (replayed on the real page by picture_pixels.mjs):
 //   draw_picture CONTENT_DIR SPRITE SIZE OUT.png OUT.json
+#include "common/picture_draw_list.hpp"
 #include "platform/desktop/frame_renderer.hpp"
 #include "platform/web/canvas_renderer.hpp"
 #include "platform/web/page_calls.hpp"
-#include "view/engine.hpp"
-#include "view/image.hpp"
-#include "view/object.hpp"
-#include "view/scene.hpp"
 
 #include <SDL_image.h>
 #include <fstream>
@@ -62,19 +59,7 @@ int main(int argc, char** argv) {
     const std::string content = argv[1], sprite = argv[2];
     const int size = std::atoi(argv[3]);
     using namespace ww;
-    view::Engine engine;
-    view::SetCurrent(&engine);
-    engine.screen().width = float(size);
-    engine.screen().height = float(size);
-    auto scene = std::make_unique<view::Scene>("Main");
-    view::Object& root = scene->AddRoot("Picture");
-    root.SetAnchorMin({0, 0});
-    root.SetAnchorMax({1, 1});
-    root.SetOffsetMin({0, 0});
-    root.SetOffsetMax({0, 0});
-    root.Add<view::Image>().sprite = sprite;
-    engine.AddScene(std::move(scene));
-    const view::DrawList list = engine.BuildDrawList();
+    const view::DrawList list = testing::PictureDrawList(sprite, size);
 
     web::CanvasRenderer page(content);
     page.Draw(list, {}, size, size);
@@ -94,6 +79,5 @@ int main(int argc, char** argv) {
     if (IMG_SavePNG(surface.get(), argv[4]) != 0) return std::cerr << "cannot write " << argv[4] << "\n", 1;
     renderer.reset();
     TTF_Quit();
-    view::SetCurrent(nullptr);
     return 0;
 }

@@ -80,14 +80,33 @@ void SpriteCache::RenderedSize(int* width, int* height) {
 SDL_Texture* SpriteCache::Picture(const std::string& file, int width, int height) {
     const Source& s = Find(file);
     if (s.svg.empty() || width <= 0 || height <= 0) return nullptr;
-    RenderedSize(&width, &height);
+    int rw = width, rh = height;
+    RenderedSize(&rw, &rh);
     key_ = file;
-    key_ += '@' + std::to_string(width) + 'x' + std::to_string(height);
+    key_ += '@' + std::to_string(rw) + 'x' + std::to_string(rh);
+    auto rendered = rendered_.find(key_);
+    if (rendered == rendered_.end()) {
+        SurfacePtr surface = Render(s.svg, rw, rh);
+        if (!surface) return nullptr;
+        rendered = rendered_.emplace(key_, Rendered{std::move(surface), frame_}).first;
+    }
+    rendered->second.lastUsed = frame_;
+    const bool between = rw > width || rh > height; // past the largest kept it is drawn scaled
+    if (between) {
+        // A size between two renderings: the larger one, smoothly scaled down once. A copy the
+        // software renderer would scale at every frame costs more.
+        key_ += '>' + std::to_string(width) + 'x' + std::to_string(height);
+    }
     auto found = sized_.find(key_);
     if (found == sized_.end()) {
-        SurfacePtr rendered = Render(s.svg, width, height);
-        if (!rendered) return nullptr;
-        found = sized_.emplace(key_, Sized{Texture(renderer_, rendered.get()), frame_}).first;
+        SDL_Surface* from = rendered->second.surface.get();
+        SurfacePtr scaled;
+        if (between) {
+            scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!scaled || SDL_SoftStretchLinear(from, nullptr, scaled.get(), nullptr) != 0) return nullptr;
+            from = scaled.get();
+        }
+        found = sized_.emplace(key_, Sized{Texture(renderer_, from), frame_}).first;
     }
     found->second.lastUsed = frame_;
     return found->second.texture.get();
@@ -96,6 +115,7 @@ SDL_Texture* SpriteCache::Picture(const std::string& file, int width, int height
 void SpriteCache::EndFrame() {
     ++frame_;
     std::erase_if(sized_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    std::erase_if(rendered_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
 }
 
 } // namespace ww::desktop

@@ -3,7 +3,8 @@
 // The content's pictures: each SVG file of the content folder (view/picture_file.hpp) rendered at
 // the size it is drawn at and kept at that size while it is drawn (a scaled copy every frame is
 // what costs most without a GPU). Sizes close together share one rendering a few per cent larger,
-// so that a breathing animal does not render its picture anew at every pixel of its breath.
+// smoothly scaled down to each, so that a breathing animal does not render its SVG anew at every
+// pixel of its breath.
 
 #include "platform/desktop/sdl_handles.hpp"
 
@@ -19,8 +20,8 @@ public:
     // The picture's own size (its SVG's width and height); false when the file cannot be read or
     // drawn, which is said once on stderr.
     bool PictureSize(const std::string& file, int* width, int* height);
-    // The picture for drawing at width x height pixels (the texture may be a little larger and is
-    // drawn scaled into that size); nullptr when it cannot be drawn.
+    // The picture as a texture of width x height pixels (larger than the largest size kept, of
+    // that size, to be drawn scaled); nullptr when it cannot be drawn.
     SDL_Texture* Picture(const std::string& file, int width, int height);
     // The size a picture drawn at width x height is rendered at.
     static void RenderedSize(int* width, int* height);
@@ -37,11 +38,16 @@ private:
         TexturePtr texture;
         long lastUsed = 0;
     };
+    struct Rendered {
+        SurfacePtr surface; // RGBA32, at a size RenderedSize gives
+        long lastUsed = 0;
+    };
     Source& Find(const std::string& file);
 
     SDL_Renderer* renderer_;
     std::filesystem::path contentDir_;
     std::unordered_map<std::string, Source> sources_;
+    std::unordered_map<std::string, Rendered> rendered_;
     std::unordered_map<std::string, Sized> sized_;
     std::string key_;
     long frame_ = 0;

@@ -1,0 +1,114 @@
+// No two animals share a silhouette: each animal's picture is drawn as the desktop draws it, its
+// outline cut to its own bounding box and scaled to one size, and every pair is compared, either
+// way round (an animal turned round is the same shape).
+#include "catalogue/catalogue_loader.hpp"
+#include "common/picture_draw_list.hpp"
+#include "platform/desktop/frame_renderer.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace ww::desktop {
+namespace {
+
+constexpr int kDrawn = 128, kCompared = 48;
+// Share of the outlines' union that both cover. Pictures of one glyph, tinted, boxed or turned,
+// cover 0.86 and more of each other (the deer with the impala's tint and box); the closest two
+// different animals 0.83 (the Kappa's and the lion's round faces).
+constexpr double kSameShape = 0.85;
+
+using Mask = std::vector<bool>; // kCompared x kCompared, row by row
+
+class Silhouettes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kDrawn, kDrawn, 32, SDL_PIXELFORMAT_RGBA32));
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        ASSERT_TRUE(renderer_) << SDL_GetError();
+        frames_ = std::make_unique<FrameRenderer>(renderer_.get(), WW_TEXT_FONT, WW_BOLD_FONT, WW_EMOJI_FONT,
+                                                  WW_CONTENT_DIR);
+    }
+    void TearDown() override {
+        frames_.reset();
+        renderer_.reset();
+        TTF_Quit();
+    }
+
+    // The picture's opaque pixels within their bounding box, scaled to kCompared square.
+    Mask Outline(const std::string& sprite) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_.get());
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+        frames_->Draw(testing::PictureDrawList(sprite, kDrawn), kDrawn);
+        SDL_RenderPresent(renderer_.get());
+        const auto alpha = [&](int x, int y) {
+            return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + 4 * x + 3];
+        };
+        int x0 = kDrawn, y0 = kDrawn, x1 = -1, y1 = -1;
+        for (int y = 0; y < kDrawn; ++y)
+            for (int x = 0; x < kDrawn; ++x)
+                if (alpha(x, y) > 128) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        Mask mask(kCompared * kCompared, false);
+        if (x1 < 0) return mask;
+        for (int y = 0; y < kCompared; ++y)
+            for (int x = 0; x < kCompared; ++x)
+                mask[y * kCompared + x] =
+                    alpha(x0 + (x1 - x0) * x / (kCompared - 1), y0 + (y1 - y0) * y / (kCompared - 1)) > 128;
+        return mask;
+    }
+
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    std::unique_ptr<FrameRenderer> frames_;
+};
+
+double Overlap(const Mask& a, const Mask& b, bool mirrored) {
+    int both = 0, either = 0;
+    for (int y = 0; y < kCompared; ++y)
+        for (int x = 0; x < kCompared; ++x) {
+            const bool p = a[y * kCompared + x], q = b[y * kCompared + (mirrored ? kCompared - 1 - x : x)];
+            both += p && q;
+            either += p || q;
+        }
+    return either == 0 ? 1.0 : double(both) / either;
+}
+
+TEST_F(Silhouettes, OfOneGlyphTintedBoxedOrTurnedAreTheSame) {
+    const Mask deer = Outline("emoji:🦌");
+    for (const char* same : {"emoji:🦌 #EBB47C flip", "emoji:🦌 @0.1,0,0.9,0.8",
+                             "emoji:🦌 + shape:circle @0.26,0.7,0.33,0.77"})
+        EXPECT_GE(std::max(Overlap(deer, Outline(same), false), Overlap(deer, Outline(same), true)),
+                  kSameShape)
+            << same;
+    EXPECT_LT(
+        std::max(Overlap(deer, Outline("emoji:🦒"), false), Overlap(deer, Outline("emoji:🦒"), true)),
+        kSameShape);
+}
+
+TEST_F(Silhouettes, NoTwoAnimalsShareOne) {
+    const DataAggregator catalogue = LoadCatalogue(std::filesystem::path(WW_CONTENT_DIR) / "catalogue.json");
+    std::vector<Mask> outlines;
+    for (const Animal& a : catalogue.Animals) {
+        outlines.push_back(Outline(a.Picture()));
+        EXPECT_GT(std::count(outlines.back().begin(), outlines.back().end(), true),
+                  kCompared * kCompared / 10)
+            << a.Name() << " is drawn";
+    }
+    for (size_t i = 0; i < outlines.size(); ++i)
+        for (size_t j = i + 1; j < outlines.size(); ++j) {
+            const double overlap =
+                std::max(Overlap(outlines[i], outlines[j], false), Overlap(outlines[i], outlines[j], true));
+            EXPECT_LT(overlap, kSameShape) << catalogue.Animals[i].Name() << " and "
+                                           << catalogue.Animals[j].Name() << " share a silhouette";
+        }
+}
+
+} // namespace
+} // namespace ww::desktop
