@@ -72,6 +72,7 @@ protected:
     void SetUp() override {
         services.Install(engine);
         view::SetCurrent(&engine);
+        ResetGame(); // as the game boots: the saved game's events connected to the game above it
         auto scene = std::make_unique<view::Scene>("Main");
         wallet = &scene->AddRoot("Money").AddChild("Canvas").AddChild("wallet").Add<view::Text>();
         // The notice, found by name as the notices find it.
