@@ -87,6 +87,11 @@ Object* Engine::Focused() const {
     return detail::ReachableItem(impl_->items, o, screen_) ? o : nullptr;
 }
 
+void Engine::FocusOn(Object* object) {
+    impl_->focus = object;
+    impl_->focusShown = true;
+}
+
 void Engine::HandleFocusKeys() {
     for (const FocusKey key : input_.keys) {
         if (key == FocusKey::Press) {

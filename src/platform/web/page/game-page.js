@@ -592,7 +592,9 @@
     startTimer = setTimeout(() => failed('The game is taking too long to start. Check the connection and try again.',
       `No first frame after ${START_SECONDS} s.`), START_SECONDS * 1000);
     window.Module = {
-      arguments: seed !== null ? ['--seed', seed] : [],
+      // A browser that asks for less motion starts a new game with "Disable animations" on.
+      arguments: [...(seed !== null ? ['--seed', seed] : []),
+        ...(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? ['--reduced-motion'] : [])],
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
       onAbort: (what) => failed('The game could not start: a file of it is missing or damaged.', String(what)),
@@ -604,6 +606,8 @@
           return;
         }
         started = true;
+        wwAccess.attach({ focus: (i) => { Module._ww_focus(i); wake(); }, press: (i) => { Module._ww_press(i); wake(); },
+          dpr: () => dpr });
         setState('playing');
         resize();
         wake();
