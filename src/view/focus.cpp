@@ -40,6 +40,7 @@ const DrawItem* detail::ReachableItem(const std::vector<DrawItem>& items, const 
     return nullptr;
 }
 
+// Around the object's touch area: a small button shows the square a finger may press.
 void detail::DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen) {
     // Dark outside a bright band, so that it shows on light panels and dark scenery alike.
     // A little gap keeps it clear of the object's own edge.

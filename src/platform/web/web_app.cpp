@@ -163,7 +163,8 @@ void WebApp::MirrorForPage() {
     if (!adverts_.showing() && !purchases_.showing()) order = engine_->FocusOrder();
     nlohmann::json list = nlohmann::json::array();
     for (view::Object* o : order) {
-        const view::Rect r = o->WorldRect();
+        // The touch area, as the ring shows it: a screen reader's finger finds a small button too.
+        const view::Rect r = view::TouchArea(o->WorldRect(), engine_->screen());
         nlohmann::json j;
         j["name"] = view::AccessibleName(*o);
         j["x"] = std::lround(placement_.area.x + r.x);
