@@ -1,12 +1,8 @@
 #include "save/save_data_controller.hpp"
 
 #include "catalogue/destination.hpp"
-#include "jobs/job_controller.hpp"
-#include "notices/notification_controller.hpp"
 #include "save/nrbf.hpp"
 #include "save/wrapping_sum.hpp"
-#include "scrapbook/collection_update.hpp"
-#include "settings/settings_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
@@ -195,7 +191,7 @@ void SaveDataController::Repair() {
     if (!s.DecorationsPlaced) s.DecorationsPlaced = DecorationStatus::GetDefaultStatuses();
     if (!s.Jobs) s.Jobs = std::make_shared<JobArray>();
     if (s.Jobs->size() < kJobSlots) s.Jobs->resize(kJobSlots);
-    if (!s.Settings) s.Settings = SettingsController::GetDefaultSettings();
+    if (!s.Settings) s.Settings = DefaultSettings();
     DropEmptyEntries(s.FoodsPlaced, "FoodsPlaced");
     DropEmptyEntries(s.DecorationsPlaced, "DecorationsPlaced");
     DropEmptyEntries(s.Settings, "Settings");
@@ -205,7 +201,7 @@ void SaveDataController::Repair() {
     // Collections came later: make their records and pay the ones already complete.
     if (!s.CollectionStatuses) {
         s.CollectionStatuses = CollectionStatus::GetDefaultCollectionStatuses();
-        Collection::UpdateCollections();
+        if (events.collectionsAdded) events.collectionsAdded();
     }
     DropEmptyEntries(s.CollectionStatuses, "CollectionStatuses");
 }
@@ -249,7 +245,8 @@ void SaveDataController::Save() {
         toldWriteFailure_ = false;
         return;
     }
-    Log("cannot write " + SavePath() + ": " + error);
+    // The store's reason names the file it could not write (the linked one, for a link).
+    Log(error.empty() ? "cannot write " + SavePath() : error);
     TellWriteFailure();
 }
 
@@ -262,16 +259,21 @@ void SaveDataController::TellWriteFailure() {
           "Okay"});
 }
 
+ListPtr<std::shared_ptr<Setting>> SaveDataController::DefaultSettings() {
+    if (events.defaultSettings) return events.defaultSettings();
+    return NewList<std::shared_ptr<Setting>>();
+}
+
 void SaveDataController::ResetSave() {
     auto unlocked = std::make_shared<StringList>(StringList{ToString(DestinationID::JapaneseForest)});
     auto knowledges = NewList<std::shared_ptr<AnimalKnowledge>>();
     auto foods = NewList<std::shared_ptr<FoodStatus>>();
     auto jobs = std::make_shared<JobArray>(kJobSlots);
-    auto settings = SettingsController::GetDefaultSettings();
+    auto settings = DefaultSettings();
     auto decorations = DecorationStatus::GetDefaultStatuses();
     SaveData = std::make_shared<ww::SaveData>(unlocked, 500, knowledges, DestinationID::JapaneseForest, foods,
                                               decorations, jobs, settings, true);
-    JobController::PopulateJobs();
+    if (events.gameReset) events.gameReset();
     Save();
 }
 
@@ -317,14 +319,14 @@ std::optional<std::string> SaveDataController::KeepAside(const std::string& name
 
 void SaveDataController::Tell(Notice notice) {
     PendingNotice = std::move(notice);
-    if (NotificationController::notiWrapperPanel) SendPendingNotice();
+    if (events.canTell && events.canTell()) SendPendingNotice();
 }
 
 void SaveDataController::SendPendingNotice() {
     if (!PendingNotice) return;
     Notice notice = std::move(*PendingNotice);
     PendingNotice.reset();
-    NotificationController::SendNotification(notice.header, notice.body, notice.button);
+    if (events.tell) events.tell(notice);
 }
 
 void SaveDataController::Reset() {

@@ -15,6 +15,7 @@
 #include "view/text.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,10 +74,27 @@ public:
     static inline std::optional<Notice> PendingNotice;
     static void SendPendingNotice();
 
+    // What the saved game asks of the game above it, which the shell connects
+    // (ConnectSaveEvents): the save library calls no controller itself. Wiring, not state: Reset
+    // keeps it.
+    struct Events {
+        // A new game's settings records; the settings take them as their own values too.
+        std::function<ListPtr<std::shared_ptr<Setting>>()> defaultSettings;
+        // ResetSave has made the new game, before it saves it: the job board fills it.
+        std::function<void()> gameReset;
+        // A save older than collections got their records: the ones already complete are paid.
+        std::function<void()> collectionsAdded;
+        // Whether a notice can be shown yet, and showing one.
+        std::function<bool()> canTell;
+        std::function<void(const Notice&)> tell;
+    };
+    static inline Events events;
+
     // Back to before start-up.
     static void Reset();
 
 private:
+    static ListPtr<std::shared_ptr<Setting>> DefaultSettings();
     // The save file could not be read (why: `error`) or is missing (no error): a copy of it is kept
     // aside, then the backup or else a new game replaces it.
     static void Recover(const std::optional<std::string>& error);

@@ -2,11 +2,15 @@
 
 #include "catalogue/data_aggregator.hpp"
 #include "catalogue/destination.hpp"
+#include "jobs/job_controller.hpp"
 #include "jobs/jobs_registration.hpp"
 #include "notices/notices_registration.hpp"
+#include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "scenery/scenery_registration.hpp"
+#include "scrapbook/collection_update.hpp"
 #include "scrapbook/scrapbook_registration.hpp"
+#include "settings/settings_controller.hpp"
 #include "settings/settings_registration.hpp"
 #include "shell/shell_registration.hpp"
 #include "shop/shop_registration.hpp"
@@ -48,14 +52,28 @@ constexpr Subsystem kSubsystems[] = {
     {&RegisterTutorial, &ResetTutorial},   {&RegisterScenery, nullptr},
 };
 
+// The saved game's questions, answered by the subsystems above it.
+void ConnectSaveEvents() {
+    SaveDataController::Events& events = SaveDataController::events;
+    events.defaultSettings = &SettingsController::GetDefaultSettings;
+    events.gameReset = &JobController::PopulateJobs;
+    events.collectionsAdded = &Collection::UpdateCollections;
+    events.canTell = [] { return static_cast<bool>(NotificationController::notiWrapperPanel); };
+    events.tell = [](const SaveDataController::Notice& notice) {
+        NotificationController::SendNotification(notice.header, notice.body, notice.button);
+    };
+}
+
 } // namespace
 
 void RegisterGame(view::Registry& registry) {
+    ConnectSaveEvents();
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.registerIn) subsystem.registerIn(registry);
 }
 
 void ResetGame() {
+    ConnectSaveEvents();
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.reset) subsystem.reset();
     ww::Reset(); // the catalogue's lists

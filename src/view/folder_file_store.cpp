@@ -179,8 +179,8 @@ bool FolderFileStore::Replace(const std::filesystem::path& named, Fill fill, std
 bool FolderFileStore::Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) {
     const auto path = PathOf(name, error);
     if (!path) return false;
-    if (auto why = NotAFile(*path)) {
-        SetError(error, "cannot write " + *why);
+    if (NotAFile(*path)) {
+        SetError(error, "cannot write " + path->string() + ": it is a folder, not a file");
         return false;
     }
     return Replace(

@@ -45,7 +45,7 @@ std::optional<std::vector<uint8_t>> MemoryFileStore::Read(const std::string& nam
 bool MemoryFileStore::Write(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) {
     ++writeCount;
     if (failWrites) {
-        if (error) *error = "cannot write " + name + ": writes are failing";
+        if (error) *error = "cannot write " + DataFolder() + "/" + name + ": writes are failing";
         return false;
     }
     files[name] = bytes;

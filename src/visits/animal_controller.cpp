@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace ww {
 
@@ -63,12 +64,17 @@ void RecordVisit() {
         return;
     }
     AnimalController::CurrentAnimal = visitor;
+    const int64_t walletBefore = SaveDataController::Wallet();
     const bool isNew = AnimalController::CheckIfNew();
     if (!isNew)
         AnimalController::IncrementKnowledge(visitor->ID());
     else if (!TutorialController::IsActive)
         NotificationController::SendNewAnimalNoti(visitor->ID());
     SaveDataController::AddToWallet(kVisitPay);
+    const std::string& name = visitor->Name();
+    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    view::Announce(std::string(vowel ? "An " : "A ") + name + " visited! +" +
+                   std::to_string(int64_t(SaveDataController::Wallet()) - walletBefore) + " coins");
     ScrapbookController::UpdateGalleryPhotos();
     FoodController::RemoveFood();
     JobController::CheckJobs();

@@ -169,6 +169,13 @@ TEST_F(CrashTest, EveryStartAfterAKillFindsTheLastOrTheNextSavedStateAndRecovers
         const bool recover = kills % 3 == 2;
         // A save left damaged by a recovery that was cut short is recovered again as it stands:
         // copying it over the backup would lose what the test asks the game to keep.
+        // The copies recoveries keep aside are not what this test checks, and on its fixed clock
+        // they all take one second's name, of which the game keeps at most 100 (then it stops
+        // saving rather than write over an unreadable save): a loaded machine needs more kills.
+        if (recover)
+            for (const auto& entry : fs::directory_iterator(dir))
+                if (entry.path().filename().string().starts_with("wldw.wnd.unreadable-"))
+                    fs::remove(entry.path());
         if (recover && Readable(dir / SaveDataController::kSaveFile)) {
             // The save is damaged; the backup holds the state it had.
             fs::copy_file(dir / SaveDataController::kSaveFile, dir / SaveDataController::kBackupFile,

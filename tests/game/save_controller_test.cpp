@@ -72,6 +72,7 @@ protected:
     void SetUp() override {
         services.Install(engine);
         view::SetCurrent(&engine);
+        ResetGame(); // as the game boots: the saved game's events connected to the game above it
         auto scene = std::make_unique<view::Scene>("Main");
         wallet = &scene->AddRoot("Money").AddChild("Canvas").AddChild("wallet").Add<view::Text>();
         // The notice, found by name as the notices find it.
@@ -357,7 +358,7 @@ TEST_F(SaveControllerTest, FailedWriteKeepsTheOldFileAndTellsThePlayerOnce) {
     SaveDataController::Wallet(8);
     EXPECT_FALSE(SaveDataController::PendingNotice) << "told once per run of failures";
     EXPECT_EQ(files().files.at(SaveDataController::kSaveFile), before);
-    EXPECT_TRUE(Logged("cannot write /memory/wldw.wnd"));
+    EXPECT_TRUE(Logged("SaveDataController: cannot write /memory/wldw.wnd: writes are failing"));
     EXPECT_EQ(SaveDataController::Wallet(), 8) << "the game goes on";
 
     files().failWrites = false;

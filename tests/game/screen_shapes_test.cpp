@@ -2,6 +2,7 @@
 // gesture-bar phone, a tablet, a landscape window. Each case is the whole game from its content.
 #include "fixtures/runner_game.hpp"
 #include "shop/food_store_controller.hpp"
+#include "view/scroll_view.hpp"
 #include "visits/incense_controller.hpp"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,26 @@ TEST(ScreenShapes, TheSettingsCloseButtonStaysInItsHeaderOnHugeWindows) {
         // A tap on the X closes the screen rather than toggling the row under it.
         game.Do("click Settings-Wrapper/Close-Button");
         game.Do("expect Settings hidden");
+    }
+}
+
+TEST(ScreenShapes, NoSettingsRowStaysTappableAboveTheOpenPrivacyPage) {
+    for (const ScreenSize size : {ScreenSize{2048, 2732}, ScreenSize{2880, 2880}, ScreenSize{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Game game(size);
+        PastWelcome(game);
+        game.Do("click options-icon");
+        // Scrolled down to the privacy button, as a player does to reach it.
+        view::Engine& engine = game.runner->engine();
+        engine.Find("Settings-Wrapper/Scroll View")->Get<view::ScrollView>()->Scroll({0, 1e6f});
+        game.Do("frame 1");
+        game.Do("click Settings-Content/PrivacyPolicyButton");
+        game.Do("frame 1");
+        const view::Rect page = game.RectsBelow("Settings-Safe-Space").at("PrivacyPolicy");
+        for (float x : {page.x + page.width / 4, page.x + page.width / 2}) {
+            view::Object* hit = view::Engine::ClickTargetOf(engine.HitTest({x, page.yMax() + 2}));
+            EXPECT_TRUE(hit == nullptr || hit->Name() == "Close-Button") << hit->Path();
+        }
     }
 }
 

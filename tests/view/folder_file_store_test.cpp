@@ -192,6 +192,7 @@ TEST(FolderFileStore, AFolderWhereAFileBelongsIsCalledAFolder) {
     EXPECT_NE(error.find("wldw.wnd is a folder, not a file"), std::string::npos) << error;
     EXPECT_FALSE(store.Write("wldw.wnd", Bytes("x"), &error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_EQ(error, "cannot write " + (dir.path / "wldw.wnd").string() + ": it is a folder, not a file");
     EXPECT_FALSE(store.Copy("wldw.wnd", "copy", &error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"wldw.wnd"}) << "no temporary file is left";

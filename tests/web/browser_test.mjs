@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, phone, serve, sourceDir } from './browser_common.mjs';
+import { launch, phone, serve, sourceDir, until } from './browser_common.mjs';
 
 const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
 const shot = path.resolve(process.argv[3] || path.join(sourceDir, 'build/web/browser-test.png'));
@@ -41,14 +41,6 @@ try {
 
   const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
   const shown = async (p) => !!(await describe(p))?.shown;
-  const until = async (what, check, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      if (await check()) return;
-      if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-      await new Promise((r) => setTimeout(r, 50));
-    }
-  };
   const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
   const expectWallet = (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n))
     .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); });

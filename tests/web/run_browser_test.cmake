@@ -1,5 +1,7 @@
-# Builds the browser build's site and plays it in chromium (browser_test.mjs):
-#   cmake -DSOURCE=dir -P run_browser_test.cmake
+# Builds the browser build's site and plays it in chromium (browser_test.mjs, then with the
+# keyboard alone and as a screen reader reads it, access_test.mjs; or -DSCRIPT=another of
+# tests/web that takes the site as its argument):
+#   cmake -DSOURCE=dir [-DSCRIPT=name.mjs] -P run_browser_test.cmake
 find_program(EMCC emcc)
 find_program(NODE NAMES node nodejs)
 if(NOT EMCC OR NOT NODE)
@@ -20,8 +22,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build --preset web WORKING_DIRECTORY 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "building the web site failed:\n${out}${err}")
 endif()
-execute_process(COMMAND ${NODE} tests/web/browser_test.mjs build/web/site build/web/browser-test.png
-  WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+if(SCRIPT)
+  execute_process(COMMAND ${NODE} tests/web/${SCRIPT} build/web/site WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+else()
+  execute_process(COMMAND ${NODE} tests/web/browser_test.mjs build/web/site build/web/browser-test.png
+    WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+endif()
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the browser test failed")
+  message(FATAL_ERROR "the browser test ${SCRIPT} failed")
+endif()
+if(NOT SCRIPT)
+  execute_process(COMMAND ${NODE} tests/web/access_test.mjs build/web/site build/web/access-test.png
+    WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the browser's keyboard and screen reader test failed")
+  endif()
 endif()

@@ -1,0 +1,28 @@
+# Fails, naming the file and the include, when a library of the lower layers includes a folder
+# above its own layer. The layers, lowest first, each one folder or a group of folders that
+# (still) depend on one another; a folder may include its own layer and those below it.
+# Called with -DSOURCE=<the source tree>.
+set(layers "view" "ui;catalogue" "save")
+set(allowed "")
+set(faults "")
+foreach(layer IN LISTS layers)
+  list(APPEND allowed ${layer})
+  foreach(folder IN LISTS layer)
+    file(GLOB files ${SOURCE}/src/${folder}/*.hpp ${SOURCE}/src/${folder}/*.cpp)
+    foreach(path IN LISTS files)
+      file(STRINGS ${path} includes REGEX "^#include \"[a-z_]+/")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
+        list(FIND allowed ${target} at)
+        if(at EQUAL -1)
+          file(RELATIVE_PATH shown ${SOURCE} ${path})
+          list(APPEND faults "${shown}: ${line} (${target} stands above ${folder})")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" message)
+  message(FATAL_ERROR "a lower library includes one above it:\n${message}")
+endif()
