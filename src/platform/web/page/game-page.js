@@ -403,8 +403,11 @@
     if (!started) return;
     dpr = window.devicePixelRatio || 1;
     const [left, top, right] = insets();
-    const w = Math.round(window.innerWidth * dpr);
-    const h = Math.round((window.innerHeight - menu.offsetHeight) * dpr);
+    // The layout viewport: with zooming allowed, innerWidth grows while the canvas is still wider
+    // than a page just turned upright, and the screen would stay zoomed out.
+    const page = document.documentElement;
+    const w = Math.round(page.clientWidth * dpr);
+    const h = Math.round((page.clientHeight - menu.offsetHeight) * dpr);
     // The menu below takes the bottom inset.
     Module._ww_resize(w, h, left * dpr, top * dpr, right * dpr, 0);
     wake();
@@ -504,7 +507,11 @@
   // ---- Storage that stays: asked for once the first food is placed (the game is worth coming
   // back to). Where the browser does not grant it, the menu says so and offers the export; Safari
   // outside the Home Screen deletes a site's storage after a week away, which it is told once. ----
+  // Once a food was placed in this browser, every later start asks again (the food may be eaten
+  // by then), so the line stays while the storage is not kept.
+  const PLACED = 'wildwend-food-placed';
   function keepStorage() {
+    try { localStorage.setItem(PLACED, '1'); } catch (e) { /* private */ }
     const s = navigator.storage;
     const asked = s && s.persisted ? s.persisted().then((kept) => kept || (s.persist ? s.persist() : false))
       : Promise.resolve(false);
@@ -607,6 +614,9 @@
         setState('playing');
         resize();
         wake();
+        let placedBefore = false;
+        try { placedBefore = localStorage.getItem(PLACED) === '1'; } catch (e) { /* private */ }
+        if (placedBefore) keepStorage();
         // A hidden page draws no frames, but its timers run: due notifications are still shown.
         setInterval(() => started && Module._ww_running() && Module._ww_notifications_due(), 15000);
         if (window.wwOneGame) wwOneGame.started();
