@@ -1,16 +1,13 @@
 #include "visits/animal_controller.hpp"
 
-#include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "save/wrapping_sum.hpp"
-#include "scrapbook/collection_update.hpp"
-#include "scrapbook/scrapbook_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_recorded.hpp"
 #include "visits/visit_window_watch.hpp"
 
 #include <algorithm>
@@ -20,7 +17,6 @@ namespace ww {
 
 namespace {
 
-constexpr int kVisitPay = 200;
 constexpr int kNewAnimalPay = 200;
 
 // Entries in the pool per animal: a common animal comes four times as often as an ultra-rare one.
@@ -64,19 +60,8 @@ void RecordVisit() {
     }
     AnimalController::CurrentAnimal = visitor;
     const bool isNew = AnimalController::CheckIfNew();
-    if (!isNew)
-        AnimalController::IncrementKnowledge(visitor->ID());
-    else if (!TutorialController::IsActive)
-        NotificationController::SendNewAnimalNoti(visitor->ID());
-    SaveDataController::AddToWallet(kVisitPay);
-    ScrapbookController::UpdateGalleryPhotos();
-    FoodController::RemoveFood();
-    JobController::CheckJobs();
-    JobController::PopulateJobs();
-    JobController::UpdateJobBoard();
-    Collection::UpdateCollections();
-    ScrapbookController::UpdateCollections();
-    NotificationController::ScheduleSystemNotification();
+    if (!isNew) AnimalController::IncrementKnowledge(visitor->ID());
+    VisitAnnouncer::Announce({*visitor, isNew});
 }
 
 } // namespace
