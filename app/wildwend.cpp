@@ -53,6 +53,8 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
                    "Start of the headless clock, e.g. 2026-01-01T10:00:00 (default: local time)");
     app.add_option("--size", size, "Window or screen size WxH (window 450x900, headless 750x1334)");
     app.add_option("--safe-area", safeArea, "Safe area x,y,w,h in screen pixels, origin lower-left");
+    app.add_flag("--reduced-motion", o.reducedMotion,
+                 "Less motion: a new game starts with \"Disable animations\" on");
     app.add_option("--time-scale", o.timeScale, "The local clock runs N times faster")
         ->check(CLI::PositiveNumber);
     auto* screenshot =

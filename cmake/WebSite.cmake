@@ -15,7 +15,7 @@ target_link_options(wildwend-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8")
 
-set(WW_PAGE_FILES index.html game-page.js one-game.js page.css manifest.webmanifest)
+set(WW_PAGE_FILES index.html game-page.js one-game.js access.js page.css manifest.webmanifest)
 set(WW_SITE_FILES)
 foreach(f ${WW_PAGE_FILES})
   add_custom_command(OUTPUT ${WW_SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WW_PAGE}/${f} ${WW_SITE}/${f}
@@ -28,7 +28,7 @@ add_custom_command(OUTPUT ${WW_ICONS}
   COMMAND ${WW_NODE} ${WW_PAGE}/make_icons.js ${WW_SITE}
   DEPENDS ${WW_PAGE}/make_icons.js)
 # The service worker, written last: it names every file of the site with its hash.
-set(WW_SET "./;index.html;game-page.js;one-game.js;page.css;game.js;game.wasm;game.data;manifest.webmanifest")
+set(WW_SET "./;index.html;game-page.js;one-game.js;access.js;page.css;game.js;game.wasm;game.data;manifest.webmanifest")
 list(APPEND WW_SET icon-192.png icon-512.png icon-maskable-512.png)
 add_custom_command(OUTPUT ${WW_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${WW_SITE} -DTEMPLATE=${WW_PAGE}/sw.js "-DFILES=${WW_SET}"

@@ -8,6 +8,7 @@
 #include "view/animator.hpp"
 #include "view/button.hpp"
 #include "view/engine.hpp"
+#include "view/markup.hpp"
 
 namespace ww {
 
@@ -77,6 +78,7 @@ void NotificationController::SendNotification(const std::string& pHeader, const 
     SetText(objects[1], pBody);
     SetText(objects[2], pButton);
     DisplayNotification(objects[3]);
+    view::Announce(view::PlainText(pHeader + " " + pBody));
 }
 
 void NotificationController::SendNotification(const std::string& pHeader, const std::string& pBody) {
@@ -84,6 +86,7 @@ void NotificationController::SendNotification(const std::string& pHeader, const 
     SetText(objects[0], pHeader);
     SetText(objects[1], pBody);
     DisplayNotification(objects[3]);
+    view::Announce(view::PlainText(pHeader + " " + pBody));
 }
 
 void NotificationController::SendNotification(const std::exception& pexc) {
@@ -91,6 +94,7 @@ void NotificationController::SendNotification(const std::exception& pexc) {
     auto objects = GetNotiObjects();
     SetText(objects[0], "Something went wrong!");
     DisplayNotification(objects[3]);
+    view::Announce("Something went wrong!");
 }
 
 void NotificationController::DisplayNotification(view::Object* notiWrapper) {

@@ -40,7 +40,8 @@ struct LaunchOptions {
     int frames = 0;                    // with --screenshot: frames to run first
     std::optional<view::DateTime> now; // start of the headless clock; none: real local time
     std::optional<uint64_t> seed;
-    bool checkLayout = false; // headless: tour every screen and report layout faults
+    bool reducedMotion = false; // a new game starts with "Disable animations" on
+    bool checkLayout = false;   // headless: tour every screen and report layout faults
     // Checks this content folder against what the game needs from it, and starts nothing.
     std::optional<std::filesystem::path> checkContent;
     bool showHelp = false;

@@ -82,6 +82,11 @@ view::Button& ButtonAt(const char* path) {
     throw MissingObjectError(std::string(kWho) + ": \"" + path + "\" has no Button");
 }
 
+// Where the player has not chosen, the platform's wish for less motion decides.
+bool MotionOffByDefault() {
+    return view::HasCurrent() && view::Current().prefersReducedMotion;
+}
+
 // A main scene that says it holds no settings screen (a small test scene) has nothing to lay
 // out or wire; any other must have all of it.
 bool HasScreenContents() {
@@ -101,7 +106,7 @@ void SettingsController::InitSettings() {
     }
     // Older saved games lack it; it joins the saved list at the next change.
     if (!DisableAnimations)
-        DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, false);
+        DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, MotionOffByDefault());
     // The other four are in every saved game the loader repairs; a damaged one still gets them.
     for (const auto& [name, id] : kToggles)
         if (auto* property = PropertyFor(id); !*property) *property = std::make_shared<Setting>(id, false);
@@ -196,7 +201,7 @@ ListPtr<std::shared_ptr<Setting>> SettingsController::GetDefaultSettings() {
     HideAnimalFX = std::make_shared<Setting>(SettingID::HideAnimalFX, false);
     MuteSFX = std::make_shared<Setting>(SettingID::MuteSFX, false);
     MuteMusic = std::make_shared<Setting>(SettingID::MuteMusic, false);
-    DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, false);
+    DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, MotionOffByDefault());
     return GetCurrentSettings();
 }
 

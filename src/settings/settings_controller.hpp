@@ -43,7 +43,8 @@ public:
     // A new list of the five current objects: HideStore, HideAnimalFX, MuteSFX, MuteMusic,
     // DisableAnimations.
     static ListPtr<std::shared_ptr<Setting>> GetCurrentSettings();
-    // Five new settings, all off, which also become the controller's five properties.
+    // Five new settings, all off (Disable animations on where the platform asks for less motion),
+    // which also become the controller's five properties.
     static ListPtr<std::shared_ptr<Setting>> GetDefaultSettings();
     // Shows the five settings on their toggles without running the toggles' handlers.
     static void UpdateSettings();

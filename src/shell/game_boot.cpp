@@ -26,6 +26,8 @@
 #include "visits/visits_registration.hpp"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace ww {
 
@@ -76,8 +78,13 @@ void ConnectVisitListeners() {
         if (visit.isNew && !TutorialController::IsActive)
             NotificationController::SendNewAnimalNoti(visit.visitor.ID());
     });
-    VisitAnnouncer::Listen(
-        L::Pay, [](const VisitRecorded&) { SaveDataController::AddToWallet(AnimalController::kVisitPay); });
+    VisitAnnouncer::Listen(L::Pay, [](const VisitRecorded& visit) {
+        SaveDataController::AddToWallet(AnimalController::kVisitPay);
+        const std::string& name = visit.visitor.Name();
+        const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+        view::Announce(std::string(vowel ? "An " : "A ") + name + " visited! +" +
+                       std::to_string(int64_t(SaveDataController::Wallet()) - visit.walletBefore) + " coins");
+    });
     VisitAnnouncer::Listen(L::GalleryPhotos,
                            [](const VisitRecorded&) { ScrapbookController::UpdateGalleryPhotos(); });
     VisitAnnouncer::Listen(L::FoodEaten, [](const VisitRecorded&) { FoodController::RemoveFood(); });

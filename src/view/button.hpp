@@ -7,6 +7,7 @@
 #include "view/component.hpp"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ww::view {
@@ -16,11 +17,13 @@ public:
     ComponentKind kind() const override { return ComponentKind::Button; }
     Button() = default;
     // Copies (template copies) keep the authored actions, not the handlers added at run time.
-    Button(const Button& other) : authored(other.authored), interactable(other.interactable) {}
+    Button(const Button& other)
+        : authored(other.authored), interactable(other.interactable), label(other.label) {}
     Button& operator=(const Button&) = delete;
 
     std::vector<Action> authored;
     bool interactable = true;
+    std::string label;    // what a screen reader calls it where its words do not say (an icon)
     bool pressed = false; // held down under the pointer, for drawing
 
     void AddListener(std::function<void()> handler) { runtime_.push_back(std::move(handler)); }

@@ -324,8 +324,9 @@ private:
     }
 
     void ReadButton(const Reader& r, const std::string& where, Button& b) {
-        r.Keys({"interactable", "actions"});
+        r.Keys({"interactable", "label", "actions"});
         r.Bool("interactable", b.interactable);
+        r.String("label", b.label);
         if (!r.Has("actions")) return;
         const json& actions = r.At("actions");
         if (!actions.is_array()) r.Wrong("actions", "an array", actions);
@@ -361,11 +362,12 @@ private:
     }
 
     void ReadToggle(const Reader& r, Toggle& t) {
-        r.Keys({"isOn", "interactable"});
+        r.Keys({"isOn", "interactable", "label"});
         bool on = false;
         r.Bool("isOn", on);
         t.SetWithoutNotify(on);
         r.Bool("interactable", t.interactable);
+        r.String("label", t.label);
     }
 
     void ReadAspect(const Reader& r, AspectKeeper& a) {

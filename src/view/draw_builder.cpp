@@ -157,7 +157,7 @@ const DrawList& Engine::BuildDrawList() {
     }
     if (impl_->focusShown)
         if (const DrawItem* item = detail::ReachableItem(impl_->items, impl_->focus.Get(), screen_))
-            detail::DrawFocusRing(impl_->drawList, item->drawn, screen_);
+            detail::DrawFocusRing(impl_->drawList, TouchArea(item->drawn, screen_), screen_);
     return impl_->drawList;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ww::view {
@@ -100,6 +101,8 @@ public:
     // The object the focus ring is on, while it is shown (after a focus key, until a touch) and
     // the object can still be reached; nullptr otherwise.
     Object* Focused() const;
+    // Shows the focus ring on an object (the page's mirror of it got the keyboard's focus).
+    void FocusOn(Object* object);
     // Starts behaviours of objects that became shown, without running a frame (used at boot).
     void StartPending();
 
@@ -119,9 +122,20 @@ public:
     double deltaTime() const { return dt_; }
     long frameCount() const { return frames_; }
     int targetFrameRate = 60;
+    // The platform asks for less motion (the browser's prefers-reduced-motion, the desktop's
+    // --reduced-motion): a new game starts with its animations off.
+    bool prefersReducedMotion = false;
     int backgroundLoadingPriority = 0; // 0 lowest
 
     void LogLine(const std::string& line) const;
+
+    // Words for a screen reader to say (a notice, a visitor), in order; the back end takes them.
+    // Untaken, only the last hundred are kept.
+    void Announce(std::string words) {
+        if (announcements_.size() >= 100) announcements_.erase(announcements_.begin());
+        announcements_.push_back(std::move(words));
+    }
+    std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 
     // Timed calls (behaviours use Behaviour::Invoke).
     void Schedule(Behaviour* owner, std::string op, double seconds, std::function<void()> call);
@@ -153,6 +167,7 @@ private:
     double dt_ = 0;
     long frames_ = 0;
     bool paused_ = false;
+    std::vector<std::string> announcements_;
 };
 
 // The current engine of this process.
@@ -169,6 +184,9 @@ inline std::vector<Object*> FindAllByName(std::string_view name) {
 }
 inline std::vector<Object*> FindAllWithTag(std::string_view tag) {
     return Current().FindAllWithTag(tag);
+}
+inline void Announce(std::string words) {
+    Current().Announce(std::move(words));
 }
 inline void DebugLog(const std::string& line) {
     Current().LogLine(line);

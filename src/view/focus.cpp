@@ -40,6 +40,7 @@ const DrawItem* detail::ReachableItem(const std::vector<DrawItem>& items, const 
     return nullptr;
 }
 
+// Around the object's touch area: a small button shows the square a finger may press.
 void detail::DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen) {
     // Dark outside a bright band, so that it shows on light panels and dark scenery alike.
     // A little gap keeps it clear of the object's own edge.
@@ -85,6 +86,11 @@ Object* Engine::Focused() const {
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
     Object* o = impl_->focus.Get();
     return detail::ReachableItem(impl_->items, o, screen_) ? o : nullptr;
+}
+
+void Engine::FocusOn(Object* object) {
+    impl_->focus = object;
+    impl_->focusShown = true;
 }
 
 void Engine::HandleFocusKeys() {

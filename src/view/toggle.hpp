@@ -5,6 +5,7 @@
 #include "view/component.hpp"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ww::view {
@@ -14,10 +15,11 @@ public:
     ComponentKind kind() const override { return ComponentKind::Toggle; }
     Toggle() = default;
     // Copies keep the value, not the change handlers added at run time.
-    Toggle(const Toggle& other) : interactable(other.interactable), on_(other.on_) {}
+    Toggle(const Toggle& other) : interactable(other.interactable), label(other.label), on_(other.on_) {}
     Toggle& operator=(const Toggle&) = delete;
 
     bool interactable = true;
+    std::string label; // what a screen reader calls it where its words do not say
 
     bool isOn() const { return on_; }
     void Set(bool on); // runs the handlers if the value changes

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace ww {
 
@@ -59,9 +60,10 @@ void RecordVisit() {
         return;
     }
     AnimalController::CurrentAnimal = visitor;
+    const int64_t walletBefore = SaveDataController::Wallet();
     const bool isNew = AnimalController::CheckIfNew();
     if (!isNew) AnimalController::IncrementKnowledge(visitor->ID());
-    VisitAnnouncer::Announce({*visitor, isNew});
+    VisitAnnouncer::Announce({*visitor, isNew, walletBefore});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "catalogue/animal.hpp"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace ww {
@@ -12,7 +13,7 @@ namespace ww {
 // Each listener's place, in the order they hear of a visit.
 enum class VisitListener {
     NewAnimalNotice, // a first visit, outside the tutorial
-    Pay,             // the visit's pay into the wallet
+    Pay,             // the visit's pay into the wallet, told to a screen reader
     GalleryPhotos,
     FoodEaten,    // the food is gone
     Jobs,         // checked, the board filled again and redrawn
@@ -24,6 +25,7 @@ enum class VisitListener {
 struct VisitRecorded {
     const Animal& visitor;
     bool isNew;
+    std::int64_t walletBefore; // before the visit paid anything
 };
 
 class VisitAnnouncer {

@@ -96,6 +96,37 @@ TEST_F(SettingsScreen, AnOlderSaveWithoutTheAnimationSettingShowsItOffAndAChange
     EXPECT_EQ(SavedSettings(), expected);
 }
 
+// Where the platform asks for less motion, the game starts still unless the saved game says.
+class LessMotion : public BootedGameTest {
+protected:
+    bool AnimationsOff() const { return SettingsController::IsOn(SettingsController::DisableAnimations); }
+};
+
+TEST_F(LessMotion, ANewGameStartsWithAnimationsOffAndASavedChoiceWins) {
+    engine.prefersReducedMotion = true;
+    Boot();
+    EXPECT_TRUE(AnimationsOff());
+    // The player turns them on again: that holds at the next start, whatever the platform asks.
+    SettingsController::ChangeSetting(*SettingsController::DisableAnimations);
+    Restart();
+    EXPECT_FALSE(AnimationsOff());
+}
+
+TEST_F(LessMotion, ASavedGameMadeWithoutTheWishKeepsItsAnimationsAndAnOlderOneFollowsIt) {
+    Boot();
+    ASSERT_FALSE(AnimationsOff());
+    engine.prefersReducedMotion = true;
+    Restart();
+    EXPECT_FALSE(AnimationsOff());
+    // An older saved game, which has no such setting yet.
+    auto& settings = *SaveDataController::SaveData->Settings;
+    for (int32_t i = settings.Count() - 1; i >= 0; --i)
+        if (settings[i]->SettingIDEnum() == SettingID::DisableAnimations) settings.RemoveAt(i);
+    SaveDataController::Save();
+    Restart();
+    EXPECT_TRUE(AnimationsOff());
+}
+
 TEST_F(SettingsScreen, TheBackKeyClosesThePrivacyPageFirstThenTheScreen) {
     Click("Settings-Content/PrivacyPolicyButton");
     ASSERT_TRUE(SettingsController::IsPrivacyPolicyOpen());

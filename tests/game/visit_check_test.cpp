@@ -41,7 +41,10 @@ TEST_P(VisitWindow, JudgesTheFoodByItsAge) {
     const WindowCase& c = GetParam();
     // Cucumber brings only Tanuki while the shrine is not placed.
     PlaceFood(FoodID::Cucumber, c.age);
+    view::Current().TakeAnnouncements();
     AnimalController::CheckAnimalStatus();
+    // What a screen reader is told of the outcome.
+    const std::vector<std::string> said = view::Current().TakeAnnouncements();
 
     const bool foodStays = Saved().FoodsPlaced->Count() == 1;
     switch (c.outcome) {
@@ -51,6 +54,7 @@ TEST_P(VisitWindow, JudgesTheFoodByItsAge) {
         EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
         EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
         EXPECT_FALSE(NoticeUp());
+        EXPECT_TRUE(said.empty());
         break;
     case Outcome::Visit:
         EXPECT_FALSE(foodStays);
@@ -58,6 +62,7 @@ TEST_P(VisitWindow, JudgesTheFoodByItsAge) {
         EXPECT_EQ(AnimalController::CurrentAnimal->ID(), AnimalID::Tanuki);
         EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 400);
         EXPECT_FALSE(NoticeUp());
+        EXPECT_EQ(said, std::vector<std::string>{"A Tanuki visited! +400 coins"});
         break;
     case Outcome::WentAway:
         EXPECT_FALSE(foodStays);
@@ -68,6 +73,7 @@ TEST_P(VisitWindow, JudgesTheFoodByItsAge) {
         EXPECT_EQ(TextAt("notification-header-text"), "Oh no!");
         EXPECT_EQ(TextAt("notification-body-text"), kGoneBody);
         EXPECT_EQ(TextAt("notification-ok-button-text"), "Okay...");
+        EXPECT_EQ(said, std::vector<std::string>{std::string("Oh no! ") + kGoneBody});
         break;
     }
 }

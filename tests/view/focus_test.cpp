@@ -143,6 +143,21 @@ TEST_F(FocusTest, TheRingLeavesWhatBecomesCoveredOrHidden) {
     EXPECT_EQ(engine.FocusOrder(), (std::vector<Object*>{right, tall, under}));
 }
 
+TEST_F(FocusTest, ASmallButtonsRingShowsTheTouchAreaAFingerMayPress) {
+    // 40 x 40 pixels, less than 44 points on a 750-pixel-wide screen (88 pixels).
+    low->SetOffsetMax({140, 640});
+    Keys({FocusKey::Previous});
+    ASSERT_EQ(engine.Focused(), low);
+    const DrawList& list = engine.BuildDrawList();
+    const auto* outer = std::get_if<FillRect>(&list.commands[list.commands.size() - 8]);
+    ASSERT_NE(outer, nullptr);
+    const Rect area = TouchArea({100, 600, 40, 40}, engine.screen());
+    EXPECT_LT(outer->rect.x, area.x);
+    EXPECT_GT(outer->rect.width, area.width);
+    EXPECT_LT(outer->rect.x + outer->rect.width / 2, 121); // centred on the button
+    EXPECT_GT(outer->rect.x + outer->rect.width / 2, 119);
+}
+
 TEST_F(FocusTest, TheRingIsDrawnOverEverythingAroundTheObject) {
     Keys({FocusKey::Next, FocusKey::Next, FocusKey::Next});
     ASSERT_EQ(engine.Focused(), tall);

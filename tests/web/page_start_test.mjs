@@ -178,16 +178,21 @@ try {
     await g.buyFirstFood();
     await until('the storage line', () => visible(page, 'storage-note'));
     assert.equal(await page.evaluate(() => window.wwPersistAsked), 1);
+    // At the next start too, though the food may have been eaten by then.
+    await page.reload();
+    await g.started();
+    await until('the storage line after a reload', () => visible(page, 'storage-note'));
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#storage-export')]);
     assert.equal(download.suggestedFilename(), 'wldw.wnd');
 
+    const walletBefore = await g.wallet();
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#import-save')]);
     await chooser.setFiles({ name: 'huge.wnd', mimeType: 'application/octet-stream', buffer: Buffer.alloc((4 << 20) + 1, 1) });
     await until('the refusal', () => visible(page, 'message'));
     assert.match(await text(page, 'message'),
       /^Not imported, the save is unchanged: save file offset 0: the file is 4194305 bytes, more than a save file can be/);
     assert.equal(await page.evaluate(() => window.wwReads), 0, 'the file was not read');
-    assert.equal(await g.wallet(), '430');
+    assert.equal(await g.wallet(), walletBefore);
     assert.equal(await g.state(), 'playing');
     await context.close();
   }

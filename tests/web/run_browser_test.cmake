@@ -1,5 +1,6 @@
-# Builds the browser build's site and plays it in chromium (browser_test.mjs, or -DSCRIPT=another
-# of tests/web that takes the site as its argument):
+# Builds the browser build's site and plays it in chromium (browser_test.mjs, then with the
+# keyboard alone and as a screen reader reads it, access_test.mjs; or -DSCRIPT=another of
+# tests/web that takes the site as its argument):
 #   cmake -DSOURCE=dir [-DSCRIPT=name.mjs] -P run_browser_test.cmake
 find_program(EMCC emcc)
 find_program(NODE NAMES node nodejs)
@@ -29,4 +30,11 @@ else()
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the browser test ${SCRIPT} failed")
+endif()
+if(NOT SCRIPT)
+  execute_process(COMMAND ${NODE} tests/web/access_test.mjs build/web/site build/web/access-test.png
+    WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the browser's keyboard and screen reader test failed")
+  endif()
 endif()

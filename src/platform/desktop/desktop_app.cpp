@@ -74,6 +74,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
                            &adverts_,   &purchases_, notifications_.get(), web_.get(),
                            audio_.get()};
+    engine_->prefersReducedMotion = options.reducedMotion;
     view::SetCurrent(engine_.get());
     Resize();
     log_->Write("data folder " + dataFolder_.string());
@@ -227,6 +228,7 @@ void DesktopApp::Frame(double dt) {
     }
     notifications_->Fire(clock_.Now());
     web_->Reap();
+    engine_->TakeAnnouncements(); // no screen reader is reached from the window
     audio_->Follow(*engine_);
 
     const view::DrawList& game = engine_->BuildDrawList();

@@ -74,6 +74,7 @@ void ScenarioRunner::NewEngine() {
     engine_ = std::make_unique<view::Engine>();
     services_.Install(*engine_);
     engine_->screen() = placement_.screen;
+    engine_->prefersReducedMotion = options_.reducedMotion;
     view::SetCurrent(engine_.get());
 }
 
@@ -377,7 +378,8 @@ void ScenarioRunner::ExpectText(const std::string& rest) {
 void ScenarioRunner::Dump(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
     if (words.empty())
-        throw CommandFailed("wants tree [--rects] [PATH], save, notifications, clickable or focusable");
+        throw CommandFailed(
+            "wants tree [--rects] [PATH], save, notifications, clickable, focusable or announcements");
     if (words[0] == "notifications") {
         if (words.size() != 1) throw CommandFailed("dump notifications takes nothing more");
         DumpNotifications();
@@ -386,6 +388,13 @@ void ScenarioRunner::Dump(const std::string& rest) {
     if (words[0] == "save") {
         if (words.size() != 1) throw CommandFailed("dump save takes nothing more");
         GameCommand({0, "dump-save", "", ""});
+        return;
+    }
+    if (words[0] == "announcements") {
+        if (words.size() != 1) throw CommandFailed("dump announcements takes nothing more");
+        for (const std::string& said : engine_->TakeAnnouncements())
+            out_ << said << "\n";
+        out_.flush();
         return;
     }
     if (words[0] == "focusable") {
@@ -401,7 +410,8 @@ void ScenarioRunner::Dump(const std::string& rest) {
         return;
     }
     if (words[0] != "tree")
-        throw CommandFailed("wants tree [--rects] [PATH], save, notifications, clickable or focusable");
+        throw CommandFailed(
+            "wants tree [--rects] [PATH], save, notifications, clickable, focusable or announcements");
     // The path is everything after the word "tree" (and --rects), spaces inside it kept.
     size_t after = rest.find_first_not_of(" \t", rest.find("tree") + 4);
     bool rects = false;

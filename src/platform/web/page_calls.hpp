@@ -38,6 +38,11 @@ int ww_notify_permission();
 void ww_notify_ask();
 void ww_notify_show(const char* title, const char* text);
 
+// The front screen's pressable objects for the page's accessible layer, as JSON
+// [{"name", "x", "y", "w", "h", "on"?}] in page pixels (origin top-left); words to be said.
+void ww_access_objects(const char* json);
+void ww_access_say(const char* text);
+
 void ww_open_tab(const char* url);
 // Writes the data folder's files through to the browser's storage.
 void ww_store_sync();

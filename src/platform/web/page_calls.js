@@ -38,6 +38,9 @@ mergeInto(LibraryManager.library, {
 
   ww_canvas_place: function (x, y, w, h) { wwPage.canvas.place(x, y, w, h); },
 
+  ww_access_objects: function (json) { wwAccess.objects(UTF8ToString(json)); },
+  ww_access_say: function (text) { wwAccess.say(UTF8ToString(text)); },
+
   ww_open_tab: function (url) { wwPage.openTab(UTF8ToString(url)); },
   ww_store_sync: function () { wwPage.store.sync(); },
   ww_food_placed: function () { wwPage.store.foodPlaced(); },

@@ -9,8 +9,9 @@
 namespace ww::web {
 
 // Boots the game from the content packed with the page into the save folder read from the
-// browser's storage; `seed` fixes the random numbers (play-testing, tests), else they are fresh.
+// browser's storage; `seed` fixes the random numbers (play-testing, tests), else they are fresh;
+// `reducedMotion`: the browser asks for less motion.
 // The process exit code: 0 when the game runs, 1 when it could not start.
-int Run(std::optional<uint64_t> seed);
+int Run(std::optional<uint64_t> seed, bool reducedMotion);
 
 } // namespace ww::web

@@ -8,8 +8,10 @@
 #include "save/save_data_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "view/accessible_name.hpp"
 #include "view/backdrop.hpp"
 #include "view/text.hpp"
+#include "view/toggle.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -30,9 +32,10 @@ void OpenInTab::Open(const std::string& url) {
     ww_open_tab(url.c_str());
 }
 
-WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed)
+WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed,
+               bool reducedMotion)
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
-      files_(std::move(dataDir)) {
+      files_(std::move(dataDir)), reducedMotion_(reducedMotion) {
     audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
     Boot();
 }
@@ -45,6 +48,7 @@ void WebApp::Boot() {
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,        &files_, &log_,       &adverts_,
                            &purchases_, &notifications_, &web_,   audio_.get()};
+    engine_->prefersReducedMotion = reducedMotion_;
     view::SetCurrent(engine_.get());
     booted_ = false;
     Relayout();
@@ -109,7 +113,9 @@ void WebApp::Frame(double dt) {
     const std::optional<view::Touch> touch = touches_.Sample();
     const bool backDown = backHeld_ || backPressed_;
     backPressed_ = false;
-    const view::InputState input = standInRouting_.Route(adverts_, purchases_, screen, touch, backDown);
+    const view::InputState input =
+        standInRouting_.Route(adverts_, purchases_, screen, touch, backDown, std::move(focusKeys_));
+    focusKeys_.clear();
     notifications_.SetPlayerActing(touch && touch->phase == view::TouchPhase::Ended);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
@@ -137,6 +143,42 @@ void WebApp::Frame(double dt) {
         foodPlaced_ = true;
         ww_food_placed();
     }
+    MirrorForPage();
+}
+
+void WebApp::FocusMirrored(int index, bool press) {
+    if (index < 0 || size_t(index) >= mirrored_.size()) return;
+    view::Object* o = mirrored_[size_t(index)].Get();
+    if (!o) return;
+    engine_->FocusOn(o);
+    if (press) focusKeys_.push_back(view::FocusKey::Press);
+    lastInput_ = std::chrono::steady_clock::now(); // the ring moves at once
+}
+
+void WebApp::MirrorForPage() {
+    for (const std::string& words : engine_->TakeAnnouncements())
+        ww_access_say(words.c_str());
+    // Under a stand-in the game's buttons cannot be reached.
+    std::vector<view::Object*> order;
+    if (!adverts_.showing() && !purchases_.showing()) order = engine_->FocusOrder();
+    nlohmann::json list = nlohmann::json::array();
+    for (view::Object* o : order) {
+        // The touch area, as the ring shows it: a screen reader's finger finds a small button too.
+        const view::Rect r = view::TouchArea(o->WorldRect(), engine_->screen());
+        nlohmann::json j;
+        j["name"] = view::AccessibleName(*o);
+        j["x"] = std::lround(placement_.area.x + r.x);
+        j["y"] = std::lround(float(pageHeight_) - (placement_.area.y + r.y + r.height));
+        j["w"] = std::lround(r.width);
+        j["h"] = std::lround(r.height);
+        if (const auto* toggle = o->Get<view::Toggle>()) j["on"] = toggle->isOn();
+        list.push_back(std::move(j));
+    }
+    std::string json = list.dump();
+    if (json == mirroredJson_) return;
+    mirroredJson_ = std::move(json);
+    mirrored_.assign(order.begin(), order.end());
+    ww_access_objects(mirroredJson_.c_str());
 }
 
 double WebApp::NextFrameSeconds() const {

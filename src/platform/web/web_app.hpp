@@ -46,7 +46,9 @@ class WebApp {
 public:
     // The save folder is already read from the browser's storage. Throws view::ContentError or
     // desktop::SoundError for broken content.
-    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed);
+    // `reducedMotion`: the page's prefers-reduced-motion.
+    WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed,
+           bool reducedMotion);
     ~WebApp();
 
     // The page's size in pixels and its safe-area insets: the screen is placed and laid out anew.
@@ -60,6 +62,9 @@ public:
         lastInput_ = std::chrono::steady_clock::now();
     }
     void SetHidden(bool hidden);
+    // The page's mirror of pressable object `index` (of the last list sent) was focused, or
+    // pressed: the focus ring goes there, and a press reaches the next frame.
+    void FocusMirrored(int index, bool press);
     void Frame(double dt);
     // How long until the next frame, paced as on the desktop (FramePacing): the page waits that
     // long, or less when an event comes.
@@ -84,6 +89,8 @@ public:
 private:
     void Boot();
     void Relayout();
+    // Sends the page what can be pressed now, when it changed, and what the game announced.
+    void MirrorForPage();
     view::Vector2 ToScreen(float pageX, float pageY) const;
 
     std::filesystem::path contentDir_;
@@ -105,12 +112,16 @@ private:
     view::DrawList pageGame_, pageOverlay_; // the lists moved into place on the page
     int fingerId_ = -1;                     // the first finger, the only one followed
     bool backHeld_ = false;
-    bool backPressed_ = false; // pressed since the last frame
+    bool backPressed_ = false;                         // pressed since the last frame
+    std::vector<view::FocusKey> focusKeys_;            // from the page since the last frame
+    std::vector<view::Handle<view::Object>> mirrored_; // what the page's buttons stand for
+    std::string mirroredJson_;
     desktop::StandInRouting standInRouting_;
     bool booted_ = false;
     std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();
     bool lastFrameChanged_ = true;
     bool foodPlaced_ = false; // the page was told that the save holds a placed food
+    bool reducedMotion_ = false;
 };
 
 } // namespace ww::web

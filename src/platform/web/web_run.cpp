@@ -49,10 +49,10 @@ template <class Call> void AtTheBoundary(Call call) {
 
 } // namespace
 
-int Run(std::optional<uint64_t> seed) {
+int Run(std::optional<uint64_t> seed, bool reducedMotion) {
     return AtTheBoundary(
         [&] {
-            app = std::make_unique<WebApp>(kContent, kData, seed);
+            app = std::make_unique<WebApp>(kContent, kData, seed, reducedMotion);
             return 0;
         },
         1);
@@ -93,6 +93,15 @@ EMSCRIPTEN_KEEPALIVE void ww_pointer(int kind, float x, float y, int id) {
 
 EMSCRIPTEN_KEEPALIVE void ww_back(int down) {
     if (app) AtTheBoundary([&] { app->BackKey(down != 0); });
+}
+
+// The page's mirrored button `index` (of the last list it was sent) got the keyboard's focus, or
+// was pressed.
+EMSCRIPTEN_KEEPALIVE void ww_focus(int index) {
+    if (app) AtTheBoundary([&] { app->FocusMirrored(index, false); });
+}
+EMSCRIPTEN_KEEPALIVE void ww_press(int index) {
+    if (app) AtTheBoundary([&] { app->FocusMirrored(index, true); });
 }
 
 EMSCRIPTEN_KEEPALIVE void ww_hidden(int hidden) {

@@ -504,7 +504,11 @@
   // ---- Storage that stays: asked for once the first food is placed (the game is worth coming
   // back to). Where the browser does not grant it, the menu says so and offers the export; Safari
   // outside the Home Screen deletes a site's storage after a week away, which it is told once. ----
+  // Once a food was placed in this browser, every later start asks again (the food may be eaten
+  // by then), so the line stays while the storage is not kept.
+  const PLACED = 'wildwend-food-placed';
   function keepStorage() {
+    try { localStorage.setItem(PLACED, '1'); } catch (e) { /* private */ }
     const s = navigator.storage;
     const asked = s && s.persisted ? s.persisted().then((kept) => kept || (s.persist ? s.persist() : false))
       : Promise.resolve(false);
@@ -588,7 +592,9 @@
     startTimer = setTimeout(() => failed('The game is taking too long to start. Check the connection and try again.',
       `No first frame after ${START_SECONDS} s.`), START_SECONDS * 1000);
     window.Module = {
-      arguments: seed !== null ? ['--seed', seed] : [],
+      // A browser that asks for less motion starts a new game with "Disable animations" on.
+      arguments: [...(seed !== null ? ['--seed', seed] : []),
+        ...(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? ['--reduced-motion'] : [])],
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
       onAbort: (what) => failed('The game could not start: a file of it is missing or damaged.', String(what)),
@@ -600,9 +606,14 @@
           return;
         }
         started = true;
+        wwAccess.attach({ focus: (i) => { Module._ww_focus(i); wake(); }, press: (i) => { Module._ww_press(i); wake(); },
+          dpr: () => dpr });
         setState('playing');
         resize();
         wake();
+        let placedBefore = false;
+        try { placedBefore = localStorage.getItem(PLACED) === '1'; } catch (e) { /* private */ }
+        if (placedBefore) keepStorage();
         // A hidden page draws no frames, but its timers run: due notifications are still shown.
         setInterval(() => started && Module._ww_running() && Module._ww_notifications_due(), 15000);
         if (window.wwOneGame) wwOneGame.started();
