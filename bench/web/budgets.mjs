@@ -36,7 +36,9 @@ try {
   const page = await context.newPage();
   await page.goto(server.url + '?seed=1');
   await page.waitForFunction(() => window.wwFirstFrame);
+  // A tap while the loading screen is up only skips it.
   const tap = async (p) => {
+    await page.waitForFunction((p) => wwPage.describe(p)?.shown && !wwPage.describe('Loading')?.shown, p);
     const o = await page.evaluate((p) => wwPage.describe(p), p);
     await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
     await page.waitForTimeout(300);
