@@ -1,16 +1,19 @@
 # Builds the browser build's site and plays it in chromium (browser_test.mjs, then with the
 # keyboard alone and as a screen reader reads it, access_test.mjs; or -DSCRIPT=another of
-# tests/web that takes the site as its argument):
-#   cmake -DSOURCE=dir [-DSCRIPT=name.mjs] -P run_browser_test.cmake
+# tests/web that takes the site as its argument), or with -DENGINE the first journey in that
+# engine (engine_test.mjs; webkit on a virtual screen):
+#   cmake -DSOURCE=dir [-DSCRIPT=name.mjs | -DENGINE=chromium|firefox|webkit] -P run_browser_test.cmake
 find_program(EMCC emcc)
 find_program(NODE NAMES node nodejs)
 if(NOT EMCC OR NOT NODE)
   message("web build skipped: emscripten is not installed (scripts/deps web installs it)")
   return()
 endif()
-if(NOT EXISTS ${SOURCE}/tests/web/node_modules/playwright-core)
-  message(FATAL_ERROR "playwright-core is missing: run npm ci in tests/web (scripts/test does)")
-endif()
+foreach(module playwright-core puppeteer-core)
+  if(NOT EXISTS ${SOURCE}/tests/web/node_modules/${module})
+    message(FATAL_ERROR "${module} is missing: run npm ci in tests/web (scripts/test does)")
+  endif()
+endforeach()
 set(ENV{NODE_PATH} /usr/share/nodejs)
 execute_process(COMMAND ${CMAKE_COMMAND} --preset web WORKING_DIRECTORY ${SOURCE}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
@@ -21,6 +24,22 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build --preset web WORKING_DIRECTORY 
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "building the web site failed:\n${out}${err}")
+endif()
+if(ENGINE)
+  set(display)
+  if(ENGINE STREQUAL "webkit")
+    find_program(XVFB_RUN xvfb-run)
+    if(NOT XVFB_RUN)
+      message(FATAL_ERROR "xvfb-run is missing: scripts/deps web installs it")
+    endif()
+    set(display ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+  endif()
+  execute_process(COMMAND ${display} ${NODE} tests/web/engine_test.mjs ${ENGINE} build/web/site build/web/${ENGINE}-test.png
+    WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the browser test in ${ENGINE} failed")
+  endif()
+  return()
 endif()
 if(SCRIPT)
   execute_process(COMMAND ${NODE} tests/web/${SCRIPT} build/web/site WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc)

@@ -403,8 +403,11 @@
     if (!started) return;
     dpr = window.devicePixelRatio || 1;
     const [left, top, right] = insets();
-    const w = Math.round(window.innerWidth * dpr);
-    const h = Math.round((window.innerHeight - menu.offsetHeight) * dpr);
+    // The layout viewport: with zooming allowed, innerWidth grows while the canvas is still wider
+    // than a page just turned upright, and the screen would stay zoomed out.
+    const page = document.documentElement;
+    const w = Math.round(page.clientWidth * dpr);
+    const h = Math.round((page.clientHeight - menu.offsetHeight) * dpr);
     // The menu below takes the bottom inset.
     Module._ww_resize(w, h, left * dpr, top * dpr, right * dpr, 0);
     wake();
