@@ -36,13 +36,20 @@ try {
   const page = await context.newPage();
   await page.goto(server.url + '?seed=1');
   await page.waitForFunction(() => window.wwFirstFrame);
-  const tap = async (p) => {
+  const shown = async (p) => !!(await page.evaluate((p) => wwPage.describe(p), p))?.shown;
+  const until = async (check) => {
+    for (const end = Date.now() + 10000; !(await check()) && Date.now() < end;) await page.waitForTimeout(50);
+  };
+  // A touch before the loading screen lifts is the loading screen's.
+  const tap = async (p, opens) => {
+    await until(async () => !(await shown('Loading')) && (await shown(p)));
     const o = await page.evaluate((p) => wwPage.describe(p), p);
     await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
-    await page.waitForTimeout(300);
+    await until(opens);
   };
-  await tap('notification-ok-button');
-  await tap('food-icon');
+  await tap('notification-ok-button', async () => !(await shown('Notification-Wrapper')));
+  await tap('food-icon', () => shown('Food-Store'));
+  await page.waitForTimeout(1000); // the shop's opening
   const frames = await page.evaluate(() => {
     const canvas = document.getElementById('game').getContext('2d');
     const time = (whole) => {

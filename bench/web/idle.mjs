@@ -30,63 +30,61 @@ function cpuSeconds(root) {
 }
 
 const server = await serve(site);
+const browser = await launch();
 try {
-  {
-    const browser = await launch();
-    // The browser is the one child of this process that runs chromium (the other serves the site).
-    const root = fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d)).map(Number).find((pid) => {
-      try {
-        const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-        return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === process.pid &&
-          fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('chrom');
-      } catch { return false; }
-    });
-    // `unpaced`: every display frame run, as before the frames were paced.
-    const measure = async (still, unpaced) => {
-      const context = await browser.newContext(phone);
-      const page = await context.newPage();
-      await page.goto(server.url + '?seed=1');
-      await page.waitForFunction(() => document.body.dataset.frames === 'first');
-      const tap = async (p) => {
-        await page.waitForFunction((p) => wwPage.describe(p)?.shown && !wwPage.describe('Loading')?.shown, p);
-        const o = await page.evaluate((p) => wwPage.describe(p), p);
-        await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
-        await page.waitForTimeout(400);
-      };
-      await tap('notification-ok-button');
-      if (still) {
-        await tap('options-icon');
-        await tap('disable-animations');
-        await page.keyboard.press('Escape');
-      }
-      if (unpaced) await page.evaluate(() => { Module._ww_next_frame_seconds = () => 0; });
-      await page.waitForTimeout(2000); // past the input's second of fast frames and any closing menu
-      const cdp = await context.newCDPSession(page);
-      await cdp.send('Performance.enable');
-      const metric = async () => {
-        const { metrics } = await cdp.send('Performance.getMetrics');
-        const get = (n) => metrics.find((m) => m.name === n).value;
-        return { task: get('TaskDuration'), at: get('Timestamp'), cpu: cpuSeconds(root) };
-      };
-      const drawn = async () => { const f = await page.evaluate(() => wwPage.framesDrawn()); return f.whole + f.partly; };
-      const before = await metric(), framesBefore = await drawn();
-      await page.waitForTimeout(seconds * 1000);
-      const after = await metric(), framesAfter = await drawn();
-      await context.close();
-      const wall = after.at - before.at;
-      return { busy: (after.task - before.task) / wall, cpu: (after.cpu - before.cpu) / wall,
-        drawn: (framesAfter - framesBefore) / wall };
+  // The browser is the one child of this process that runs chromium (the other serves the site).
+  const root = fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d)).map(Number).find((pid) => {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === process.pid &&
+        fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('chrom');
+    } catch { return false; }
+  });
+  // `unpaced`: every display frame run, as before the frames were paced.
+  const measure = async (still, unpaced) => {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(server.url + '?seed=1');
+    await page.waitForFunction(() => document.body.dataset.frames === 'first');
+    const tap = async (p) => {
+      await page.waitForFunction((p) => wwPage.describe(p)?.shown && !wwPage.describe('Loading')?.shown, p);
+      const o = await page.evaluate((p) => wwPage.describe(p), p);
+      await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
+      await page.waitForTimeout(400);
     };
-    for (const [name, still, budget] of [['scenery moving', false, 5], ['animations disabled', true, 1]]) {
-      for (const unpaced of [false, true]) {
-        const m = await measure(still, unpaced);
-        console.log(`idle main screen, ${name}${unpaced ? ', unpaced' : ''}: ` +
-          `renderer main thread ${(m.busy * 100).toFixed(1)} % busy${unpaced ? '' : ` (budget ${budget} %)`}, ` +
-          `browser ${(m.cpu * 100).toFixed(0)} % of a core, ${m.drawn.toFixed(1)} frames drawn a second`);
-      }
+    await tap('notification-ok-button');
+    if (still) {
+      await tap('options-icon');
+      await tap('disable-animations');
+      await page.keyboard.press('Escape');
     }
-    await browser.close();
+    if (unpaced) await page.evaluate(() => { Module._ww_next_frame_seconds = () => 0; });
+    await page.waitForTimeout(2000); // past the input's second of fast frames and any closing menu
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const metric = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      const get = (n) => metrics.find((m) => m.name === n).value;
+      return { task: get('TaskDuration'), at: get('Timestamp'), cpu: cpuSeconds(root) };
+    };
+    const drawn = async () => { const f = await page.evaluate(() => wwPage.framesDrawn()); return f.whole + f.partly; };
+    const before = await metric(), framesBefore = await drawn();
+    await page.waitForTimeout(seconds * 1000);
+    const after = await metric(), framesAfter = await drawn();
+    await context.close();
+    const wall = after.at - before.at;
+    return { busy: (after.task - before.task) / wall, cpu: (after.cpu - before.cpu) / wall,
+      drawn: (framesAfter - framesBefore) / wall };
+  };
+  for (const [name, still, budget] of [['scenery moving', false, 5], ['animations disabled', true, 1]]) {
+    for (const unpaced of [false, true]) {
+      const m = await measure(still, unpaced);
+      console.log(`idle main screen, ${name}${unpaced ? ', unpaced' : ''}: ` +
+        `renderer main thread ${(m.busy * 100).toFixed(1)} % busy${unpaced ? '' : ` (budget ${budget} %)`}, ` +
+        `browser ${(m.cpu * 100).toFixed(0)} % of a core, ${m.drawn.toFixed(1)} frames drawn a second`);
+    }
   }
 } finally {
+  await browser.close();
   server.stop();
 }

@@ -143,6 +143,12 @@ view::ViewContract SettingsController::Contract() {
     for (const auto& [name, id] : kToggles)
         contract.Expect(name).Expect("Background/Checkmark", name).Expect("Label", name);
     contract.Expect("Settings-Content/Reset-Save-Button").Expect("Settings-Wrapper/Close-Button");
+    // What the screen's layout places.
+    for (const char* placed : {"setting-header/Version-Number", "PrivacyPolicy/PrivacyPolicyButton",
+                               "Settings-Wrapper/setting-header", "Settings-Wrapper/Scroll View",
+                               "Settings-Wrapper/Scroll View/Viewport/Settings-Content",
+                               "Settings-Content/PrivacyPolicyButton", "Settings-Content/Support-Button"})
+        contract.Expect(placed);
     return contract;
 }
 

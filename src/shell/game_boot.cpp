@@ -9,6 +9,7 @@
 #include "save/save_data_controller.hpp"
 #include "scenery/scenery_registration.hpp"
 #include "scrapbook/collection_update.hpp"
+#include "scrapbook/scrapbook_controller.hpp"
 #include "scrapbook/scrapbook_registration.hpp"
 #include "settings/settings_controller.hpp"
 #include "settings/settings_registration.hpp"
@@ -16,11 +17,17 @@
 #include "shop/shop_registration.hpp"
 #include "store/store_registration.hpp"
 #include "travel/travel_registration.hpp"
+#include "tutorial/tutorial_controller.hpp"
 #include "tutorial/tutorial_registration.hpp"
 #include "view/content_loader.hpp"
+#include "visits/animal_controller.hpp"
+#include "visits/food_controller.hpp"
+#include "visits/visit_recorded.hpp"
 #include "visits/visits_registration.hpp"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace ww {
 
@@ -64,16 +71,48 @@ void ConnectSaveEvents() {
     };
 }
 
+// A recorded visit's listeners, in the order its outcome is shown.
+void ConnectVisitListeners() {
+    using L = VisitListener;
+    VisitAnnouncer::Listen(L::NewAnimalNotice, [](const VisitRecorded& visit) {
+        if (visit.isNew && !TutorialController::IsActive)
+            NotificationController::SendNewAnimalNoti(visit.visitor.ID());
+    });
+    VisitAnnouncer::Listen(L::Pay, [](const VisitRecorded& visit) {
+        SaveDataController::AddToWallet(AnimalController::kVisitPay);
+        const std::string& name = visit.visitor.Name();
+        const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+        view::Announce(std::string(vowel ? "An " : "A ") + name + " visited! +" +
+                       std::to_string(int64_t(SaveDataController::Wallet()) - visit.walletBefore) + " coins");
+    });
+    VisitAnnouncer::Listen(L::GalleryPhotos,
+                           [](const VisitRecorded&) { ScrapbookController::UpdateGalleryPhotos(); });
+    VisitAnnouncer::Listen(L::FoodEaten, [](const VisitRecorded&) { FoodController::RemoveFood(); });
+    VisitAnnouncer::Listen(L::Jobs, [](const VisitRecorded&) {
+        JobController::CheckJobs();
+        JobController::PopulateJobs();
+        JobController::UpdateJobBoard();
+    });
+    VisitAnnouncer::Listen(L::Collections, [](const VisitRecorded&) {
+        Collection::UpdateCollections();
+        ScrapbookController::UpdateCollections();
+    });
+    VisitAnnouncer::Listen(
+        L::SystemNotice, [](const VisitRecorded&) { NotificationController::ScheduleSystemNotification(); });
+}
+
 } // namespace
 
 void RegisterGame(view::Registry& registry) {
     ConnectSaveEvents();
+    ConnectVisitListeners();
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.registerIn) subsystem.registerIn(registry);
 }
 
 void ResetGame() {
     ConnectSaveEvents();
+    ConnectVisitListeners();
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.reset) subsystem.reset();
     ww::Reset(); // the catalogue's lists

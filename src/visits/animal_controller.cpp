@@ -1,16 +1,13 @@
 #include "visits/animal_controller.hpp"
 
-#include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "save/wrapping_sum.hpp"
-#include "scrapbook/collection_update.hpp"
-#include "scrapbook/scrapbook_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 #include "visits/incense_controller.hpp"
+#include "visits/visit_recorded.hpp"
 #include "visits/visit_window_watch.hpp"
 
 #include <algorithm>
@@ -21,7 +18,6 @@ namespace ww {
 
 namespace {
 
-constexpr int kVisitPay = 200;
 constexpr int kNewAnimalPay = 200;
 
 // Entries in the pool per animal: a common animal comes four times as often as an ultra-rare one.
@@ -66,23 +62,8 @@ void RecordVisit() {
     AnimalController::CurrentAnimal = visitor;
     const int64_t walletBefore = SaveDataController::Wallet();
     const bool isNew = AnimalController::CheckIfNew();
-    if (!isNew)
-        AnimalController::IncrementKnowledge(visitor->ID());
-    else if (!TutorialController::IsActive)
-        NotificationController::SendNewAnimalNoti(visitor->ID());
-    SaveDataController::AddToWallet(kVisitPay);
-    const std::string& name = visitor->Name();
-    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
-    view::Announce(std::string(vowel ? "An " : "A ") + name + " visited! +" +
-                   std::to_string(int64_t(SaveDataController::Wallet()) - walletBefore) + " coins");
-    ScrapbookController::UpdateGalleryPhotos();
-    FoodController::RemoveFood();
-    JobController::CheckJobs();
-    JobController::PopulateJobs();
-    JobController::UpdateJobBoard();
-    Collection::UpdateCollections();
-    ScrapbookController::UpdateCollections();
-    NotificationController::ScheduleSystemNotification();
+    if (!isNew) AnimalController::IncrementKnowledge(visitor->ID());
+    VisitAnnouncer::Announce({*visitor, isNew, walletBefore});
 }
 
 } // namespace

@@ -27,6 +27,8 @@ class AnimalController {
 public:
     using State = AnimalControllerState;
     static inline State state_;
+    // What a visit pays into the wallet.
+    static constexpr int kVisitPay = 200;
     // The last visitor, shown on screen until the next visit, an expired food or a save reset.
     static inline const Animal*& CurrentAnimal = state_.CurrentAnimal;
     // Result of the last CheckIfNew.

@@ -212,13 +212,17 @@ struct RenamedAt {
 // Whichever name the code reads is renamed, the check and start-up both name it: a required one
 // stops both, an optional one is a note of the check and a line of start-up's log. (Which it is
 // shows only once it is absent.)
-TEST(ContentCheck, EveryNameEveryScreenDeclaresIsNamedWhenRenamed) {
+// The names are shared among a few shards, which CTest runs side by side.
+constexpr size_t kRenameShards = 8;
+class EveryName : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EveryName, EveryNameEveryScreenDeclaresIsNamedWhenRenamed) {
     const std::vector<DeclaredName> names = EveryDeclaredName();
     EXPECT_GT(names.size(), 100u);
-    size_t i = 0;
-    for (const DeclaredName& declared : names) {
+    for (size_t i = GetParam(); i < names.size(); i += kRenameShards) {
+        const DeclaredName& declared = names[i];
         SCOPED_TRACE(declared.who + ": " + declared.name);
-        const RenamedAt content(declared.place, std::to_string(i++));
+        const RenamedAt content(declared.place, std::to_string(i));
         std::ostringstream err;
         const bool sound = CheckContent(content.folder, err);
         const std::string optional = view::detail::OptionalMissingMessage(declared.who, declared.name);
@@ -247,6 +251,8 @@ TEST(ContentCheck, EveryNameEveryScreenDeclaresIsNamedWhenRenamed) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryName, ::testing::Range(size_t(0), kRenameShards));
 
 TEST(ContentCheck, EveryMissingObjectOfAllScreensIsListedInOneRun) {
     const RenamedContent content({"Travel-Normal", "Job-Text"});

@@ -59,6 +59,7 @@ try {
   const focused = () => page.evaluate(() => document.activeElement?.textContent ?? '');
   // Tab until the keyboard's focus is on the button named `name`.
   const tabTo = async (name) => {
+    await until(`"${name}" to be a button`, async () => (await tree()).buttons.includes(name));
     for (let i = 0; i < 20; i++) {
       await page.keyboard.press('Tab');
       if ((await focused()) === name) return;

@@ -1,5 +1,7 @@
 #include "platform/desktop/sprite_cache.hpp"
 
+#include "platform/desktop/svg_size.hpp"
+
 #include <SDL_image.h>
 #include <algorithm>
 #include <bit>
@@ -43,15 +45,22 @@ SpriteCache::Source& SpriteCache::Find(const std::string& file) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (in) source.svg = bytes.str();
-    if (SurfacePtr natural = source.svg.empty() ? nullptr : Render(source.svg, 0, 0)) {
-        source.width = natural->w;
-        source.height = natural->h;
-    } else {
-        std::cerr << "wildwend: cannot draw the picture " << (contentDir_ / file).string() << ": "
-                  << (source.svg.empty() ? "no such file" : IMG_GetError()) << "\n";
-        source.svg.clear();
+    if (source.svg.empty()) {
+        Broken(file, &source, "no such file");
+    } else if (!SvgSize(source.svg, &source.width, &source.height)) {
+        if (SurfacePtr natural = Render(source.svg, 0, 0)) {
+            source.width = natural->w;
+            source.height = natural->h;
+        } else {
+            Broken(file, &source, IMG_GetError());
+        }
     }
     return sources_.emplace(file, std::move(source)).first->second;
+}
+
+void SpriteCache::Broken(const std::string& file, Source* source, const char* why) const {
+    std::cerr << "wildwend: cannot draw the picture " << (contentDir_ / file).string() << ": " << why << "\n";
+    source->svg.clear();
 }
 
 bool SpriteCache::PictureSize(const std::string& file, int* width, int* height) {
@@ -78,7 +87,7 @@ void SpriteCache::RenderedSize(int* width, int* height) {
 }
 
 SDL_Texture* SpriteCache::Picture(const std::string& file, int width, int height) {
-    const Source& s = Find(file);
+    Source& s = Find(file);
     if (s.svg.empty() || width <= 0 || height <= 0) return nullptr;
     int rw = width, rh = height;
     RenderedSize(&rw, &rh);
@@ -87,7 +96,10 @@ SDL_Texture* SpriteCache::Picture(const std::string& file, int width, int height
     auto rendered = rendered_.find(key_);
     if (rendered == rendered_.end()) {
         SurfacePtr surface = Render(s.svg, rw, rh);
-        if (!surface) return nullptr;
+        if (!surface) { // a file whose root states its size may still not draw
+            Broken(file, &s, IMG_GetError());
+            return nullptr;
+        }
         rendered = rendered_.emplace(key_, Rendered{std::move(surface), frame_}).first;
     }
     rendered->second.lastUsed = frame_;

@@ -43,6 +43,8 @@ private:
         long lastUsed = 0;
     };
     Source& Find(const std::string& file);
+    // Says once on stderr why the file cannot be drawn, and remembers that it cannot.
+    void Broken(const std::string& file, Source* source, const char* why) const;
 
     SDL_Renderer* renderer_;
     std::filesystem::path contentDir_;

@@ -116,6 +116,10 @@ void WebApp::Frame(double dt) {
     const view::InputState input =
         standInRouting_.Route(adverts_, purchases_, screen, touch, backDown, std::move(focusKeys_));
     focusKeys_.clear();
+    if (touch || backDown || !input.keys.empty()) { // the page follows at once
+        mirrorAge_ = kMirrorEvery;
+        mirrorDue_ = true;
+    }
     notifications_.SetPlayerActing(touch && touch->phase == view::TouchPhase::Ended);
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
@@ -158,6 +162,12 @@ void WebApp::FocusMirrored(int index, bool press) {
 void WebApp::MirrorForPage() {
     for (const std::string& words : engine_->TakeAnnouncements())
         ww_access_say(words.c_str());
+    // What can be pressed changes only with what is drawn: looked at again after input and once
+    // the picture stands still, and at most every few frames while it changes.
+    if (lastFrameChanged_) mirrorDue_ = true;
+    if (!mirrorDue_ || (lastFrameChanged_ && ++mirrorAge_ < kMirrorEvery)) return;
+    mirrorAge_ = 0;
+    mirrorDue_ = false;
     // Under a stand-in the game's buttons cannot be reached.
     std::vector<view::Object*> order;
     if (!adverts_.showing() && !purchases_.showing()) order = engine_->FocusOrder();

@@ -116,6 +116,9 @@ private:
     std::vector<view::FocusKey> focusKeys_;            // from the page since the last frame
     std::vector<view::Handle<view::Object>> mirrored_; // what the page's buttons stand for
     std::string mirroredJson_;
+    static constexpr int kMirrorEvery = 6; // frames
+    int mirrorAge_ = kMirrorEvery;
+    bool mirrorDue_ = true;
     desktop::StandInRouting standInRouting_;
     bool booted_ = false;
     std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();
