@@ -114,6 +114,7 @@ try {
   // A new build whose files stop coming halfway: the worker's new set is not installed, and the
   // old one still starts, online and offline.
   begin('a deployment cut by the network');
+  server.changes = { '/game-page.js': (text) => text + '\nwindow.wwBuild = "next";\n' };
   server.worker = (text) => text.replace(/const SET = 'wildwend-(\w+)'/, "const SET = 'wildwend-$1next'");
   server.offline(/\/game\.wasm$/);
   const update = await page.run(async () => {
@@ -132,13 +133,17 @@ try {
   assert.equal(update.waiting, false, 'no new worker waits with a part of the new build');
   assert.equal(update.sets.filter((n) => n.startsWith('wildwend')).length, 1, 'one set kept: ' + update.sets.join(', '));
   assert.ok(!update.sets.some((n) => n.endsWith('next')), 'the cut set is gone: ' + update.sets.join(', '));
+  const oldBuild = async () => assert.equal(await page.run(() => window.wwBuild ?? 'old'), 'old', 'the old build\'s page script runs');
   await load(() => page.reload());
   await expectWallet(1030);
+  await oldBuild();
   server.offline(true);
   await load(() => page.reload());
   await expectWallet(1030);
+  await oldBuild();
   server.offline(false);
   server.worker = null;
+  server.changes = {};
 
   begin('export');
   // What the page hands the browser to download, kept where the test can read it.
