@@ -157,9 +157,9 @@ void BM_DesktopIdleMainScreen(benchmark::State& state) {
     play(2); // past the loading screen
     ww::TutorialController::StopTutorial();
     Click(*app, "notification-ok-button");
-    ww::AnimalController::CurrentAnimal = ww::Animal::GetAnimalByID(ww::AnimalID::SikaDeer);
+    ww::AnimalController::state_.CurrentAnimal = ww::Animal::GetAnimalByID(ww::AnimalID::SikaDeer);
     ww::AnimalController::UpdateAnimalGOs();
-    if (state.range(0) == 1) ww::SettingsController::DisableAnimations->IsActive = true;
+    if (state.range(0) == 1) ww::SettingsController::state_.DisableAnimations->IsActive = true;
     play(1); // the first drawings of the visitor
     for (auto _ : state) {
         const double cpu = CpuSeconds();

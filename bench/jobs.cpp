@@ -30,7 +30,7 @@ void BM_CheckJobsCompletingNothing(benchmark::State& state) {
     Game game;
     for (auto& slot : ww::JobController::Jobs())
         slot = std::make_shared<ww::Job>(0, std::vector<std::string>{}, "Nothing to find");
-    ww::AnimalController::CurrentAnimal = &ww::Animal::ListOfAnimals.front();
+    ww::AnimalController::state_.CurrentAnimal = &ww::Animal::ListOfAnimals.front();
     for (auto _ : state)
         ww::JobController::CheckJobs();
     state.counters["saves_per_check"] =

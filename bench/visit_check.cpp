@@ -17,7 +17,7 @@ namespace {
 using Game = ww::bench::BootedGame;
 
 const ww::Food& CheapestHere() {
-    return *ww::FoodStoreController::FoodsForDestination.front();
+    return *ww::FoodStoreController::state_.FoodsForDestination.front();
 }
 
 void BM_BuyFoodThenVisit(benchmark::State& state) {
@@ -28,7 +28,7 @@ void BM_BuyFoodThenVisit(benchmark::State& state) {
         ww::FoodStoreController::BuyFood(food);
         game.services.clock.Advance(ww::view::TimeSpan::FromMinutes(20));
         ww::AnimalController::CheckAnimalStatus();
-        benchmark::DoNotOptimize(ww::AnimalController::CurrentAnimal);
+        benchmark::DoNotOptimize(ww::AnimalController::state_.CurrentAnimal);
     }
     state.counters["saves_per_visit"] =
         benchmark::Counter(double(game.services.files.writeCount), benchmark::Counter::kAvgIterations);
@@ -38,7 +38,7 @@ BENCHMARK(BM_BuyFoodThenVisit)->Unit(benchmark::kMicrosecond);
 // The visitor draw by itself, for the cheapest food at the first destination.
 void BM_CalculateAnimal(benchmark::State& state) {
     Game game;
-    ww::FoodController::CurrentFood = &CheapestHere();
+    ww::FoodController::state_.CurrentFood = &CheapestHere();
     for (auto _ : state)
         benchmark::DoNotOptimize(ww::AnimalController::CalculateAnimal());
 }

@@ -26,13 +26,13 @@ bool Completes(const Job& job, AnimalID visitor, DestinationID here) {
 
 void JobController::CheckJobs() {
     int64_t sum = 0;
-    if (const Animal* visitor = AnimalController::CurrentAnimal) {
+    if (const Animal* visitor = AnimalController::state_.CurrentAnimal) {
         const DestinationID here = DestinationController::CurrentDestinationID();
         JobArray& slots = Jobs();
         for (size_t i = 0; i < std::min(slots.size(), kJobSlots); ++i) {
             if (slots[i] == nullptr || !Completes(*slots[i], visitor->ID(), here)) continue;
             sum += slots[i]->Reward;
-            JobFinishPopup::JobsToShow.push_back(slots[i]);
+            JobFinishPopup::state_.JobsToShow.push_back(slots[i]);
             slots[i] = nullptr;
         }
     }
@@ -42,10 +42,10 @@ void JobController::CheckJobs() {
 
 void JobController::ShowFinishedJobs() {
     // Held while something covers it; each lifting shows it again with its whole time.
-    if (TutorialController::IsActive || NotificationController::IsNewAnimalNotiUp() ||
+    if (TutorialController::state_.IsActive || NotificationController::IsNewAnimalNotiUp() ||
         MainController::IsLoadingUp())
         return;
-    if (!JobFinishPopup::JobsToShow.empty() && JobFinish != nullptr) JobFinish->Show();
+    if (!JobFinishPopup::state_.JobsToShow.empty() && state_.JobFinish != nullptr) state_.JobFinish->Show();
 }
 
 void JobController::UpdateJobs() {

@@ -19,10 +19,10 @@ JobArray& JobController::Jobs() {
 
 view::ViewContract JobController::Contract() {
     view::ViewContract contract("JobController");
-    contract.AddNamed(&JobBoard, "Job Board")
-        .Add(&InnerPanel, "Job-Board-Canvas/Inner-Canvas")
-        .AddTagged(&JobGOs, "Job-Notice", {"Job-Text", "Job-Reward"})
-        .AddNamed(&AuthoredFinish, "Job-Finish-Noti", view::Need::Optional);
+    contract.AddNamed(&state_.JobBoard, "Job Board")
+        .Add(&state_.InnerPanel, "Job-Board-Canvas/Inner-Canvas")
+        .AddTagged(&state_.JobGOs, "Job-Notice", {"Job-Text", "Job-Reward"})
+        .AddNamed(&state_.AuthoredFinish, "Job-Finish-Noti", view::Need::Optional);
     // The finished job's bubble lays these out and writes the job and its payment into them.
     for (const char* part : {"header", "break", "job", "payment"})
         contract.Expect(part, "Job-Finish-Noti");
@@ -37,12 +37,14 @@ view::ViewContract JobController::Contract() {
 // notice's top lies below the previous one's, or 0 for the authored stacking. Narrowed notices
 // overlap less, so that the one below never covers a reward line.
 float JobController::FitNoticesToBoard(float& overlap) {
-    if (JobGOs.empty() || !JobGOs[0] || !JobGOs[0]->GetKind(view::ComponentKind::AspectKeeper)) return 0;
-    const view::Vector2 drawn = view::DrawnSize(*JobGOs[0]);
+    if (state_.JobGOs.empty() || !state_.JobGOs[0] ||
+        !state_.JobGOs[0]->GetKind(view::ComponentKind::AspectKeeper))
+        return 0;
+    const view::Vector2 drawn = view::DrawnSize(*state_.JobGOs[0]);
     if (!(drawn.y > 0)) return 0;
-    const auto n = static_cast<float>(JobGOs.size());
-    const float board = InnerPanel->Parent()->rect().width;
-    const float height = InnerPanel->rect().height;
+    const auto n = static_cast<float>(state_.JobGOs.size());
+    const float board = state_.InnerPanel->Parent()->rect().width;
+    const float height = state_.InnerPanel->rect().height;
     constexpr float kMostOverlap = 0.105f; // of a notice's height: its paper starts below its reward
     float fill = (height + (n - 1) * overlap) / n;
     if (overlap > kMostOverlap * fill) {
@@ -51,26 +53,26 @@ float JobController::FitNoticesToBoard(float& overlap) {
     }
     const float width = std::min(fill * drawn.x / drawn.y, 0.84f * board);
     constexpr float kSlack = 0.5f; // the reference phone's numbers fit to within rounding
-    if (std::abs(width - InnerPanel->rect().width) > kSlack) {
+    if (std::abs(width - state_.InnerPanel->rect().width) > kSlack) {
         const float side = (board - width) / 2;
-        InnerPanel->SetOffsetMin({side, InnerPanel->offsetMin().y});
-        InnerPanel->SetOffsetMax({-side, InnerPanel->offsetMax().y});
+        state_.InnerPanel->SetOffsetMin({side, state_.InnerPanel->offsetMin().y});
+        state_.InnerPanel->SetOffsetMax({-side, state_.InnerPanel->offsetMax().y});
     }
-    const float d = view::DrawnSize(*JobGOs[0]).y;
+    const float d = view::DrawnSize(*state_.JobGOs[0]).y;
     overlap = std::min(overlap, kMostOverlap * d);
     if (n < 2 || fill - d <= kSlack) return 0;
     return (height - d) / (n - 1);
 }
 
 void JobController::LayOutBoard() {
-    if (InnerPanel == nullptr || InnerPanel->Parent() == nullptr) {
+    if (state_.InnerPanel == nullptr || state_.InnerPanel->Parent() == nullptr) {
         view::DebugLog(
             "JobController: no Job-Board-Canvas/Inner-Canvas; the board keeps its authored layout");
         return;
     }
-    const float B = InnerPanel->Parent()->rect().height;
-    InnerPanel->SetOffsetMin({0.105f * B, 0.142f * B});
-    InnerPanel->SetOffsetMax({-0.105f * B, -0.12f * B});
+    const float B = state_.InnerPanel->Parent()->rect().height;
+    state_.InnerPanel->SetOffsetMin({0.105f * B, 0.142f * B});
+    state_.InnerPanel->SetOffsetMax({-0.105f * B, -0.12f * B});
 
     // The notices overlap by 20 pixels of the 750-wide screen (scaled with the screen's width, as
     // the notices are), each hanging from the previous one's bottom. A notice keeps
@@ -78,9 +80,9 @@ void JobController::LayOutBoard() {
     // height its texts are placed by, are the ones it is drawn with.
     float overlap = 20 * float(view::Current().screen().width) / 750;
     const float step = FitNoticesToBoard(overlap);
-    for (size_t i = 0; i < JobGOs.size(); ++i) {
-        if (!JobGOs[i]) continue;
-        view::Object& notice = *JobGOs[i];
+    for (size_t i = 0; i < state_.JobGOs.size(); ++i) {
+        if (!state_.JobGOs[i]) continue;
+        view::Object& notice = *state_.JobGOs[i];
         notice.SetOffsetMin({0, notice.offsetMin().y});
         notice.SetOffsetMax({0, notice.offsetMax().y});
         const float d = view::DrawnSize(notice).y;
@@ -102,22 +104,22 @@ void JobController::LayOutBoard() {
 void JobController::InitJobs() {
     Contract().Bind();
     // The popup registers itself whenever it is shown; one authored hidden is found here instead.
-    if (JobFinish == nullptr) JobFinish = AuthoredFinish;
+    if (state_.JobFinish == nullptr) state_.JobFinish = state_.AuthoredFinish;
     LayOutBoard();
-    rnd = view::Current().services().random;
+    state_.rnd = view::Current().services().random;
     PopulateJobs();
     UpdateJobBoard();
-    if (JobBoard) JobBoard->Hide();
+    if (state_.JobBoard) state_.JobBoard->Hide();
 }
 
 void JobController::UpdateJobBoard() {
-    const bool wasShown = IsOpen(JobBoard);
-    if (JobBoard) JobBoard->Show();
+    const bool wasShown = IsOpen(state_.JobBoard);
+    if (state_.JobBoard) state_.JobBoard->Show();
     const JobArray& slots = Jobs();
     for (size_t i = 0; i < std::min(slots.size(), kJobSlots); ++i) {
         const std::string name = "Job-Notice-" + std::to_string(i + 1);
         view::Object* notice = nullptr;
-        for (view::Object* candidate : JobGOs)
+        for (view::Object* candidate : state_.JobGOs)
             if (candidate != nullptr && candidate->Name() == name) {
                 notice = candidate;
                 break;
@@ -129,15 +131,15 @@ void JobController::UpdateJobBoard() {
         SetTextOf(notice->Child("Job-Reward"),
                   job ? "Reward: " + std::to_string(job->Reward) + " Coins" : "");
     }
-    if (JobBoard) JobBoard->SetShown(wasShown);
+    if (state_.JobBoard) state_.JobBoard->SetShown(wasShown);
 }
 
 void JobController::CloseJobBoard() {
-    if (IsJobBoardOpen()) JobBoard->Hide();
+    if (IsJobBoardOpen()) state_.JobBoard->Hide();
 }
 
 bool JobController::IsJobBoardOpen() {
-    return IsOpen(JobBoard);
+    return IsOpen(state_.JobBoard);
 }
 
 void JobController::Reset() {

@@ -60,19 +60,12 @@ public:
 
     // The one generator of every job draw: the engine's random source, taken at InitJobs or at
     // the first draw before it.
-    static inline view::Random*& rnd = state_.rnd;
-
-    static inline std::vector<view::Handle<view::Object>>& JobGOs = state_.JobGOs;
-    static inline view::Handle<view::Object>& JobBoard = state_.JobBoard;
-    static inline view::Handle<view::Object>& InnerPanel = state_.InnerPanel;
-    static inline view::Handle<view::Object>& JobFinish = state_.JobFinish;
 
     // The board and its notices from the board's size (start-up, and again for a new screen size).
     static void LayOutBoard();
     static float FitNoticesToBoard(float& overlap);
 
 private:
-    static inline view::Handle<view::Object>& AuthoredFinish = state_.AuthoredFinish;
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);
 };
 

@@ -58,17 +58,17 @@ void JobFinishPopup::LayOut() {
 }
 
 void JobFinishPopup::OnEnable() {
-    JobController::JobFinish = object();
+    JobController::state_.JobFinish = object();
     if (!IsInitialized) {
         LayOut();
         IsInitialized = true;
     }
-    if (JobsToShow.empty()) {
+    if (state_.JobsToShow.empty()) {
         object()->Hide();
         return;
     }
-    const std::shared_ptr<Job> job = JobsToShow.back();
-    JobsToShow.pop_back();
+    const std::shared_ptr<Job> job = state_.JobsToShow.back();
+    state_.JobsToShow.pop_back();
     SetTextOf(object()->Child("job"), job->JobText.value_or(""));
     SetTextOf(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
     if (auto* animator = object()->Get<view::Animator>()) animator->Play("job-bubble-enter");
@@ -88,8 +88,8 @@ void JobFinishPopup::QuickExit() {
 }
 
 void JobFinishPopup::QuickExitShown() {
-    if (JobController::JobFinish == nullptr) return;
-    if (auto* popup = JobController::JobFinish->Get<JobFinishPopup>()) popup->QuickExit();
+    if (JobController::state_.JobFinish == nullptr) return;
+    if (auto* popup = JobController::state_.JobFinish->Get<JobFinishPopup>()) popup->QuickExit();
 }
 
 void JobFinishPopup::Reset() {

@@ -24,7 +24,6 @@ public:
     static constexpr double kQuickExitSeconds = 0.1;
 
     // Completed jobs waiting to be shown; CheckJobs appends, the popup takes from the back.
-    static inline std::vector<std::shared_ptr<Job>>& JobsToShow = state_.JobsToShow;
 
     bool IsInitialized = false;
 

@@ -19,8 +19,8 @@ constexpr int32_t kRareReward = 500;
 constexpr int32_t kUltraRareReward = 1000;
 
 view::Random& Rnd() {
-    if (JobController::rnd == nullptr) JobController::rnd = view::Current().services().random;
-    return *JobController::rnd;
+    if (JobController::state_.rnd == nullptr) JobController::state_.rnd = view::Current().services().random;
+    return *JobController::state_.rnd;
 }
 
 bool IsKnown(AnimalID id) {

@@ -23,7 +23,7 @@ void NewPhotoAlert::OnEnable() {
         if (!a->defaultState.empty()) a->Play(a->defaultState);
     }
     // A new animal is celebrated; the scene's own start-up showing it is not one.
-    if (MainController::IsSaveDataLoaded) MainController::PlayArrivalSFX("Fanfare");
+    if (MainController::state_.IsSaveDataLoaded) MainController::PlayArrivalSFX("Fanfare");
 }
 
 void NewPhotoAlert::Update() {

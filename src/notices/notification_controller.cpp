@@ -26,8 +26,8 @@ void SetText(view::Object* object, const std::string& text) {
 
 // The notice's OK button and backdrop move the tutorial on at the two stages that show a notice.
 void OnNoticeTapped() {
-    if (TutorialController::IsActive &&
-        (TutorialController::TutorialStage == 1 || TutorialController::TutorialStage == 3))
+    if (TutorialController::state_.IsActive &&
+        (TutorialController::state_.TutorialStage == 1 || TutorialController::state_.TutorialStage == 3))
         TutorialController::ContinueTutorial();
 }
 
@@ -35,35 +35,35 @@ void OnNoticeTapped() {
 
 view::ViewContract NotificationController::Contract() {
     view::ViewContract contract(kWho);
-    contract.Add(&notiWrapperPanel, "Notification-Wrapper")
-        .Add(&notiWrapperInside, "Notification-Inside")
-        .Add(&notiBackground, "notification-background")
-        .Add(&notiHeader, "notification-header-text")
-        .Add(&notiBody, "notification-body-text")
-        .Add(&notiButton, "notification-ok-button")
-        .Add(&ButtonCaption, "notification-ok-button-text")
-        .Add(&NewPhotoAlert, "New-Photo-Alert")
-        .Add(&NewPhotoExample, "New-Photo-Alert/Inner/New-Photo-Example")
-        .Add(&NewPhotoInner, "New-Photo-Alert/Inner/Photo");
+    contract.Add(&state_.notiWrapperPanel, "Notification-Wrapper")
+        .Add(&state_.notiWrapperInside, "Notification-Inside")
+        .Add(&state_.notiBackground, "notification-background")
+        .Add(&state_.notiHeader, "notification-header-text")
+        .Add(&state_.notiBody, "notification-body-text")
+        .Add(&state_.notiButton, "notification-ok-button")
+        .Add(&state_.ButtonCaption, "notification-ok-button-text")
+        .Add(&state_.NewPhotoAlert, "New-Photo-Alert")
+        .Add(&state_.NewPhotoExample, "New-Photo-Alert/Inner/New-Photo-Example")
+        .Add(&state_.NewPhotoInner, "New-Photo-Alert/Inner/Photo");
     return contract;
 }
 
 void NotificationController::InitNotifications() {
     Contract().Bind();
     // Texts as authored: an object without one shows none.
-    notiHeaderText = TextOf(notiHeader);
-    notiBodyText = TextOf(notiBody);
-    notiButtonText = TextOf(ButtonCaption);
+    state_.notiHeaderText = TextOf(state_.notiHeader);
+    state_.notiBodyText = TextOf(state_.notiBody);
+    state_.notiButtonText = TextOf(state_.ButtonCaption);
 
-    NewPhotoAlert->GetOrAdd<view::Button>().AddListener(&CloseNewAnimalNoti);
+    state_.NewPhotoAlert->GetOrAdd<view::Button>().AddListener(&CloseNewAnimalNoti);
 
     LayOutNotices();
 
-    notiButton->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
-    notiBackground->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
+    state_.notiButton->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
+    state_.notiBackground->GetOrAdd<view::Button>().AddListener(&OnNoticeTapped);
 
-    notiWrapperPanel->Hide();
-    NewPhotoAlert->Hide();
+    state_.notiWrapperPanel->Hide();
+    state_.NewPhotoAlert->Hide();
 }
 
 std::array<view::Object*, 4> NotificationController::GetNotiObjects() {
@@ -107,52 +107,52 @@ void NotificationController::HideNotification() {
 
 void NotificationController::CloseNotification() {
     if (!IsNotificationUp()) return;
-    notiWrapperPanel->Hide();
+    state_.notiWrapperPanel->Hide();
     // At the tutorial's two notices the back key is their button: the tutorial must not stall.
     OnNoticeTapped();
 }
 
 bool NotificationController::IsNotificationUp() {
-    return IsOpen(notiWrapperPanel);
+    return IsOpen(state_.notiWrapperPanel);
 }
 
 void NotificationController::SendNewAnimalNoti(AnimalID animalID) {
-    if (SettingsController::IsOn(SettingsController::HideAnimalFX)) return;
-    if (!NewPhotoAlert || !NewPhotoInner || !NewPhotoExample) return;
+    if (SettingsController::IsOn(SettingsController::state_.HideAnimalFX)) return;
+    if (!state_.NewPhotoAlert || !state_.NewPhotoInner || !state_.NewPhotoExample) return;
 
     const view::Object* photoTemplate =
-        FirstTemplateContaining(ScrapbookController::PhotographTemplates, ToString(animalID));
+        FirstTemplateContaining(ScrapbookController::state_.PhotographTemplates, ToString(animalID));
     if (!photoTemplate) {
         // The visit that asked goes on without its alert.
         view::DebugLog("new-animal alert: no photograph template names " + std::string(ToString(animalID)));
         return;
     }
-    NewPhotoInner->RemoveChildren();
-    view::Object& photo = photoTemplate->CopyUnder(*NewPhotoInner);
+    state_.NewPhotoInner->RemoveChildren();
+    view::Object& photo = photoTemplate->CopyUnder(*state_.NewPhotoInner);
     photo.Remove<view::Button>();
-    photo.SetAnchorMin(NewPhotoExample->anchorMin());
-    photo.SetAnchorMax(NewPhotoExample->anchorMax());
-    photo.SetPivot(NewPhotoExample->pivot());
+    photo.SetAnchorMin(state_.NewPhotoExample->anchorMin());
+    photo.SetAnchorMax(state_.NewPhotoExample->anchorMax());
+    photo.SetPivot(state_.NewPhotoExample->pivot());
     const float q = float(view::Current().screen().width / 7);
     photo.SetOffsetMin({q, q});
     photo.SetOffsetMax({-q, -q});
-    NewPhotoAlert->Show();
+    state_.NewPhotoAlert->Show();
 }
 
 void NotificationController::LayOutNotices() {
-    if (notiButton == nullptr) return;
+    if (state_.notiButton == nullptr) return;
     const float w = view::Current().screen().safeArea.width;
-    notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
+    state_.notiButton->SetSizeDelta({w / 750.0f * 240.0f, 5.0f});
 }
 
 void NotificationController::CloseNewAnimalNoti() {
-    if (!NewPhotoAlert) return;
-    if (view::Animator* animator = ww::NewPhotoAlert::AnimatorOf(*NewPhotoAlert))
+    if (!state_.NewPhotoAlert) return;
+    if (view::Animator* animator = ww::NewPhotoAlert::AnimatorOf(*state_.NewPhotoAlert))
         animator->SetBool("Exit", true);
 }
 
 bool NotificationController::IsNewAnimalNotiUp() {
-    return IsOpen(NewPhotoAlert);
+    return IsOpen(state_.NewPhotoAlert);
 }
 
 void NotificationController::Reset() {

@@ -70,22 +70,7 @@ public:
     // The notice with its texts and button, and the new-animal alert with its photo's place.
     static view::ViewContract Contract();
 
-    static inline view::Handle<view::Object>& notiWrapperPanel = state_.notiWrapperPanel;
-    static inline view::Handle<view::Object>& notiWrapperInside = state_.notiWrapperInside;
-    static inline view::Handle<view::Object>& notiBackground = state_.notiBackground;
-    static inline view::Handle<view::Object>& notiHeader = state_.notiHeader;
-    static inline view::Handle<view::Object>& notiBody = state_.notiBody;
-    static inline view::Handle<view::Object>& notiButton = state_.notiButton;
-    static inline view::Handle<view::Text>& notiHeaderText = state_.notiHeaderText;
-    static inline view::Handle<view::Text>& notiBodyText = state_.notiBodyText;
-    static inline view::Handle<view::Text>& notiButtonText = state_.notiButtonText;
-    static inline view::Handle<view::Object>& NewPhotoAlert = state_.NewPhotoAlert;
-    static inline view::Handle<view::Object>& NewPhotoExample = state_.NewPhotoExample;
-    static inline view::Handle<view::Object>& NewPhotoInner = state_.NewPhotoInner;
-
 private:
-    static inline bool& channelRegistered_ = state_.channelRegistered_;
-    static inline view::Handle<view::Object>& ButtonCaption = state_.ButtonCaption;
 };
 
 } // namespace ww

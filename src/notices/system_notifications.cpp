@@ -17,9 +17,9 @@ void NotificationController::ScheduleSystemNotification() {
     view::Engine& engine = view::Current();
     view::Notifications* service = engine.services().notifications;
     if (!service) return; // a platform without notifications
-    if (!channelRegistered_) {
+    if (!state_.channelRegistered_) {
         service->RegisterChannel(kChannel, "Animal Appearances", "When an animal visits");
-        channelRegistered_ = true;
+        state_.channelRegistered_ = true;
     }
     service->CancelAll();
 

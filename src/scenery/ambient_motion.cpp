@@ -15,7 +15,7 @@ void EnableAnimators(view::Object& o, bool enabled) {
 } // namespace
 
 void AmbientMotion::Update() {
-    EnableAnimators(*object(), !SettingsController::IsOn(SettingsController::DisableAnimations));
+    EnableAnimators(*object(), !SettingsController::IsOn(SettingsController::state_.DisableAnimations));
 }
 
 } // namespace ww

@@ -20,14 +20,14 @@ void AnimalDisabler::Start() {
 void AnimalDisabler::OnEnable() {
     audio_ = object()->Get<view::AudioSource>();
     if (!audio_) return;
-    audio_->mute = SettingsController::IsOn(SettingsController::MuteSFX);
+    audio_->mute = SettingsController::IsOn(SettingsController::state_.MuteSFX);
     MainController::PlayWhenSeen(*audio_);
 }
 
 void AnimalDisabler::Update() {
-    if (animator_ && SettingsController::IsOn(SettingsController::DisableAnimations))
+    if (animator_ && SettingsController::IsOn(SettingsController::state_.DisableAnimations))
         animator_->Play(kRestingState);
-    if (audio_) audio_->mute = SettingsController::IsOn(SettingsController::MuteSFX);
+    if (audio_) audio_->mute = SettingsController::IsOn(SettingsController::state_.MuteSFX);
 }
 
 } // namespace ww

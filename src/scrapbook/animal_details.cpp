@@ -61,30 +61,30 @@ std::string ScrapbookController::DetailInfoText(const Animal& pAnimal,
 }
 
 void ScrapbookController::UpdateAnimalDetails(const Animal& pAnimal) {
-    if (!Details || !DetailPhotoExample) return;
-    if (Gallery) Gallery->Hide();
-    Details->Show();
+    if (!state_.Details || !state_.DetailPhotoExample) return;
+    if (state_.Gallery) state_.Gallery->Hide();
+    state_.Details->Show();
     MainController::PlaySFX("BOP");
 
-    view::Object& pictureArea = SectionPart(*Details, "PictureArea");
+    view::Object& pictureArea = SectionPart(*state_.Details, "PictureArea");
     pictureArea.RemoveChildren();
     if (view::Object* photo = CopyPhotograph(ToString(pAnimal.ID()), pictureArea)) {
         photo->Remove<view::Button>();
-        photo->SetOffsetMin(DetailPhotoExample->offsetMin());
-        photo->SetOffsetMax(DetailPhotoExample->offsetMax());
-        photo->SetAnchorMin(DetailPhotoExample->anchorMin());
-        photo->SetAnchorMax(DetailPhotoExample->anchorMax());
-        photo->SetPivot(DetailPhotoExample->pivot());
+        photo->SetOffsetMin(state_.DetailPhotoExample->offsetMin());
+        photo->SetOffsetMax(state_.DetailPhotoExample->offsetMax());
+        photo->SetAnchorMin(state_.DetailPhotoExample->anchorMin());
+        photo->SetAnchorMax(state_.DetailPhotoExample->anchorMax());
+        photo->SetPivot(state_.DetailPhotoExample->pivot());
         photo->GetOrAdd<view::AspectKeeper>().mode = view::AspectKeeper::Mode::FitInParent;
     }
 
-    DetailDescription->text = pAnimal.Description();
+    state_.DetailDescription->text = pAnimal.Description();
     // Only met animals' photographs open this page, so the record is there; a save edited since
     // shows the animal as never seen rather than failing.
     const auto knowledge = KnowledgeOf(pAnimal.ID());
     const int32_t times = knowledge ? knowledge->TimesEncountered : 0;
-    DetailAppearances->text = "Appeared " + std::to_string(times) + (times == 1 ? " Time" : " Times");
-    DetailInfo->text =
+    state_.DetailAppearances->text = "Appeared " + std::to_string(times) + (times == 1 ? " Time" : " Times");
+    state_.DetailInfo->text =
         DetailInfoText(pAnimal, knowledge ? knowledge->KnownFoodIDEnums() : std::vector<FoodID>{});
 }
 

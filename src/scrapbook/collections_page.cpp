@@ -26,14 +26,14 @@ float ScreenWidth() {
 }
 
 const view::Object& TileTemplate() {
-    for (const auto& structure : MainController::StructureTemplates)
+    for (const auto& structure : MainController::state_.StructureTemplates)
         if (structure && structure->Name() == kTileTemplate) return *structure;
     throw MissingObjectError(std::string(kScrapbookWho) + ": the catalogue has no structure template \"" +
                              kTileTemplate + "\"");
 }
 
 view::Object& TileContent() {
-    return SectionPart(*ScrapbookController::Collections, "Scroll View/Viewport/Content");
+    return SectionPart(*ScrapbookController::state_.Collections, "Scroll View/Viewport/Content");
 }
 
 void SetText(const view::Object& tile, std::string_view path, std::string text) {
@@ -63,8 +63,8 @@ void AddStripPhoto(view::Object& holder, AnimalID id, bool met, size_t i) {
 
 void ScrapbookController::InitCollections() {
     const float S = ScreenWidth();
-    const float headerHeight = SectionPart(*Collections, "Header").rect().height;
-    SectionPart(*Collections, "Scroll View").SetOffsetMax({0, -headerHeight});
+    const float headerHeight = SectionPart(*state_.Collections, "Header").rect().height;
+    SectionPart(*state_.Collections, "Scroll View").SetOffsetMax({0, -headerHeight});
     view::Object& content = TileContent();
     const auto& collections = Collection::CollectionsList;
     content.SetOffsetMin({0, -float(collections.size()) * S / 1.3f});
@@ -86,7 +86,7 @@ void ScrapbookController::InitCollections() {
 
 void ScrapbookController::UpdateCollections() {
     // Before start-up there is no page to draw.
-    if (!Collections) return;
+    if (!state_.Collections) return;
     const std::vector<AnimalID> known = KnownAnimals();
     const view::Object& content = TileContent();
 

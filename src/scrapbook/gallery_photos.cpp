@@ -25,7 +25,7 @@ void FillSection(view::Object& section, DestinationID destination, const std::ve
     view::Object& content = SectionPart(section, "Scroll View/Viewport/Content");
     const std::vector<const Animal*> animals = Animal::GetAnimalsByDestinationID(destination);
     for (size_t i = 0; i < animals.size(); ++i) {
-        if (i >= ScrapbookController::PhotographMins.size()) {
+        if (i >= ScrapbookController::state_.PhotographMins.size()) {
             // The catalogue keeps 8 animals a destination; a ninth has no slot to go in.
             view::DebugLog("scrapbook: " + ToString(destination) +
                            " has more animals than photograph slots; " + ToString(animals[i]->ID()) +
@@ -42,9 +42,9 @@ void FillSection(view::Object& section, DestinationID destination, const std::ve
                 [animal] { ScrapbookController::UpdateAnimalDetails(*animal); });
         }
         photo->GetOrAdd<view::AspectKeeper>().mode = view::AspectKeeper::Mode::WidthControlsHeight;
-        photo->SetOffsetMin(ScrapbookController::PhotographMins[i]);
-        photo->SetOffsetMax(ScrapbookController::PhotographMaxs[i]);
-        const view::Object& example = *ScrapbookController::GalleryPhotoExample;
+        photo->SetOffsetMin(ScrapbookController::state_.PhotographMins[i]);
+        photo->SetOffsetMax(ScrapbookController::state_.PhotographMaxs[i]);
+        const view::Object& example = *ScrapbookController::state_.GalleryPhotoExample;
         photo->SetAnchorMin(example.anchorMin());
         photo->SetAnchorMax(example.anchorMax());
         photo->SetPivot(example.pivot());
@@ -65,7 +65,7 @@ int MetAt(const std::string& destinationName, std::vector<AnimalID> known) {
 
 view::Object* CopyPhotograph(std::string_view part, view::Object& holder) {
     const view::Object* photoTemplate =
-        FirstTemplateContaining(ScrapbookController::PhotographTemplates, part);
+        FirstTemplateContaining(ScrapbookController::state_.PhotographTemplates, part);
     if (!photoTemplate) {
         view::DebugLog("scrapbook: no photograph template names " + std::string(part));
         return nullptr;
@@ -76,30 +76,30 @@ view::Object* CopyPhotograph(std::string_view part, view::Object& holder) {
 void ScrapbookController::UpdateGalleryPhotos() {
     // Before start-up there is no gallery to draw. The pages need not be shown to be filled: every
     // look-up below them includes hidden objects.
-    if (!Gallery || !GalleryPhotoExample) return;
+    if (!state_.Gallery || !state_.GalleryPhotoExample) return;
 
-    AvailableGallerySections.clear();
-    for (view::Object* section : GallerySections) {
+    state_.AvailableGallerySections.clear();
+    for (view::Object* section : state_.GallerySections) {
         section->Show();
         SectionPart(*section, "Scroll View/Viewport/Content").RemoveChildren();
         if (IsUnlocked(section->Name())) {
-            if (std::find(AvailableGallerySections.begin(), AvailableGallerySections.end(), section) ==
-                AvailableGallerySections.end())
-                AvailableGallerySections.push_back(section);
+            if (std::find(state_.AvailableGallerySections.begin(), state_.AvailableGallerySections.end(),
+                          section) == state_.AvailableGallerySections.end())
+                state_.AvailableGallerySections.push_back(section);
         } else {
             section->Hide();
         }
     }
 
     const std::vector<AnimalID> known = KnownAnimals();
-    for (view::Object* section : AvailableGallerySections) {
+    for (view::Object* section : state_.AvailableGallerySections) {
         const DestinationID destination = ConvertToID<DestinationID>(std::string_view(section->Name()));
         if (destination == DestinationID::Null) continue;
         FillSection(*section, destination, known);
     }
 
     const std::string here = ToString(DestinationController::CurrentDestinationID());
-    for (view::Object* section : AvailableGallerySections) {
+    for (view::Object* section : state_.AvailableGallerySections) {
         for (const char* side : {"Left", "Right"}) {
             view::Button& button = SectionPart(*section, side).GetOrAdd<view::Button>();
             button.RemoveAllListeners();
@@ -107,7 +107,7 @@ void ScrapbookController::UpdateGalleryPhotos() {
             button.AddListener([section, isLeft] { SwitchGallerySection(section, isLeft); });
         }
         view::Object* star =
-            CompletionStars.count(section->Name()) ? CompletionStars[section->Name()] : nullptr;
+            state_.CompletionStars.count(section->Name()) ? state_.CompletionStars[section->Name()] : nullptr;
         // Exactly one of the two stars, so that a section emptied by a save reset shows its
         // empty star again.
         const bool complete = MetAt(section->Name(), known) == kSectionSlots;

@@ -48,12 +48,12 @@ void LayOutDetails(float W, float H) {
 
 // Two columns of half the safe area's width, four rows W/2 + 25 apart.
 void ComputePhotographSlots(float W) {
-    ScrapbookController::PhotographMins.clear();
-    ScrapbookController::PhotographMaxs.clear();
+    ScrapbookController::state_.PhotographMins.clear();
+    ScrapbookController::state_.PhotographMaxs.clear();
     for (int i = 0; i < ScrapbookController::kSectionSlots; ++i) {
         const float r = float(i / 2), c = float(i % 2);
-        ScrapbookController::PhotographMins.push_back({c * W / 2, W / 2 - r * W / 2});
-        ScrapbookController::PhotographMaxs.push_back({W / 2 + c * W / 2, -r * (W / 2 + 25)});
+        ScrapbookController::state_.PhotographMins.push_back({c * W / 2, W / 2 - r * W / 2});
+        ScrapbookController::state_.PhotographMaxs.push_back({W / 2 + c * W / 2, -r * (W / 2 + 25)});
     }
 }
 
@@ -82,7 +82,7 @@ void LayOutSection(view::Object& section, float W, float H) {
     for (const char* star : {"Completion-Star-Empty", "Completion-Star"})
         Place(SectionPart(section, star), {W / 2 - 0.75f * H / 20, -1.5f * H / 20},
               {W / 2 + 0.75f * H / 20, 0});
-    ScrapbookController::CompletionStars[section.Name()] = SectionPart(section, "Completion-Star");
+    ScrapbookController::state_.CompletionStars[section.Name()] = SectionPart(section, "Completion-Star");
 }
 
 } // namespace
@@ -95,21 +95,21 @@ view::Object& SectionPart(const view::Object& section, std::string_view path) {
 
 view::ViewContract ScrapbookController::Contract() {
     view::ViewContract contract(kScrapbookWho);
-    contract.Add(&GalleryPhotoExample, "Gallery/Gallery-Photo-Example")
-        .Add(&DetailPhotoExample, "Animal-Details/Detail-Photo-Example")
+    contract.Add(&state_.GalleryPhotoExample, "Gallery/Gallery-Photo-Example")
+        .Add(&state_.DetailPhotoExample, "Animal-Details/Detail-Photo-Example")
         // The scrapbook is authored hidden: its sections and stickers are found all the same.
-        .AddTagged(&GallerySections, "Gallery-Section",
+        .AddTagged(&state_.GallerySections, "Gallery-Section",
                    {"Scroll View/Viewport/Content", "Scroll View", "Underline", "Left", "Right", "Text",
                     "Completion-Star-Empty", "Completion-Star"})
-        .AddTagged(&Stickers, "Scrapbook-Sticker")
-        .Add(&Scrapbook, "Scrapbook")
-        .Add(&Collections, "Scrapbook-Safe-Space/Collections")
-        .Add(&Gallery, "Scrapbook-Safe-Space/Gallery")
-        .Add(&Details, "Scrapbook-Safe-Space/Animal-Details")
-        .Add(&ScrapbookMenu, "Scrapbook-Safe-Space/Scrapbook-Menu")
-        .AddCarried(&DetailAppearances, "Animal-Details/Appearance-Count", "Text")
-        .AddCarried(&DetailInfo, "Animal-Details/Info", "Text")
-        .AddCarried(&DetailDescription, "Animal-Details/Description", "Text")
+        .AddTagged(&state_.Stickers, "Scrapbook-Sticker")
+        .Add(&state_.Scrapbook, "Scrapbook")
+        .Add(&state_.Collections, "Scrapbook-Safe-Space/Collections")
+        .Add(&state_.Gallery, "Scrapbook-Safe-Space/Gallery")
+        .Add(&state_.Details, "Scrapbook-Safe-Space/Animal-Details")
+        .Add(&state_.ScrapbookMenu, "Scrapbook-Safe-Space/Scrapbook-Menu")
+        .AddCarried(&state_.DetailAppearances, "Animal-Details/Appearance-Count", "Text")
+        .AddCarried(&state_.DetailInfo, "Animal-Details/Info", "Text")
+        .AddCarried(&state_.DetailDescription, "Animal-Details/Description", "Text")
         .Expect("Animal-Details/PictureArea")
         .Expect("bg-leaves")
         .Expect("Scrapbook-Menu/Gallery-Button")
@@ -122,8 +122,8 @@ view::ViewContract ScrapbookController::Contract() {
 
 void ScrapbookController::InitScrapbook() {
     Contract().Bind();
-    AvailableGallerySections.clear();
-    CompletionStars.clear();
+    state_.AvailableGallerySections.clear();
+    state_.CompletionStars.clear();
 
     LayOutScrapbook();
 
@@ -131,23 +131,23 @@ void ScrapbookController::InitScrapbook() {
     UpdateGalleryPhotos();
     UpdateCollections();
 
-    Collections->Hide();
-    Gallery->Hide();
-    Details->Hide();
-    Scrapbook->Hide();
+    state_.Collections->Hide();
+    state_.Gallery->Hide();
+    state_.Details->Hide();
+    state_.Scrapbook->Hide();
 }
 
 void ScrapbookController::LayOutScrapbook() {
-    if (!Scrapbook) return;
+    if (!state_.Scrapbook) return;
     const view::Engine& engine = view::Current();
     const float W = engine.screen().safeArea.width;
     const float H = engine.screen().safeArea.height;
     const float S = float(engine.screen().width);
-    for (view::Object* sticker : Stickers)
+    for (view::Object* sticker : state_.Stickers)
         if (sticker != nullptr) sticker->SetSizeDelta({W / 5, W / 5});
     LayOutDetails(W, H);
     ComputePhotographSlots(W);
-    for (view::Object* section : GallerySections)
+    for (view::Object* section : state_.GallerySections)
         if (section != nullptr) LayOutSection(*section, W, H);
 
     RequireObject("bg-leaves", kScrapbookWho).SetSizeDelta({2 * H, 2 * H});
@@ -163,9 +163,9 @@ void ScrapbookController::LayOutScrapbook() {
 }
 
 void ScrapbookController::LayOutScrapbookAgain() {
-    if (!Scrapbook) return;
+    if (!state_.Scrapbook) return;
     LayOutScrapbook();
-    SectionPart(*Collections, "Scroll View/Viewport/Content").RemoveChildren();
+    SectionPart(*state_.Collections, "Scroll View/Viewport/Content").RemoveChildren();
     InitCollections();
     UpdateGalleryPhotos();
     UpdateCollections();
@@ -176,43 +176,43 @@ void ScrapbookController::LayOutScrapbookAgain() {
 void ScrapbookController::BackOutScrapbook() {
     if (!IsScrapbookOpen()) return;
     const auto backToMenu = [] {
-        if (ScrapbookMenu) ScrapbookMenu->Show();
+        if (state_.ScrapbookMenu) state_.ScrapbookMenu->Show();
     };
     static const std::vector<view::BackLevel> kLevels = {
-        {"Scrapbook-Menu", &IsScrapbookMenuOpen, [] { Scrapbook->Hide(); }},
+        {"Scrapbook-Menu", &IsScrapbookMenuOpen, [] { state_.Scrapbook->Hide(); }},
         {"Collections", &IsScrapbookCollectionsOpen,
          [backToMenu] {
-             Collections->Hide();
+             state_.Collections->Hide();
              backToMenu();
          }},
         {"Gallery", &IsScrapbookGalleryOpen,
          [backToMenu] {
-             Gallery->Hide();
+             state_.Gallery->Hide();
              backToMenu();
          }},
         {"Animal-Details", &IsScrapbookDetailsOpen,
          [] {
-             Gallery->Show();
-             Details->Hide();
+             state_.Gallery->Show();
+             state_.Details->Hide();
          }},
     };
     view::BackOutTopLevel(kLevels);
 }
 
 bool ScrapbookController::IsScrapbookOpen() {
-    return IsOpen(Scrapbook);
+    return IsOpen(state_.Scrapbook);
 }
 bool ScrapbookController::IsScrapbookMenuOpen() {
-    return IsOpen(ScrapbookMenu);
+    return IsOpen(state_.ScrapbookMenu);
 }
 bool ScrapbookController::IsScrapbookGalleryOpen() {
-    return IsOpen(Gallery);
+    return IsOpen(state_.Gallery);
 }
 bool ScrapbookController::IsScrapbookCollectionsOpen() {
-    return IsOpen(Collections);
+    return IsOpen(state_.Collections);
 }
 bool ScrapbookController::IsScrapbookDetailsOpen() {
-    return IsOpen(Details);
+    return IsOpen(state_.Details);
 }
 
 void ScrapbookController::FlipScrapbookLeft() {
@@ -224,7 +224,7 @@ void ScrapbookController::FlipScrapbookRight() {
 }
 
 void ScrapbookController::SwitchGallerySection(view::Object* pGO, bool isLeft) {
-    const auto& sections = AvailableGallerySections;
+    const auto& sections = state_.AvailableGallerySections;
     const auto at = std::find(sections.begin(), sections.end(), pGO);
     if (at == sections.end()) return;
     const size_t i = size_t(at - sections.begin());
@@ -234,7 +234,7 @@ void ScrapbookController::SwitchGallerySection(view::Object* pGO, bool isLeft) {
 }
 
 void ScrapbookController::SwitchGallerySection(bool isLeft) {
-    const auto& sections = AvailableGallerySections;
+    const auto& sections = state_.AvailableGallerySections;
     const auto shown = std::find_if(sections.begin(), sections.end(),
                                     [](const view::Object* s) { return s != nullptr && s->IsShownSelf(); });
     if (shown != sections.end()) SwitchGallerySection(*shown, isLeft);

@@ -52,30 +52,11 @@ public:
 
     // The catalogue's photograph list; a photograph is the first whose name contains an animal's
     // or destination's identifier name.
-    static inline UITemplates& PhotographTemplates = state_.PhotographTemplates;
 
     // Every object tagged "Gallery-Section", each named after a destination, in scene order.
-    static inline std::vector<view::Handle<view::Object>>& GallerySections = state_.GallerySections;
     // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
-    static inline std::vector<view::Handle<view::Object>>& AvailableGallerySections =
-        state_.AvailableGallerySections;
     // The offsets of photograph slot 0..7: two columns, four rows.
-    static inline std::vector<view::Vector2>& PhotographMins = state_.PhotographMins;
-    static inline std::vector<view::Vector2>& PhotographMaxs = state_.PhotographMaxs;
-    static inline view::Handle<view::Object>& GalleryPhotoExample = state_.GalleryPhotoExample;
-    static inline view::Handle<view::Object>& DetailPhotoExample = state_.DetailPhotoExample;
     // Each section's gold star, by section name.
-    static inline std::map<std::string, view::Handle<view::Object>>& CompletionStars = state_.CompletionStars;
-
-    static inline view::Handle<view::Object>& Scrapbook = state_.Scrapbook;
-    static inline view::Handle<view::Object>& Collections = state_.Collections;
-    static inline view::Handle<view::Object>& Gallery = state_.Gallery;
-    static inline view::Handle<view::Object>& Details = state_.Details;
-    static inline view::Handle<view::Object>& ScrapbookMenu = state_.ScrapbookMenu;
-    static inline view::Handle<view::Text>& DetailAppearances = state_.DetailAppearances;
-    static inline view::Handle<view::Text>& DetailInfo = state_.DetailInfo;
-    static inline view::Handle<view::Text>& DetailDescription = state_.DetailDescription;
-    static inline std::vector<view::Handle<view::Object>>& Stickers = state_.Stickers;
 
     // The pages, the photographs' places, and each gallery section with its parts.
     static view::ViewContract Contract();

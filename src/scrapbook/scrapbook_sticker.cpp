@@ -20,14 +20,14 @@ view::Animator* ScrapbookSticker::Animator() {
 void ScrapbookSticker::OnEnable() {
     view::Animator* a = Animator();
     if (!a) return;
-    a->Play(MainController::IsFirstFrame ? "State1" : "State2");
-    a->SetBool(kFirstState, MainController::IsFirstFrame);
+    a->Play(MainController::state_.IsFirstFrame ? "State1" : "State2");
+    a->SetBool(kFirstState, MainController::state_.IsFirstFrame);
 }
 
 void ScrapbookSticker::Update() {
     view::Animator* a = Animator();
     if (!a) return;
-    const bool first = MainController::IsFirstFrame;
+    const bool first = MainController::state_.IsFirstFrame;
     if (first == a->GetBool(kFirstState)) return;
     a->SetBool(kFirstState, first);
     // The engine's animators have no transitions of their own: the flag's transition is played here.

@@ -30,15 +30,15 @@ constexpr const char* kWho = "The settings screen";
 std::shared_ptr<Setting>* PropertyFor(SettingID id) {
     switch (id) {
     case SettingID::HideStore:
-        return &SettingsController::HideStore;
+        return &SettingsController::state_.HideStore;
     case SettingID::HideAnimalFX:
-        return &SettingsController::HideAnimalFX;
+        return &SettingsController::state_.HideAnimalFX;
     case SettingID::MuteSFX:
-        return &SettingsController::MuteSFX;
+        return &SettingsController::state_.MuteSFX;
     case SettingID::MuteMusic:
-        return &SettingsController::MuteMusic;
+        return &SettingsController::state_.MuteMusic;
     case SettingID::DisableAnimations:
-        return &SettingsController::DisableAnimations;
+        return &SettingsController::state_.DisableAnimations;
     default:
         return nullptr;
     }
@@ -97,7 +97,7 @@ bool HasScreenContents() {
 } // namespace
 
 void SettingsController::InitSettings() {
-    IsTryingToReset = false;
+    state_.IsTryingToReset = false;
     if (const auto& saved = SaveDataController::SaveData->Settings) {
         // Of two entries with the same identifier the later one wins.
         for (const auto& setting : *saved)
@@ -105,40 +105,41 @@ void SettingsController::InitSettings() {
                 if (auto* property = PropertyFor(setting->SettingIDEnum())) *property = setting;
     }
     // Older saved games lack it; it joins the saved list at the next change.
-    if (!DisableAnimations)
-        DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, MotionOffByDefault());
+    if (!state_.DisableAnimations)
+        state_.DisableAnimations =
+            std::make_shared<Setting>(SettingID::DisableAnimations, MotionOffByDefault());
     // The other four are in every saved game the loader repairs; a damaged one still gets them.
     for (const auto& [name, id] : kToggles)
         if (auto* property = PropertyFor(id); !*property) *property = std::make_shared<Setting>(id, false);
 
-    SettingsGOs.clear();
+    state_.SettingsGOs.clear();
     Contract().Bind();
     if (HasScreenContents()) {
         LayOutSettings();
         WireScreen();
     }
-    if (PrivacyPolicy) PrivacyPolicy->Hide();
-    if (SettingsPanel) SettingsPanel->Hide();
+    if (state_.PrivacyPolicy) state_.PrivacyPolicy->Hide();
+    if (state_.SettingsPanel) state_.SettingsPanel->Hide();
 }
 
 void SettingsController::LayOutSettings() {
-    if (SettingsGOs.empty()) return;
-    view::Object* panel = SettingsPanel;
+    if (state_.SettingsGOs.empty()) return;
+    view::Object* panel = state_.SettingsPanel;
     const bool shown = panel && panel->IsShownSelf();
     if (panel) panel->Show();
     const view::Rect& safe = view::Current().screen().safeArea;
-    LayOutSettingsScreen(view::Living(SettingsGOs), safe.width, safe.height);
+    LayOutSettingsScreen(view::Living(state_.SettingsGOs), safe.width, safe.height);
     if (panel) panel->SetShown(shown);
 }
 
 view::ViewContract SettingsController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&SettingsPanel, "Settings")
-        .AddNamed(&StoreButton, "store-icon")
-        .AddNamed(&PrivacyPolicy, "PrivacyPolicy", view::Need::Optional);
+    contract.AddNamed(&state_.SettingsPanel, "Settings")
+        .AddNamed(&state_.StoreButton, "store-icon")
+        .AddNamed(&state_.PrivacyPolicy, "PrivacyPolicy", view::Need::Optional);
     if (!HasScreenContents()) return contract;
     for (const char* row : kRows)
-        contract.AddListed(&SettingsGOs, row);
+        contract.AddListed(&state_.SettingsGOs, row);
     // Each toggle row: its box with the check mark, and the words laid out after the box.
     for (const auto& [name, id] : kToggles)
         contract.Expect(name).Expect("Background/Checkmark", name).Expect("Label", name);
@@ -154,7 +155,7 @@ view::ViewContract SettingsController::Contract() {
 
 void SettingsController::WireScreen() {
     ButtonAt("Settings-Content/Reset-Save-Button").AddListener([] { TryToReset(); });
-    ButtonAt("Settings-Wrapper/Close-Button").AddListener([] { IsTryingToReset = false; });
+    ButtonAt("Settings-Wrapper/Close-Button").AddListener([] { state_.IsTryingToReset = false; });
 
     for (const auto& [name, id] : kToggles) {
         ShowOnToggle(name, (*PropertyFor(id))->IsActive);
@@ -176,7 +177,7 @@ void SettingsController::ApplySettings(const List<std::shared_ptr<Setting>>& set
 void SettingsController::ApplySetting(const Setting& pSetting) {
     switch (pSetting.SettingIDEnum()) {
     case SettingID::HideStore:
-        if (StoreButton) StoreButton->SetShown(!IsOn(HideStore));
+        if (state_.StoreButton) state_.StoreButton->SetShown(!IsOn(state_.HideStore));
         break;
     case SettingID::MuteSFX:
         MainController::MuteSFX();
@@ -198,16 +199,16 @@ void SettingsController::ChangeSetting(const Setting& pSetting) {
 }
 
 ListPtr<std::shared_ptr<Setting>> SettingsController::GetCurrentSettings() {
-    return std::make_shared<List<std::shared_ptr<Setting>>>(
-        List<std::shared_ptr<Setting>>{HideStore, HideAnimalFX, MuteSFX, MuteMusic, DisableAnimations});
+    return std::make_shared<List<std::shared_ptr<Setting>>>(List<std::shared_ptr<Setting>>{
+        state_.HideStore, state_.HideAnimalFX, state_.MuteSFX, state_.MuteMusic, state_.DisableAnimations});
 }
 
 ListPtr<std::shared_ptr<Setting>> SettingsController::GetDefaultSettings() {
-    HideStore = std::make_shared<Setting>(SettingID::HideStore, false);
-    HideAnimalFX = std::make_shared<Setting>(SettingID::HideAnimalFX, false);
-    MuteSFX = std::make_shared<Setting>(SettingID::MuteSFX, false);
-    MuteMusic = std::make_shared<Setting>(SettingID::MuteMusic, false);
-    DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, MotionOffByDefault());
+    state_.HideStore = std::make_shared<Setting>(SettingID::HideStore, false);
+    state_.HideAnimalFX = std::make_shared<Setting>(SettingID::HideAnimalFX, false);
+    state_.MuteSFX = std::make_shared<Setting>(SettingID::MuteSFX, false);
+    state_.MuteMusic = std::make_shared<Setting>(SettingID::MuteMusic, false);
+    state_.DisableAnimations = std::make_shared<Setting>(SettingID::DisableAnimations, MotionOffByDefault());
     return GetCurrentSettings();
 }
 
@@ -223,9 +224,9 @@ void SettingsController::UpdateSettings() {
 
 void SettingsController::TryToReset() {
     const SaveDataController::OneSave once;
-    if (!IsTryingToReset) {
+    if (!state_.IsTryingToReset) {
         NotificationController::SendNotification(kResetHeader, kResetBody, kResetButton);
-        IsTryingToReset = true;
+        state_.IsTryingToReset = true;
         return;
     }
     if (const auto& settings = SaveDataController::SaveData->Settings)
@@ -245,7 +246,7 @@ void SettingsController::TryToReset() {
     JobController::UpdateJobBoard();
     SaveDataController::Wallet(SaveDataController::SaveData->Wallet());
     ScrapbookController::UpdateCollections();
-    AnimalController::CurrentAnimal = nullptr;
+    AnimalController::state_.CurrentAnimal = nullptr;
     AnimalController::UpdateAnimalGOs();
     FoodController::UpdateFoodGOs();
     UpdateSettings();
@@ -256,22 +257,22 @@ void SettingsController::TryToReset() {
 void SettingsController::BackOutSettings() {
     static const std::vector<view::BackLevel> kLevels = {
         {"Settings", &IsSettingsOpen, &CloseSettings},
-        {"PrivacyPolicy", &IsPrivacyPolicyOpen, [] { PrivacyPolicy->Hide(); }},
+        {"PrivacyPolicy", &IsPrivacyPolicyOpen, [] { state_.PrivacyPolicy->Hide(); }},
     };
     view::BackOutTopLevel(kLevels);
 }
 
 // However the screen closes, a reset armed on it is disarmed: one press days later must not reset.
 void SettingsController::CloseSettings() {
-    if (SettingsPanel) SettingsPanel->Hide();
-    IsTryingToReset = false;
+    if (state_.SettingsPanel) state_.SettingsPanel->Hide();
+    state_.IsTryingToReset = false;
 }
 
 bool SettingsController::IsSettingsOpen() {
-    return IsOpen(SettingsPanel);
+    return IsOpen(state_.SettingsPanel);
 }
 bool SettingsController::IsPrivacyPolicyOpen() {
-    return IsOpen(PrivacyPolicy);
+    return IsOpen(state_.PrivacyPolicy);
 }
 
 void SettingsController::Reset() {

@@ -57,18 +57,6 @@ public:
     static bool IsPrivacyPolicyOpen();
     static void Reset();
 
-    static inline std::shared_ptr<Setting>& HideStore = state_.HideStore;
-    static inline std::shared_ptr<Setting>& HideAnimalFX = state_.HideAnimalFX;
-    static inline std::shared_ptr<Setting>& MuteSFX = state_.MuteSFX;
-    static inline std::shared_ptr<Setting>& MuteMusic = state_.MuteMusic;
-    static inline std::shared_ptr<Setting>& DisableAnimations = state_.DisableAnimations;
-
-    static inline std::vector<view::Handle<view::Object>>& SettingsGOs = state_.SettingsGOs;
-    static inline view::Handle<view::Object>& SettingsPanel = state_.SettingsPanel;
-    static inline view::Handle<view::Object>& StoreButton = state_.StoreButton;
-    static inline view::Handle<view::Object>& PrivacyPolicy = state_.PrivacyPolicy;
-    static inline bool& IsTryingToReset = state_.IsTryingToReset;
-
     // The settings screen, the store button it hides, and when the screen has its contents, every
     // row, toggle and button of them.
     static view::ViewContract Contract();

@@ -65,7 +65,7 @@ void ConnectSaveEvents() {
     events.defaultSettings = &SettingsController::GetDefaultSettings;
     events.gameReset = &JobController::PopulateJobs;
     events.collectionsAdded = &Collection::UpdateCollections;
-    events.canTell = [] { return static_cast<bool>(NotificationController::notiWrapperPanel); };
+    events.canTell = [] { return static_cast<bool>(NotificationController::state_.notiWrapperPanel); };
     events.tell = [](const SaveDataController::Notice& notice) {
         NotificationController::SendNotification(notice.header, notice.body, notice.button);
     };
@@ -75,7 +75,7 @@ void ConnectSaveEvents() {
 void ConnectVisitListeners() {
     using L = VisitListener;
     VisitAnnouncer::Listen(L::NewAnimalNotice, [](const VisitRecorded& visit) {
-        if (visit.isNew && !TutorialController::IsActive)
+        if (visit.isNew && !TutorialController::state_.IsActive)
             NotificationController::SendNewAnimalNoti(visit.visitor.ID());
     });
     VisitAnnouncer::Listen(L::Pay, [](const VisitRecorded& visit) {

@@ -48,7 +48,8 @@ const Destination& StartingDestination() {
 
 view::ViewContract MainController::Contract() {
     view::ViewContract contract(kWho);
-    contract.Add(&Loading, "Loading").Add(&PromoController::AdvertisementOverlay, "Advertisement-Canvas");
+    contract.Add(&state_.Loading, "Loading")
+        .Add(&PromoController::state_.AdvertisementOverlay, "Advertisement-Canvas");
     // The wallet: laid out here, its number written by the saved game's controller.
     contract.Expect("Money/Canvas").Expect("Money/Canvas/wallet").Expect("Money/Canvas/icon");
     return contract;
@@ -63,24 +64,24 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
              view::Engine& engine = view::Current();
              engine.backgroundLoadingPriority = 0;
              engine.targetFrameRate = 60;
-             IsWaiting = false;
-             IsSaveDataLoaded = false;
+             state_.IsWaiting = false;
+             state_.IsSaveDataLoaded = false;
          }},
         {"PublishCatalogue",
          [](MainController& self) {
              const std::filesystem::path catalogueFile = ContentFolder() / self.DataCollection;
-             Catalogue = LoadCatalogue(catalogueFile);
-             Publish(Catalogue);
-             ScrapbookController::PhotographTemplates =
-                 BuildTemplates(Catalogue.PhotographTemplates, catalogueFile.string(), "photographTemplates");
-             StructureTemplates =
-                 BuildTemplates(Catalogue.StructureTemplates, catalogueFile.string(), "structureTemplates");
+             state_.Catalogue = LoadCatalogue(catalogueFile);
+             Publish(state_.Catalogue);
+             ScrapbookController::state_.PhotographTemplates = BuildTemplates(
+                 state_.Catalogue.PhotographTemplates, catalogueFile.string(), "photographTemplates");
+             state_.StructureTemplates = BuildTemplates(state_.Catalogue.StructureTemplates,
+                                                        catalogueFile.string(), "structureTemplates");
              RequireDestinationScenes();
          }},
         {"SaveDataController.Load",
          [](MainController&) {
              SaveDataController::Load();
-             IsSaveDataLoaded = true;
+             state_.IsSaveDataLoaded = true;
          }},
         {"LoadingLocation.UpdateLoadingLocation",
          [](MainController&) {
@@ -90,8 +91,8 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
         {"SetupSafeSpaces", [](MainController&) { SetupSafeSpaces(); }},
         {"PromoController.AdvertisementOverlay",
          [](MainController&) {
-             PromoController::AdvertisementOverlay->Hide();
-             AdManager::IsReady = true;
+             PromoController::state_.AdvertisementOverlay->Hide();
+             AdManager::state_.IsReady = true;
          }},
         {"CloseButtons", [](MainController&) { SetupCloseButtons(); }},
         {"TravelController.InitTravel", [](MainController&) { TravelController::InitTravel(); }},
@@ -109,9 +110,9 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
         {"ScrapbookController.InitScrapbook", [](MainController&) { ScrapbookController::InitScrapbook(); }},
         {"SoundEffects",
          [](MainController&) {
-             SoundEffects.clear();
+             state_.SoundEffects.clear();
              for (view::Object* effect : view::Current().FindAllWithTag("Sound-Effect"))
-                 SoundEffects.emplace_back(*effect);
+                 state_.SoundEffects.emplace_back(*effect);
              // Every press the player makes is heard (and muted with the other effects).
              view::Current().SetPlayerClickHandler([](view::Object&) { PlaySFX("Click"); });
          }},
@@ -138,7 +139,7 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
 }
 
 void MainController::StartUp() {
-    Instance = this;
+    state_.Instance = this;
     // A new or repaired game is saved once start-up has finished; content refused part-way
     // leaves the files as they were.
     const SaveDataController::OneSave once;
@@ -163,7 +164,7 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
         return;
     }
     LoadingHold::Reset();
-    if (Loading) Loading->Show();
+    if (state_.Loading) state_.Loading->Show();
     CallLog::Record("ShowLoading");
     DestinationController::CurrentDestination(*destination);
     CallLog::Record("DestinationController.CurrentDestination");
@@ -181,7 +182,7 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
     CallLog::Record("AnimalController.CheckAnimalStatus");
     ScrapbookController::UpdateGalleryPhotos();
     CallLog::Record("ScrapbookController.UpdateGalleryPhotos");
-    if (Instance) Instance->ResetScrapbookStickers();
+    if (state_.Instance) state_.Instance->ResetScrapbookStickers();
     CallLog::Record("ResetScrapbookStickers");
     IncenseController::ShowIncenses();
     CallLog::Record("IncenseController.ShowIncenses");
@@ -200,15 +201,15 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
 
 void MainController::FrameStep() {
     view::Engine& engine = view::Current();
-    LoadingHold::Step(Loading);
+    LoadingHold::Step(state_.Loading);
     // However the loading screen went (its hold, a tap, a tool), what came under it is shown now.
     const bool loadingUp = IsLoadingUp();
-    if (WasLoadingUp && !loadingUp) ShowArrivals();
-    WasLoadingUp = loadingUp;
-    if (IsUnpaused && engine.Find("Background/Background-Music")) {
+    if (state_.WasLoadingUp && !loadingUp) ShowArrivals();
+    state_.WasLoadingUp = loadingUp;
+    if (state_.IsUnpaused && engine.Find("Background/Background-Music")) {
         AnimalController::CheckAnimalStatus();
         CallLog::Record("AnimalController.CheckAnimalStatus");
-        IsUnpaused = false;
+        state_.IsUnpaused = false;
     }
     if (!engine.paused() && engine.Find("Background/Background-Music")) VisitWindowWatch::Step();
     if (engine.input().backKey) BackKey();
@@ -276,7 +277,7 @@ bool MainController::IsOnMainScreen() {
 }
 
 void MainController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (state_.Instance == this) state_.Instance = nullptr;
 }
 
 void MainController::Reset() {

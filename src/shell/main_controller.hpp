@@ -44,7 +44,7 @@ public:
     void BindFields(view::FieldBinder& binder) override { binder.Bind("DataCollection", DataCollection); }
     void Start() override { StartUp(); }
     void Update() override { FrameStep(); }
-    void OnApplicationPause(bool isPaused) override { IsUnpaused = !isPaused; }
+    void OnApplicationPause(bool isPaused) override { state_.IsUnpaused = !isPaused; }
     void OnDestroy() override;
 
     void StartUp();
@@ -83,7 +83,7 @@ public:
     void ResetScrapbookStickers();
     void ScrapbookSticker1();
     void ScrapbookSticker2();
-    static double BeatSeconds() { return 60.0 / double(MusicBPM); }
+    static double BeatSeconds() { return 60.0 / double(state_.MusicBPM); }
 
     // Start-up layout from the safe area.
     static void SetupSafeSpaces();
@@ -97,21 +97,8 @@ public:
     // The loading screen and the advert overlay start-up arms.
     static view::ViewContract Contract();
 
-    static inline UITemplates& StructureTemplates = state_.StructureTemplates;
-    static inline std::vector<view::Handle<view::Object>>& SoundEffects = state_.SoundEffects;
-    static inline view::Handle<view::Object>& Loading = state_.Loading;
-    static inline std::vector<view::Handle<view::AudioSource>>& HeldSounds = state_.HeldSounds;
-    static inline bool& WasLoadingUp = state_.WasLoadingUp;
-    static inline bool& IsSaveDataLoaded = state_.IsSaveDataLoaded;
-    static inline bool& IsWaiting = state_.IsWaiting;
-    static inline bool& IsUnpaused = state_.IsUnpaused;
-    static inline float& MusicBPM = state_.MusicBPM;
-    static inline bool& IsFirstFrame = state_.IsFirstFrame;
-
     // The one MainController of the main scene, on which the beat's timed calls run.
-    static inline view::Handle<MainController>& Instance = state_.Instance;
     // The catalogue asset read at start-up; the published lists are copies of its lists.
-    static inline ww::DataAggregator& Catalogue = state_.Catalogue;
 };
 
 } // namespace ww

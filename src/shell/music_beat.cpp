@@ -16,17 +16,17 @@ float TempoOf(DestinationID destination) {
 void MainController::ResetScrapbookStickers() {
     CancelInvoke("ScrapbookSticker1");
     CancelInvoke("ScrapbookSticker2");
-    MusicBPM = TempoOf(DestinationController::CurrentDestinationID());
+    state_.MusicBPM = TempoOf(DestinationController::CurrentDestinationID());
     ScrapbookSticker1();
 }
 
 void MainController::ScrapbookSticker1() {
-    IsFirstFrame = true;
+    state_.IsFirstFrame = true;
     Invoke("ScrapbookSticker2", BeatSeconds(), [this] { ScrapbookSticker2(); });
 }
 
 void MainController::ScrapbookSticker2() {
-    IsFirstFrame = false;
+    state_.IsFirstFrame = false;
     Invoke("ScrapbookSticker1", BeatSeconds(), [this] { ScrapbookSticker1(); });
 }
 

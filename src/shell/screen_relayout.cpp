@@ -20,7 +20,7 @@
 namespace ww {
 
 void MainController::LayOutScreenAgain() {
-    if (!IsSaveDataLoaded) return; // start-up lays everything out for the first time
+    if (!state_.IsSaveDataLoaded) return; // start-up lays everything out for the first time
     view::Engine& engine = view::Current();
     engine.RestoreAuthoredRects();
 
@@ -45,7 +45,7 @@ void MainController::LayOutScreenAgain() {
     if (DestinationController::CurrentDestination() && engine.Find("Background/Background-Music")) {
         FoodController::LayOutFoods();
         AnimalController::LayOutAnimals();
-        if (view::Object* shop = FoodStoreController::FoodStore) {
+        if (view::Object* shop = FoodStoreController::state_.FoodStore) {
             const bool open = shop->IsShownSelf();
             shop->Show();
             FoodStoreController::StackFoodRows();

@@ -10,7 +10,7 @@ namespace ww {
 namespace {
 
 view::AudioSource* EffectNamed(const std::string& name) {
-    for (view::Object* effect : MainController::SoundEffects)
+    for (view::Object* effect : MainController::state_.SoundEffects)
         if (effect != nullptr && effect->Name() == name) return effect->Get<view::AudioSource>();
     return nullptr;
 }
@@ -27,7 +27,7 @@ void MainController::PlayArrivalSFX(const std::string& pName) {
 }
 
 bool MainController::IsLoadingUp() {
-    return Loading != nullptr && Loading->IsShownInHierarchy();
+    return state_.Loading != nullptr && state_.Loading->IsShownInHierarchy();
 }
 
 void MainController::PlayWhenSeen(view::AudioSource& source) {
@@ -35,22 +35,22 @@ void MainController::PlayWhenSeen(view::AudioSource& source) {
         source.Play();
         return;
     }
-    for (const auto& held : HeldSounds)
+    for (const auto& held : state_.HeldSounds)
         if (held == &source) return;
-    HeldSounds.emplace_back(source);
+    state_.HeldSounds.emplace_back(source);
 }
 
 void MainController::ShowArrivals() {
-    const std::vector<view::Handle<view::AudioSource>> held = std::move(HeldSounds);
-    HeldSounds.clear();
+    const std::vector<view::Handle<view::AudioSource>> held = std::move(state_.HeldSounds);
+    state_.HeldSounds.clear();
     for (const auto& sound : held)
         if (view::AudioSource* source = sound.Get()) source->Play();
     JobController::ShowFinishedJobs();
 }
 
 void MainController::MuteSFX() {
-    const bool mute = SettingsController::IsOn(SettingsController::MuteSFX);
-    for (view::Object* effect : SoundEffects)
+    const bool mute = SettingsController::IsOn(SettingsController::state_.MuteSFX);
+    for (view::Object* effect : state_.SoundEffects)
         if (effect != nullptr)
             if (auto* source = effect->Get<view::AudioSource>()) source->mute = mute;
 }

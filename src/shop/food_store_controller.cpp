@@ -48,12 +48,12 @@ float DrawnHeight(const view::Object& row) {
 constexpr TabOrders kTabOrders{FoodStoreController::kFrontTabOrder, FoodStoreController::kBackTabOrder};
 
 void BringToFront(Tab tab) {
-    const std::array<view::Layer*, 3> panels{FoodStoreController::FoodStoreFoodsPanel,
-                                             FoodStoreController::FoodStoreDecorationsPanel,
-                                             FoodStoreController::FoodStoreIncensePanel};
-    const std::array<view::Image*, 3> buttons{FoodStoreController::FoodStoreFoodsButtonColor,
-                                              FoodStoreController::FoodStoreDecorationsButtonColor,
-                                              FoodStoreController::FoodStoreIncenseButtonColor};
+    const std::array<view::Layer*, 3> panels{FoodStoreController::state_.FoodStoreFoodsPanel,
+                                             FoodStoreController::state_.FoodStoreDecorationsPanel,
+                                             FoodStoreController::state_.FoodStoreIncensePanel};
+    const std::array<view::Image*, 3> buttons{FoodStoreController::state_.FoodStoreFoodsButtonColor,
+                                              FoodStoreController::state_.FoodStoreDecorationsButtonColor,
+                                              FoodStoreController::state_.FoodStoreIncenseButtonColor};
     BringPanelToFront({panels[0], panels[1], panels[2]}, panels[tab], kTabOrders);
     for (int i = 0; i < 3; ++i)
         LightTab(buttons[i], i == tab);
@@ -85,7 +85,7 @@ void LayOutFrame(float W, float H) {
     // The veil over the scenery is authored on the whole screen and the popup sits in the safe
     // area: the veil's lower edge meets the popup's top, so no strip of scenery stays open (and
     // tappable) between them, and the popup never rises into the veil.
-    if (view::Object* veil = FoodStoreController::FoodStore->Child("Backdrop")) {
+    if (view::Object* veil = FoodStoreController::state_.FoodStore->Child("Backdrop")) {
         const float gap = veil->WorldRect().y - popup.WorldRect().yMax();
         veil->SetOffsetMin({veil->offsetMin().x, veil->offsetMin().y - gap});
     }
@@ -149,13 +149,13 @@ void SetUpFoodRow(view::Object& row) {
 
 view::ViewContract FoodStoreController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&FoodStore, "Food-Store")
-        .Add(&FoodStoreFoodsPanel, kPanels[Foods])
-        .Add(&FoodStoreDecorationsPanel, kPanels[Decorations])
-        .Add(&FoodStoreIncensePanel, kPanels[Incenses])
-        .Add(&FoodStoreFoodsButtonColor, "FoodStore-Foods/Button")
-        .Add(&FoodStoreDecorationsButtonColor, "FoodStore-Decorations/Button")
-        .Add(&FoodStoreIncenseButtonColor, "FoodStore-Incense/Button")
+    contract.AddNamed(&state_.FoodStore, "Food-Store")
+        .Add(&state_.FoodStoreFoodsPanel, kPanels[Foods])
+        .Add(&state_.FoodStoreDecorationsPanel, kPanels[Decorations])
+        .Add(&state_.FoodStoreIncensePanel, kPanels[Incenses])
+        .Add(&state_.FoodStoreFoodsButtonColor, "FoodStore-Foods/Button")
+        .Add(&state_.FoodStoreDecorationsButtonColor, "FoodStore-Decorations/Button")
+        .Add(&state_.FoodStoreIncenseButtonColor, "FoodStore-Incense/Button")
         .Expect("Food-Store-Popup");
     for (const char* panel : kPanels)
         contract.Expect(std::string(panel) + "/Container");
@@ -163,11 +163,11 @@ view::ViewContract FoodStoreController::Contract() {
         contract.Expect(list);
     // The rows as the shop shows them when open.
     contract
-        .AddTaggedBelow(&FoodItems, kRowTag, "Food-Store",
+        .AddTaggedBelow(&state_.FoodItems, kRowTag, "Food-Store",
                         {"Image", "Text", "Buy-Button", "Buy-Button/Text", "Buy-Button/Coin"})
-        .AddTaggedBelow(&DecorationItems, "Food-Store-Decoration", "Food-Store",
+        .AddTaggedBelow(&state_.DecorationItems, "Food-Store-Decoration", "Food-Store",
                         {"Image", "Text", "Buy-Button", "Buy-Button/Text", "Buy-Button/Coin"})
-        .AddTaggedBelow(&IncenseItems, "Food-Store-Incense", "Food-Store",
+        .AddTaggedBelow(&state_.IncenseItems, "Food-Store-Incense", "Food-Store",
                         {"Image", "Text", "Buy-Button", "Buy-Button/Text", "Buy-Button/Coin"});
     return contract;
 }
@@ -175,64 +175,65 @@ view::ViewContract FoodStoreController::Contract() {
 void FoodStoreController::InitFoodStore() {
     Contract().Bind();
     // Its objects must be shown to be found by path.
-    FoodStore->Show();
+    state_.FoodStore->Show();
 
-    FoodStoreFoodsButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToFoods);
-    FoodStoreDecorationsButtonColor->object()->GetOrAdd<view::Button>().AddListener(
+    state_.FoodStoreFoodsButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToFoods);
+    state_.FoodStoreDecorationsButtonColor->object()->GetOrAdd<view::Button>().AddListener(
         SwitchFoodStoreToDecorations);
-    FoodStoreIncenseButtonColor->object()->GetOrAdd<view::Button>().AddListener(SwitchFoodStoreToIncenses);
+    state_.FoodStoreIncenseButtonColor->object()->GetOrAdd<view::Button>().AddListener(
+        SwitchFoodStoreToIncenses);
 
-    FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
-    for (view::Object* row : FoodItems)
+    state_.FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
+    for (view::Object* row : state_.FoodItems)
         if (row != nullptr) SetUpFoodRow(*row);
 
     SetUpDecorationRows();
     SetUpIncenseTab();
     LayOutFoodStore();
     UpdateIncensesInStore();
-    FoodStore->Hide();
+    state_.FoodStore->Hide();
 }
 
 void FoodStoreController::LayOutFoodStore() {
-    if (FoodStore == nullptr) return;
-    const bool shown = FoodStore->IsShownSelf();
-    FoodStore->Show();
+    if (state_.FoodStore == nullptr) return;
+    const bool shown = state_.FoodStore->IsShownSelf();
+    state_.FoodStore->Show();
     const view::Rect safe = view::Current().screen().safeArea;
     LayOutFrame(safe.width, safe.height);
-    for (size_t i = 0; i < FoodItems.size(); ++i)
-        if (FoodItems[i]) PlaceFoodRow(*FoodItems[i], i);
+    for (size_t i = 0; i < state_.FoodItems.size(); ++i)
+        if (state_.FoodItems[i]) PlaceFoodRow(*state_.FoodItems[i], i);
     PlaceDecorationRows();
     PlaceIncenseRows();
-    FoodStore->SetShown(shown);
+    state_.FoodStore->SetShown(shown);
 }
 
 void FoodStoreController::UpdateFoodStore() {
-    FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
-    if (FoodStore == nullptr) return;
-    FoodStore->Show();
+    state_.FoodsForDestination = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
+    if (state_.FoodStore == nullptr) return;
+    state_.FoodStore->Show();
     StackFoodRows();
     ShowDecorationRows();
     UpdateIncensesInStore();
-    FoodStore->Hide();
-    if (DestinationController::DecorationStatus != nullptr)
-        UpdateDecorationButton(*DestinationController::DecorationStatus);
+    state_.FoodStore->Hide();
+    if (DestinationController::state_.DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::state_.DecorationStatus);
 }
 
 void FoodStoreController::StackFoodRows() {
-    for (view::Object* row : FoodItems)
+    for (view::Object* row : state_.FoodItems)
         if (row != nullptr) row->Hide();
     // The foods sold here in one column from the top, cheapest first, without gaps.
     float b = 0;
-    for (const Food* food : FoodsForDestination) {
+    for (const Food* food : state_.FoodsForDestination) {
         const std::string name = ToString(food->FoodID());
         view::Object* row = nullptr;
-        for (view::Object* candidate : FoodItems)
+        for (view::Object* candidate : state_.FoodItems)
             if (candidate != nullptr && candidate->Name() == name) {
                 row = candidate;
                 break;
             }
         if (row == nullptr) {
-            FoodStore->Hide();
+            state_.FoodStore->Hide();
             throw MissingObjectError(std::string(kWho) + ": the shop has no row for the food \"" + name +
                                      "\"");
         }
@@ -252,12 +253,12 @@ void FoodStoreController::BuyFood(const Food& pFood) {
         return;
     }
     SaveDataController::AddToWallet(-int64_t{pFood.Price()});
-    FoodController::CurrentFood = &pFood;
+    FoodController::state_.CurrentFood = &pFood;
 
     const DestinationID here = DestinationController::CurrentDestinationID();
     view::DateTime placed = view::Current().services().clock->Now();
     // The tutorial's food has lain long enough for a visit at once.
-    if (TutorialController::IsActive) placed = placed - view::TimeSpan::FromHours(1);
+    if (TutorialController::state_.IsActive) placed = placed - view::TimeSpan::FromHours(1);
     auto status = std::make_shared<FoodStatus>(placed, pFood.FoodID(), here);
 
     auto& foods = SavedList(SaveDataController::SaveData->FoodsPlaced);
@@ -273,23 +274,23 @@ void FoodStoreController::BuyFood(const Food& pFood) {
         break;
     }
     foods.Add(status);
-    FoodController::CurrentFoodStatus = status;
+    FoodController::state_.CurrentFoodStatus = status;
     SaveDataController::Save();
 
     FoodController::UpdateFoodGOs();
     MainController::PlaySFX("Kaching");
-    if (FoodStore != nullptr) FoodStore->Hide();
+    if (state_.FoodStore != nullptr) state_.FoodStore->Hide();
     StoreController::UpdatePromos();
-    if (TutorialController::IsActive) TutorialController::ContinueTutorial();
+    if (TutorialController::state_.IsActive) TutorialController::ContinueTutorial();
     NotificationController::ScheduleSystemNotification();
 }
 
 void FoodStoreController::CloseFoodStore() {
-    if (IsFoodStoreOpen()) FoodStore->Hide();
+    if (IsFoodStoreOpen()) state_.FoodStore->Hide();
 }
 
 bool FoodStoreController::IsFoodStoreOpen() {
-    return IsOpen(FoodStore);
+    return IsOpen(state_.FoodStore);
 }
 
 void FoodStoreController::SwitchFoodStoreToFoods() {
@@ -319,13 +320,13 @@ void FoodStoreController::SwitchFoodStoreTabRight() {
 }
 
 bool FoodStoreController::IsFoodStoreOnFoods() {
-    return IsInFront(FoodStoreFoodsPanel);
+    return IsInFront(state_.FoodStoreFoodsPanel);
 }
 bool FoodStoreController::IsFoodStoreOnDecorations() {
-    return IsInFront(FoodStoreDecorationsPanel);
+    return IsInFront(state_.FoodStoreDecorationsPanel);
 }
 bool FoodStoreController::IsFoodStoreOnIncenses() {
-    return IsInFront(FoodStoreIncensePanel);
+    return IsInFront(state_.FoodStoreIncensePanel);
 }
 
 void FoodStoreController::Reset() {

@@ -47,26 +47,10 @@ public:
     static constexpr int kBackTabOrder = 502;
 
     // The foods sold here, cheapest first.
-    static inline std::vector<const Food*>& FoodsForDestination = state_.FoodsForDestination;
     // "Food-Store": the shop is open while it is itself marked shown.
-    static inline view::Handle<view::Object>& FoodStore = state_.FoodStore;
     // Rows tagged "Food-Store-Food", "Food-Store-Decoration" and "Food-Store-Incense".
-    static inline std::vector<view::Handle<view::Object>>& FoodItems = state_.FoodItems;
-    static inline std::vector<view::Handle<view::Object>>& DecorationItems = state_.DecorationItems;
-    static inline std::vector<view::Handle<view::Object>>& IncenseItems = state_.IncenseItems;
-    static inline view::Handle<view::Button>& ExoticIncenseButton = state_.ExoticIncenseButton;
-    static inline view::Handle<view::Text>& ExoticIncenseButtonText = state_.ExoticIncenseButtonText;
-    static inline view::Handle<view::Button>& SweetIncenseButton = state_.SweetIncenseButton;
-    static inline view::Handle<view::Text>& SweetIncenseButtonText = state_.SweetIncenseButtonText;
     // The drawing orders of "FoodStore-Foods", "FoodStore-Decorations" and "FoodStore-Incense".
-    static inline view::Handle<view::Layer>& FoodStoreFoodsPanel = state_.FoodStoreFoodsPanel;
-    static inline view::Handle<view::Layer>& FoodStoreDecorationsPanel = state_.FoodStoreDecorationsPanel;
-    static inline view::Handle<view::Layer>& FoodStoreIncensePanel = state_.FoodStoreIncensePanel;
     // The tab buttons' images: white for the tab in front, light grey for the others.
-    static inline view::Handle<view::Image>& FoodStoreFoodsButtonColor = state_.FoodStoreFoodsButtonColor;
-    static inline view::Handle<view::Image>& FoodStoreDecorationsButtonColor =
-        state_.FoodStoreDecorationsButtonColor;
-    static inline view::Handle<view::Image>& FoodStoreIncenseButtonColor = state_.FoodStoreIncenseButtonColor;
 
     // Start-up: finds the shop, wires its buttons, lays it out and closes it.
     static void InitFoodStore();

@@ -29,7 +29,7 @@ const Decoration* DecorationOfRow(const view::Object& row) {
 }
 
 void CloseShop() {
-    if (FoodStoreController::FoodStore != nullptr) FoodStoreController::FoodStore->Hide();
+    if (FoodStoreController::state_.FoodStore != nullptr) FoodStoreController::state_.FoodStore->Hide();
 }
 
 // An incense row's button and label; a tab with rows must have both.
@@ -74,7 +74,7 @@ float StackEntry(const std::string& entry, float top) {
 
 void FoodStoreController::SetUpDecorationRows() {
     const DestinationID here = DestinationController::CurrentDestinationID();
-    for (view::Object* row : DecorationItems) {
+    for (view::Object* row : state_.DecorationItems) {
         if (row == nullptr) continue;
         const Decoration* decoration = DecorationOfRow(*row);
         if (decoration == nullptr) {
@@ -92,7 +92,7 @@ void FoodStoreController::SetUpDecorationRows() {
 
 void FoodStoreController::PlaceDecorationRows() {
     // At most one is shown, so every row lies at the top of the list.
-    for (view::Object* row : DecorationItems) {
+    for (view::Object* row : state_.DecorationItems) {
         if (row == nullptr) continue;
         ScaleFromReference(*row);
         row->SetOffsetMax({-10, 0});
@@ -102,10 +102,10 @@ void FoodStoreController::PlaceDecorationRows() {
 }
 
 void FoodStoreController::PlaceIncenseRows() {
-    if (IncenseItems.empty()) return;
+    if (state_.IncenseItems.empty()) return;
     for (const char* entry : {"ExoticIncense", "ExoticDescription", "SweetIncense", "SweetDescription"})
         ScaleFromReference(RequireObject(kIncenses + std::string(entry), kWho));
-    for (view::Object* row : IncenseItems)
+    for (view::Object* row : state_.IncenseItems)
         if (row != nullptr) {
             PlaceRowText(*row);
             KeepButtonWords(*row);
@@ -118,7 +118,7 @@ void FoodStoreController::PlaceIncenseRows() {
 
 void FoodStoreController::ShowDecorationRows() {
     const DestinationID here = DestinationController::CurrentDestinationID();
-    for (view::Object* row : DecorationItems) {
+    for (view::Object* row : state_.DecorationItems) {
         if (row == nullptr) continue;
         const Decoration* decoration = DecorationOfRow(*row);
         row->SetShown(decoration != nullptr && decoration->DestinationID() == here);
@@ -127,24 +127,24 @@ void FoodStoreController::ShowDecorationRows() {
 
 void FoodStoreController::SetUpIncenseTab() {
     // A shop screen without incense rows, as the small test scenes are, sells no incense.
-    if (IncenseItems.empty()) return;
-    FindIncenseButton("ExoticIncense", ExoticIncenseButton, ExoticIncenseButtonText);
-    FindIncenseButton("SweetIncense", SweetIncenseButton, SweetIncenseButtonText);
-    if (ExoticIncenseButton != nullptr)
-        ExoticIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Exotic); });
-    if (SweetIncenseButton != nullptr)
-        SweetIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Sweet); });
+    if (state_.IncenseItems.empty()) return;
+    FindIncenseButton("ExoticIncense", state_.ExoticIncenseButton, state_.ExoticIncenseButtonText);
+    FindIncenseButton("SweetIncense", state_.SweetIncenseButton, state_.SweetIncenseButtonText);
+    if (state_.ExoticIncenseButton != nullptr)
+        state_.ExoticIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Exotic); });
+    if (state_.SweetIncenseButton != nullptr)
+        state_.SweetIncenseButton->AddListener([] { IncenseController::BuyIncense(IncenseType::Sweet); });
 }
 
 void FoodStoreController::UpdateIncensesInStore() {
-    SetUpIncenseButton(ExoticIncenseButton, ExoticIncenseButtonText, IncenseType::Exotic);
-    SetUpIncenseButton(SweetIncenseButton, SweetIncenseButtonText, IncenseType::Sweet);
+    SetUpIncenseButton(state_.ExoticIncenseButton, state_.ExoticIncenseButtonText, IncenseType::Exotic);
+    SetUpIncenseButton(state_.SweetIncenseButton, state_.SweetIncenseButtonText, IncenseType::Sweet);
 }
 
 void FoodStoreController::BuyDecoration(DecorationID pDecorationID) {
     const SaveDataController::OneSave once;
     const Decoration* decoration = Decoration::FindDecorationByID(pDecorationID);
-    const auto& status = DestinationController::DecorationStatus;
+    const auto& status = DestinationController::state_.DecorationStatus;
     // Only this destination's decoration, and only once: anything else would charge for nothing.
     if (decoration == nullptr || status == nullptr || status->DecorationIDEnum() != pDecorationID ||
         status->IsBought) {
@@ -174,8 +174,8 @@ void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecora
     const std::string row = pDecorationStatus.DecorationID.value_or("");
     // Hidden objects are not found by path.
     view::Object* buttonObject = view::Find(row + "/Buy-Button");
-    if (buttonObject == nullptr && FoodStore != nullptr) {
-        FoodStore->Show();
+    if (buttonObject == nullptr && state_.FoodStore != nullptr) {
+        state_.FoodStore->Show();
         buttonObject = view::Find(row + "/Buy-Button");
     }
     if (buttonObject == nullptr) {
@@ -203,8 +203,8 @@ void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecora
 }
 
 void FoodStoreController::UpdateDecorationButton() {
-    if (DestinationController::DecorationStatus != nullptr)
-        UpdateDecorationButton(*DestinationController::DecorationStatus);
+    if (DestinationController::state_.DecorationStatus != nullptr)
+        UpdateDecorationButton(*DestinationController::state_.DecorationStatus);
     else
         CloseShop();
 }

@@ -11,8 +11,8 @@ void AdManager::Start() {
 }
 
 void AdManager::OnEnable() {
-    if (!IsReady) return;
-    Listener = this;
+    if (!state_.IsReady) return;
+    state_.Listener = this;
     view::Adverts* adverts = view::Current().services().adverts;
     if (adverts == nullptr || !adverts->IsReady(kPlacement)) {
         // The service reports an advert it cannot show as failed: no gift, the store stays open.
@@ -22,17 +22,17 @@ void AdManager::OnEnable() {
     }
     adverts->Show(kPlacement, [this, alive = aliveFlag()](view::AdResult result) {
         // An advert that ends after its listener went away pays nothing.
-        if (!*alive || Listener != this) return;
+        if (!*alive || state_.Listener != this) return;
         PromoController::OnAdReturn(result);
     });
 }
 
 void AdManager::OnDisable() {
-    if (IsReady && Listener == this) Listener = nullptr;
+    if (state_.IsReady && state_.Listener == this) state_.Listener = nullptr;
 }
 
 void AdManager::OnDestroy() {
-    if (Listener == this) Listener = nullptr;
+    if (state_.Listener == this) state_.Listener = nullptr;
 }
 
 } // namespace ww

@@ -24,9 +24,7 @@ public:
     static constexpr const char* kPlacement = "rewardedVideo";
 
     // False until start-up has hidden the overlay, so that no advert shows at scene load.
-    static inline bool& IsReady = state_.IsReady;
     // The listener the advert service reports to; nullptr while none is registered.
-    static inline view::Handle<AdManager>& Listener = state_.Listener;
 
     // The game's identifier at the advert service, a setting of the build.
     std::string gameID;

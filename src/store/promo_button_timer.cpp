@@ -23,7 +23,7 @@ void PromoButtonTimer::Start() {
 }
 
 void PromoButtonTimer::Update() {
-    if (!MainController::IsSaveDataLoaded) return;
+    if (!MainController::state_.IsSaveDataLoaded) return;
     const PromoType type = ConvertToID<PromoType>(std::string_view(promoType));
     const auto timer = PromoTimerRules::GetPromo(type);
     view::Text* label = Label();

@@ -61,13 +61,13 @@ void PromoController::PromoTimers(ListPtr<std::shared_ptr<PromoTimer>> list) {
 void PromoController::StartPromo(ww::PromoType promoType) {
     PromoTimerRules::CheckPromos();
     if (PromoTimerRules::HasPromoAlready(promoType) || VisitImpossible(promoType)) return;
-    PromoType = promoType;
-    if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Show();
+    state_.PromoType = promoType;
+    if (state_.AdvertisementOverlay != nullptr) state_.AdvertisementOverlay->Show();
 }
 
 void PromoController::OnAdReturn(view::AdResult result) {
     const SaveDataController::OneSave once;
-    if (AdvertisementOverlay != nullptr) AdvertisementOverlay->Hide();
+    if (state_.AdvertisementOverlay != nullptr) state_.AdvertisementOverlay->Hide();
     switch (result) {
     case view::AdResult::Failed:
         view::DebugLog("The ad did not finish due to an error.");
@@ -76,7 +76,7 @@ void PromoController::OnAdReturn(view::AdResult result) {
         StoreController::CloseStore();
         return;
     case view::AdResult::Finished:
-        PayGift(PromoType);
+        PayGift(state_.PromoType);
         // Its check saves the game, with the new cool-down.
         StoreController::UpdatePromos();
         StoreController::CloseStore();

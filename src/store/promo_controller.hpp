@@ -19,9 +19,7 @@ public:
     using State = PromoControllerState;
     static inline State state_;
     // "Advertisement-Canvas": shown while an advert is wanted or running.
-    static inline view::Handle<view::Object>& AdvertisementOverlay = state_.AdvertisementOverlay;
     // The promotion the current advert pays for.
-    static inline ww::PromoType& PromoType = state_.PromoType;
 
     // SaveData.PromoTimers itself.
     static List<std::shared_ptr<PromoTimer>>& PromoTimers();

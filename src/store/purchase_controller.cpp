@@ -52,21 +52,21 @@ constexpr const char* kPlatformName =
 #endif
 
 void ShowWaiting(bool shown) {
-    if (PurchaseController::WaitingForPurchase != nullptr)
-        PurchaseController::WaitingForPurchase->SetShown(shown);
+    if (PurchaseController::state_.WaitingForPurchase != nullptr)
+        PurchaseController::state_.WaitingForPurchase->SetShown(shown);
 }
 
 } // namespace
 
 view::ViewContract PurchaseController::Contract() {
     view::ViewContract contract("PurchaseController");
-    contract.Add(&WaitingForPurchase, "Waiting-For-Purchase");
+    contract.Add(&state_.WaitingForPurchase, "Waiting-For-Purchase");
     return contract;
 }
 
 void PurchaseController::Start() {
     Contract().Bind();
-    WaitingForPurchase->Hide();
+    state_.WaitingForPurchase->Hide();
     InitializePurchasing();
 }
 

@@ -41,7 +41,6 @@ public:
     enum class ProcessingResult { Complete, Pending };
 
     // "Waiting-For-Purchase": shown while a purchase is under way.
-    static inline view::Handle<view::Object>& WaitingForPurchase = state_.WaitingForPurchase;
     static view::ViewContract Contract();
 
     void Start() override;

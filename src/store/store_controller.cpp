@@ -65,7 +65,7 @@ void LayOutFrame(float W) {
 
 // Two packs to a row, each two thirds as high as it is wide.
 void LayOutCoinPacks(float W) {
-    for (view::Object* pack : StoreController::StoreCoinButtons) {
+    for (view::Object* pack : StoreController::state_.StoreCoinButtons) {
         if (pack == nullptr) continue;
         const int k = CoinPackIndex(pack->Name());
         const float r = float(k / 2);
@@ -125,8 +125,9 @@ void FindSectionTabs() {
 }
 
 void LightSectionTabs() {
-    const view::Layer* sections[] = {StoreController::StorePromosSection, StoreController::StoreCoinsSection,
-                                     StoreController::StoreAreasSection};
+    const view::Layer* sections[] = {StoreController::state_.StorePromosSection,
+                                     StoreController::state_.StoreCoinsSection,
+                                     StoreController::state_.StoreAreasSection};
     for (size_t i = 0; i < sectionTabs.size() && i < 3; ++i) {
         view::Image* image = sectionTabs[i].image;
         if (image == nullptr) continue;
@@ -141,8 +142,8 @@ void LightSectionTabs() {
 }
 
 void BringToFront(const view::Layer* front) {
-    BringPanelToFront({StoreController::StorePromosSection, StoreController::StoreCoinsSection,
-                       StoreController::StoreAreasSection},
+    BringPanelToFront({StoreController::state_.StorePromosSection, StoreController::state_.StoreCoinsSection,
+                       StoreController::state_.StoreAreasSection},
                       front, kSectionOrders);
     LightSectionTabs();
 }
@@ -159,15 +160,15 @@ void SetPressable(view::Button* button, bool pressable) {
 
 view::ViewContract StoreController::Contract() {
     view::ViewContract contract(kWho);
-    contract.Add(&StoreMenu, "Store")
-        .AddTagged(&StoreCoinButtons, "Store-Coin")
-        .Add(&StorePromosSection, "Store-Safe-Space/Store-Promos")
-        .Add(&StoreCoinsSection, "Store-Safe-Space/Store-Coins")
-        .Add(&StoreAreasSection, "Store-Safe-Space/Store-Areas")
-        .Add(&PromoInstantAnimalButton, "Store-Promos/Area/Instant-Animal/Button")
-        .Add(&PromoExoticIncenseButton, "Store-Promos/Area/Exotic-Incense/Button")
-        .Add(&PromoSweetIncenseButton, "Store-Promos/Area/Sweet-Incense/Button")
-        .Add(&PromoFreeCoinsButton, "Store-Promos/Area/Free-Coins/Button")
+    contract.Add(&state_.StoreMenu, "Store")
+        .AddTagged(&state_.StoreCoinButtons, "Store-Coin")
+        .Add(&state_.StorePromosSection, "Store-Safe-Space/Store-Promos")
+        .Add(&state_.StoreCoinsSection, "Store-Safe-Space/Store-Coins")
+        .Add(&state_.StoreAreasSection, "Store-Safe-Space/Store-Areas")
+        .Add(&state_.PromoInstantAnimalButton, "Store-Promos/Area/Instant-Animal/Button")
+        .Add(&state_.PromoExoticIncenseButton, "Store-Promos/Area/Exotic-Incense/Button")
+        .Add(&state_.PromoSweetIncenseButton, "Store-Promos/Area/Sweet-Incense/Button")
+        .Add(&state_.PromoFreeCoinsButton, "Store-Promos/Area/Free-Coins/Button")
         .Expect("Store-Safe-Space/Store-Header")
         .Expect("Store-Safe-Space/Button")
         .Expect("Store-Promos/Area/Title");
@@ -181,20 +182,20 @@ view::ViewContract StoreController::Contract() {
 
 void StoreController::InitStore() {
     Contract().Bind();
-    StartPromoOnPress(PromoInstantAnimalButton, PromoType::InstantAnimal);
-    StartPromoOnPress(PromoExoticIncenseButton, PromoType::ExoticIncense);
-    StartPromoOnPress(PromoSweetIncenseButton, PromoType::SweetIncense);
-    StartPromoOnPress(PromoFreeCoinsButton, PromoType::FreeCoins);
+    StartPromoOnPress(state_.PromoInstantAnimalButton, PromoType::InstantAnimal);
+    StartPromoOnPress(state_.PromoExoticIncenseButton, PromoType::ExoticIncense);
+    StartPromoOnPress(state_.PromoSweetIncenseButton, PromoType::SweetIncense);
+    StartPromoOnPress(state_.PromoFreeCoinsButton, PromoType::FreeCoins);
 
     LayOutStore();
     FindSectionTabs();
     LightSectionTabs();
     UpdatePromos();
-    StoreMenu->Hide();
+    state_.StoreMenu->Hide();
 }
 
 void StoreController::LayOutStore() {
-    if (StoreMenu == nullptr) return;
+    if (state_.StoreMenu == nullptr) return;
     const float W = view::Current().screen().safeArea.width;
     LayOutFrame(W);
     LayOutCoinPacks(W);
@@ -204,30 +205,32 @@ void StoreController::LayOutStore() {
 void StoreController::UpdatePromos() {
     if (SaveDataController::SaveData == nullptr) return; // nothing loaded yet: nothing to judge
     PromoTimerRules::CheckPromos();
-    SetPressable(PromoInstantAnimalButton, !PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal) &&
-                                               AnimalController::CanAnimalCome());
-    SetPressable(PromoExoticIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::ExoticIncense) &&
-                                               !IncenseController::HasIncense(IncenseType::Exotic));
-    SetPressable(PromoSweetIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::SweetIncense) &&
-                                              !IncenseController::HasIncense(IncenseType::Sweet));
+    SetPressable(state_.PromoInstantAnimalButton,
+                 !PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal) &&
+                     AnimalController::CanAnimalCome());
+    SetPressable(state_.PromoExoticIncenseButton,
+                 !PromoTimerRules::HasPromoAlready(PromoType::ExoticIncense) &&
+                     !IncenseController::HasIncense(IncenseType::Exotic));
+    SetPressable(state_.PromoSweetIncenseButton, !PromoTimerRules::HasPromoAlready(PromoType::SweetIncense) &&
+                                                     !IncenseController::HasIncense(IncenseType::Sweet));
 }
 
 void StoreController::CloseStore() {
-    if (IsStoreOpen()) StoreMenu->Hide();
+    if (IsStoreOpen()) state_.StoreMenu->Hide();
 }
 
 bool StoreController::IsStoreOpen() {
-    return IsOpen(StoreMenu);
+    return IsOpen(state_.StoreMenu);
 }
 
 void StoreController::SwitchStoreToPromos() {
-    BringToFront(StorePromosSection);
+    BringToFront(state_.StorePromosSection);
 }
 void StoreController::SwitchStoreToCoins() {
-    BringToFront(StoreCoinsSection);
+    BringToFront(state_.StoreCoinsSection);
 }
 void StoreController::SwitchStoreToAreas() {
-    BringToFront(StoreAreasSection);
+    BringToFront(state_.StoreAreasSection);
 }
 
 void StoreController::SwitchStoreTabLeft() {
@@ -247,13 +250,13 @@ void StoreController::SwitchStoreTabRight() {
 }
 
 bool StoreController::IsStoreOnPromos() {
-    return IsInFront(StorePromosSection);
+    return IsInFront(state_.StorePromosSection);
 }
 bool StoreController::IsStoreOnCoins() {
-    return IsInFront(StoreCoinsSection);
+    return IsInFront(state_.StoreCoinsSection);
 }
 bool StoreController::IsStoreOnAreas() {
-    return IsInFront(StoreAreasSection);
+    return IsInFront(state_.StoreAreasSection);
 }
 
 void StoreController::Reset() {

@@ -50,16 +50,6 @@ public:
     static void Reset();
     // The store, its three sections with their tabs and areas, the promotions and the coin packs.
     static view::ViewContract Contract();
-
-    static inline view::Handle<view::Object>& StoreMenu = state_.StoreMenu;
-    static inline std::vector<view::Handle<view::Object>>& StoreCoinButtons = state_.StoreCoinButtons;
-    static inline view::Handle<view::Button>& PromoInstantAnimalButton = state_.PromoInstantAnimalButton;
-    static inline view::Handle<view::Button>& PromoExoticIncenseButton = state_.PromoExoticIncenseButton;
-    static inline view::Handle<view::Button>& PromoSweetIncenseButton = state_.PromoSweetIncenseButton;
-    static inline view::Handle<view::Button>& PromoFreeCoinsButton = state_.PromoFreeCoinsButton;
-    static inline view::Handle<view::Layer>& StorePromosSection = state_.StorePromosSection;
-    static inline view::Handle<view::Layer>& StoreCoinsSection = state_.StoreCoinsSection;
-    static inline view::Handle<view::Layer>& StoreAreasSection = state_.StoreAreasSection;
 };
 
 } // namespace ww

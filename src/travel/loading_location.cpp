@@ -5,22 +5,22 @@
 namespace ww {
 
 void LoadingLocation::Start() {
-    rt = object();
-    text = object()->Get<view::Text>();
+    state_.rt = object();
+    state_.text = object()->Get<view::Text>();
     const int w = view::Current().screen().width;
-    rt->SetOffsetMin({float(w / 16), 0});
-    rt->SetOffsetMax({float(-(w / 16)), float(double(w / 2) / -4.32864 - 55)});
-    if (pendingName_ && text) {
-        text->text = *pendingName_;
-        pendingName_.reset();
+    state_.rt->SetOffsetMin({float(w / 16), 0});
+    state_.rt->SetOffsetMax({float(-(w / 16)), float(double(w / 2) / -4.32864 - 55)});
+    if (state_.pendingName_ && state_.text) {
+        state_.text->text = *state_.pendingName_;
+        state_.pendingName_.reset();
     }
 }
 
 void LoadingLocation::UpdateLoadingLocation(const std::string& pLocationName) {
-    if (text)
-        text->text = pLocationName;
+    if (state_.text)
+        state_.text->text = pLocationName;
     else
-        pendingName_ = pLocationName;
+        state_.pendingName_ = pLocationName;
 }
 
 void LoadingLocation::Reset() {

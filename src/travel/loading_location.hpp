@@ -28,11 +28,7 @@ public:
     static void UpdateLoadingLocation(const std::string& pLocationName);
     static void Reset();
 
-    static inline view::Handle<view::Object>& rt = state_.rt;
-    static inline view::Handle<view::Text>& text = state_.text;
-
 private:
-    static inline std::optional<std::string>& pendingName_ = state_.pendingName_;
 };
 
 } // namespace ww

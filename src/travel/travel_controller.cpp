@@ -32,7 +32,7 @@ bool IsUnlocked(DestinationID id) {
 // The first card named after the destination.
 view::Object& CardOf(DestinationID id) {
     const std::string name = ToString(id);
-    for (view::Object* card : TravelController::TravelButtons)
+    for (view::Object* card : TravelController::state_.TravelButtons)
         if (card != nullptr && card->Name() == name) return *card;
     throw MissingObjectError(std::string(kWho) + ": the travel menu has no card \"" + name + "\"");
 }
@@ -78,10 +78,11 @@ constexpr TabOrders kListOrders{TravelController::kFrontListOrder, TravelControl
 
 // The list in front and its tab lit; the other behind and grey.
 void BringToFront(bool normal) {
-    BringPanelToFront({TravelController::TravelNormal, TravelController::TravelBonus},
-                      normal ? TravelController::TravelNormal : TravelController::TravelBonus, kListOrders);
-    LightTab(TravelController::TravelNormalTab, normal);
-    LightTab(TravelController::TravelBonusTab, !normal);
+    BringPanelToFront({TravelController::state_.TravelNormal, TravelController::state_.TravelBonus},
+                      normal ? TravelController::state_.TravelNormal : TravelController::state_.TravelBonus,
+                      kListOrders);
+    LightTab(TravelController::state_.TravelNormalTab, normal);
+    LightTab(TravelController::state_.TravelBonusTab, !normal);
 }
 
 void Journey(DestinationID to, DestinationID from) {
@@ -92,7 +93,7 @@ void Journey(DestinationID to, DestinationID from) {
         return;
     }
     LoadingLocation::UpdateLoadingLocation(destination->DisplayName());
-    if (MainController::Loading) MainController::Loading->Show();
+    if (MainController::state_.Loading) MainController::state_.Loading->Show();
     view::Engine& engine = view::Current();
     engine.UnloadScene(ToString(from));
     engine.LoadSceneAdditive(ToString(to));
@@ -102,12 +103,12 @@ void Journey(DestinationID to, DestinationID from) {
 
 view::ViewContract TravelController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&TravelMenu, "Travel")
-        .AddTagged(&TravelButtons, "Travel-Button")
-        .Add(&TravelNormal, "Travel-Safe-Space/Travel-Normal")
-        .Add(&TravelBonus, "Travel-Safe-Space/Travel-Bonus")
-        .Add(&TravelNormalTab, "Travel-Normal/Button")
-        .Add(&TravelBonusTab, "Travel-Bonus/Button")
+    contract.AddNamed(&state_.TravelMenu, "Travel")
+        .AddTagged(&state_.TravelButtons, "Travel-Button")
+        .Add(&state_.TravelNormal, "Travel-Safe-Space/Travel-Normal")
+        .Add(&state_.TravelBonus, "Travel-Safe-Space/Travel-Bonus")
+        .Add(&state_.TravelNormalTab, "Travel-Normal/Button")
+        .Add(&state_.TravelBonusTab, "Travel-Bonus/Button")
         .Expect("Travel-Safe-Space/Travel-Header")
         .Expect("Travel-Safe-Space/Button")
         .Expect("Travel-Normal/Image")
@@ -116,8 +117,8 @@ view::ViewContract TravelController::Contract() {
     for (const Destination& destination : Destination::ListOfDestinations) {
         const DestinationID id = destination.DestinationID();
         const std::string name = ToString(id);
-        contract.AddKeyed(&TravelBlockers, id, name + "/BuyBlocker")
-            .AddKeyed(&TravelBlockerButtons, id, name + "/BuyBlocker/BuyButton");
+        contract.AddKeyed(&state_.TravelBlockers, id, name + "/BuyBlocker")
+            .AddKeyed(&state_.TravelBlockerButtons, id, name + "/BuyBlocker/BuyButton");
     }
     return contract;
 }
@@ -143,39 +144,39 @@ void FitCardWords(view::Object& card) {
 } // namespace
 
 void TravelController::InitTravel() {
-    TravelBlockers.clear();
-    TravelBlockerButtons.clear();
+    state_.TravelBlockers.clear();
+    state_.TravelBlockerButtons.clear();
     Contract().Bind();
     LayOutTravel();
     UpdateButtons();
-    TravelMenu->Hide();
+    state_.TravelMenu->Hide();
 }
 
 void TravelController::LayOutTravel() {
-    if (!TravelMenu) return;
+    if (!state_.TravelMenu) return;
     // Its objects must be shown to be found by path.
-    const bool shown = TravelMenu->IsShownSelf();
-    TravelMenu->Show();
+    const bool shown = state_.TravelMenu->IsShownSelf();
+    state_.TravelMenu->Show();
     const view::Engine& engine = view::Current();
     const float W = engine.screen().safeArea.width;
     LayOutFrame(W);
     LayOutCards(W, engine.screen().width);
-    for (view::Object* card : TravelButtons)
+    for (view::Object* card : state_.TravelButtons)
         if (card) FitCardWords(*card);
-    TravelMenu->SetShown(shown);
+    state_.TravelMenu->SetShown(shown);
 }
 
 void TravelController::UpdateButtons() {
-    for (view::Object* card : TravelButtons) {
+    for (view::Object* card : state_.TravelButtons) {
         if (card == nullptr) continue;
         view::Button& button = card->GetOrAdd<view::Button>();
         button.RemoveAllListeners();
         const DestinationID id = Destination::ConvertToID(card->Name());
-        const auto blocker = TravelBlockers.find(id);
-        const auto buy = TravelBlockerButtons.find(id);
+        const auto blocker = state_.TravelBlockers.find(id);
+        const auto buy = state_.TravelBlockerButtons.find(id);
         // A card that names no destination of the catalogue is a fault of the screen; the cards after
         // it still get their actions.
-        if (blocker == TravelBlockers.end() || buy == TravelBlockerButtons.end()) {
+        if (blocker == state_.TravelBlockers.end() || buy == state_.TravelBlockerButtons.end()) {
             view::DebugLog(std::string(kWho) + ": the travel card \"" + card->Name() +
                            "\" names no destination of the catalogue");
             continue;
@@ -224,11 +225,11 @@ void TravelController::BuyLocation(DestinationID pDestinationID) {
 }
 
 void TravelController::CloseTravelMenu() {
-    if (IsTravelMenuOpen()) TravelMenu->Hide();
+    if (IsTravelMenuOpen()) state_.TravelMenu->Hide();
 }
 
 bool TravelController::IsTravelMenuOpen() {
-    return IsOpen(TravelMenu);
+    return IsOpen(state_.TravelMenu);
 }
 
 void TravelController::SwitchTravelToNormal() {

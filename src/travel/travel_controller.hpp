@@ -60,16 +60,7 @@ public:
     // of the catalogue, the two lists and their tabs.
     static view::ViewContract Contract();
 
-    static inline view::Handle<view::Object>& TravelMenu = state_.TravelMenu;
-    static inline std::vector<view::Handle<view::Object>>& TravelButtons = state_.TravelButtons;
-    static inline std::map<DestinationID, view::Handle<view::Object>>& TravelBlockers = state_.TravelBlockers;
-    static inline std::map<DestinationID, view::Handle<view::Button>>& TravelBlockerButtons =
-        state_.TravelBlockerButtons;
-    static inline view::Handle<view::Layer>& TravelNormal = state_.TravelNormal;
-    static inline view::Handle<view::Layer>& TravelBonus = state_.TravelBonus;
     // The tabs, lit while their list is in front, as the shop's and the store's are.
-    static inline view::Handle<view::Image>& TravelNormalTab = state_.TravelNormalTab;
-    static inline view::Handle<view::Image>& TravelBonusTab = state_.TravelBonusTab;
 };
 
 } // namespace ww

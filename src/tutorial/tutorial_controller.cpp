@@ -30,8 +30,8 @@ void SetLayerOrder(const char* root, int order) {
 }
 
 void SetShown(int key, bool shown) {
-    auto it = TutorialController::TutorialGOs.find(key);
-    if (it != TutorialController::TutorialGOs.end() && it->second) it->second->SetShown(shown);
+    auto it = TutorialController::state_.TutorialGOs.find(key);
+    if (it != TutorialController::state_.TutorialGOs.end() && it->second) it->second->SetShown(shown);
 }
 
 void SetShown(view::Object* object, bool shown) {
@@ -54,9 +54,9 @@ bool HasTutorialObjects() {
 } // namespace
 
 void TutorialController::LayOutTutorialObjects() {
-    if (TutorialGOs.empty()) return;
+    if (state_.TutorialGOs.empty()) return;
     std::map<int, view::Object*> pointers;
-    for (const auto& [key, object] : TutorialGOs)
+    for (const auto& [key, object] : state_.TutorialGOs)
         pointers[key] = object;
     view::Object* icon = view::Current().FindIncludingHidden("Money/Canvas/icon");
     TutorialRoom room;
@@ -78,41 +78,41 @@ void TutorialController::LayOutTutorialObjects() {
 
 view::ViewContract TutorialController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&TutorialPanel, "Tutorial", view::Need::Optional);
+    contract.AddNamed(&state_.TutorialPanel, "Tutorial", view::Need::Optional);
     if (!HasTutorialObjects()) return contract;
     for (const auto& [key, name] : kObjects)
-        contract.AddKeyed(&TutorialGOs, key, name);
+        contract.AddKeyed(&state_.TutorialGOs, key, name);
     for (const char* bubble :
          {"tutorial-1", "tutorial-2", "tutorial-3", "tutorial-4", "tutorial-5", "tutorial-6"})
         contract.Expect("Text", bubble);
     contract.Expect("Money/Canvas/icon")
         .Expect("Money/Canvas/Pill")
-        .Add(&TutorialBG, "Tutorial-BG")
-        .Add(&TutorialMask, "Tutorial-Mask")
-        .AddCarried(&MaskButton, "Tutorial-Mask", "Button");
+        .Add(&state_.TutorialBG, "Tutorial-BG")
+        .Add(&state_.TutorialMask, "Tutorial-Mask")
+        .AddCarried(&state_.MaskButton, "Tutorial-Mask", "Button");
     return contract;
 }
 
 void TutorialController::InitTutorialData() {
-    TutorialGOs.clear();
+    state_.TutorialGOs.clear();
     Contract().Bind();
     if (HasTutorialObjects()) {
         LayOutTutorialObjects();
-        MaskButton->AddListener([] { ContinueTutorial(); });
+        state_.MaskButton->AddListener([] { ContinueTutorial(); });
     }
-    for (const auto& [key, object] : TutorialGOs)
+    for (const auto& [key, object] : state_.TutorialGOs)
         if (object) object->Hide();
-    SetShown(TutorialBG, false);
-    SetShown(TutorialMask, false);
+    SetShown(state_.TutorialBG, false);
+    SetShown(state_.TutorialMask, false);
 
-    TutorialStage = 0;
-    IsActive = false;
-    SetShown(TutorialPanel, false);
+    state_.TutorialStage = 0;
+    state_.IsActive = false;
+    SetShown(state_.TutorialPanel, false);
 }
 
 void TutorialController::BeginTutorial() {
-    TutorialStage = 0;
-    IsActive = true;
+    state_.TutorialStage = 0;
+    state_.IsActive = true;
     SaveDataController::SaveData->IsNew = false;
     SaveDataController::Save();
     ContinueTutorial();
@@ -120,11 +120,11 @@ void TutorialController::BeginTutorial() {
 
 void TutorialController::ContinueTutorial() {
     // A stray call once the tutorial is over must not start it again.
-    if (!IsActive) return;
-    ++TutorialStage;
-    switch (TutorialStage) {
+    if (!state_.IsActive) return;
+    ++state_.TutorialStage;
+    switch (state_.TutorialStage) {
     case 1:
-        SetShown(TutorialPanel, true);
+        SetShown(state_.TutorialPanel, true);
         NotificationController::SendNotification(
             "Welcome!",
             "Welcome to your first day at Wildwend! Your job is to find animals from all over the world and "
@@ -142,12 +142,12 @@ void TutorialController::ContinueTutorial() {
         break;
     case 4:
         SetShown(1, true);
-        MainController::IsWaiting = true;
+        MainController::state_.IsWaiting = true;
         break;
     case 5:
         SwapPointers(1, 2);
-        SetShown(TutorialBG, true);
-        SetShown(TutorialMask, true);
+        SetShown(state_.TutorialBG, true);
+        SetShown(state_.TutorialMask, true);
         SetLayerOrder("Buttons", kRaisedOrder);
         SetLayerOrder("Money", kRaisedOrder);
         break;
@@ -174,13 +174,13 @@ void TutorialController::ContinueTutorial() {
 }
 
 void TutorialController::StopTutorial() {
-    TutorialStage = 0;
-    IsActive = false;
+    state_.TutorialStage = 0;
+    state_.IsActive = false;
     SaveDataController::SaveData->IsNew = false;
     SaveDataController::Save();
-    for (const auto& [key, object] : TutorialGOs)
+    for (const auto& [key, object] : state_.TutorialGOs)
         object->Hide();
-    for (view::Object* object : {TutorialBG, TutorialMask, TutorialPanel})
+    for (view::Object* object : {state_.TutorialBG, state_.TutorialMask, state_.TutorialPanel})
         SetShown(object, false);
     // The first visit's jobs waited for the pointers to be done with.
     JobController::ShowFinishedJobs();

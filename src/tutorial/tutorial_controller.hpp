@@ -29,18 +29,11 @@ class TutorialController {
 public:
     using State = TutorialControllerState;
     static inline State state_;
-    static inline int& TutorialStage = state_.TutorialStage;
-    static inline bool& IsActive = state_.IsActive;
     // 0 "tutorial-1", 1 "hour-later", 2 "tutorial-2" .. 6 "tutorial-6".
-    static inline std::map<int, view::Handle<view::Object>>& TutorialGOs = state_.TutorialGOs;
-    static inline view::Handle<view::Object>& TutorialPanel = state_.TutorialPanel;
-    static inline view::Handle<view::Object>& TutorialBG = state_.TutorialBG;
-    static inline view::Handle<view::Object>& TutorialMask = state_.TutorialMask;
 
     // Drawing orders of the button and wallet layers outside the tutorial's pointer stages, and
     // above the tutorial's background during them.
     static constexpr int kButtonsOrder = 100;
-    static inline view::Handle<view::Button>& MaskButton = state_.MaskButton;
     static constexpr int kMoneyOrder = 400;
     static constexpr int kRaisedOrder = 1000;
 
@@ -59,7 +52,7 @@ public:
     // as the shop is open and is drawn again when the shop closes. It stays shown, see-through, so
     // that it keeps the shape the screen gives it.
     static void KeepPointerClearOfShop();
-    static bool IsTutorialActive() { return IsActive; }
+    static bool IsTutorialActive() { return state_.IsActive; }
     static void Reset();
 };
 

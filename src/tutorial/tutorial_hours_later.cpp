@@ -14,11 +14,11 @@ view::Object* TutorialHoursLater::HourLater() const {
 void TutorialHoursLater::Update() {
     // The tutorial's one behaviour that runs every frame also keeps its first pointer off the shop.
     TutorialController::KeepPointerClearOfShop();
-    if (!MainController::IsWaiting) return;
+    if (!MainController::state_.IsWaiting) return;
     if (view::Object* display = HourLater()) display->Show();
     // The food was placed an hour in the past, so this check brings the tutorial's first visit.
     Invoke("CheckAnimalStatus", kVisitDelay, [] { AnimalController::CheckAnimalStatus(); });
-    MainController::IsWaiting = false;
+    MainController::state_.IsWaiting = false;
     Invoke("HideHourLater", kShownFor, [this] {
         if (view::Object* display = HourLater()) display->Hide();
         TutorialController::ContinueTutorial();

@@ -23,12 +23,12 @@ void Veil(view::Object& pointer, bool veiled, float& opacity) {
 } // namespace
 
 void TutorialController::KeepPointerClearOfShop() {
-    auto found = TutorialGOs.find(0);
-    view::Object* pointer = found == TutorialGOs.end() ? nullptr : found->second.Get();
+    auto found = state_.TutorialGOs.find(0);
+    view::Object* pointer = found == state_.TutorialGOs.end() ? nullptr : found->second.Get();
     if (pointer == nullptr) return;
     // Over the open shop it would cover its title and tabs; closed without a purchase, the player
     // still needs it. A purchase moves the tutorial on, which hides it for good.
-    const bool veil = IsActive && TutorialStage == 2 && FoodStoreController::IsFoodStoreOpen();
+    const bool veil = state_.IsActive && state_.TutorialStage == 2 && FoodStoreController::IsFoodStoreOpen();
     const bool veiled = state_.PointerOpacity >= 0;
     if (veil != veiled) Veil(*pointer, veil, state_.PointerOpacity);
 }

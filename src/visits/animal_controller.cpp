@@ -56,10 +56,10 @@ void RecordVisit() {
         // The catalogue should prevent this; the food stays for a later check.
         view::DebugLog("AnimalController: no animal at " +
                        ToString(DestinationController::CurrentDestinationID()) + " can come for " +
-                       ToString(FoodController::CurrentFood->FoodID()) + "; the food stays");
+                       ToString(FoodController::state_.CurrentFood->FoodID()) + "; the food stays");
         return;
     }
-    AnimalController::CurrentAnimal = visitor;
+    AnimalController::state_.CurrentAnimal = visitor;
     const int64_t walletBefore = SaveDataController::Wallet();
     const bool isNew = AnimalController::CheckIfNew();
     if (!isNew) AnimalController::IncrementKnowledge(visitor->ID());
@@ -75,19 +75,20 @@ List<std::shared_ptr<AnimalKnowledge>>& AnimalController::AnimalKnowledges() {
 void AnimalController::CheckAnimalStatus() {
     // The visit, its pay, the jobs and collections it completes: one save of the outcome.
     const SaveDataController::OneSave once;
-    const Food* food = FoodController::CurrentFood;
-    if (food != nullptr && FoodController::CurrentFoodStatus != nullptr) {
+    const Food* food = FoodController::state_.CurrentFood;
+    if (food != nullptr && FoodController::state_.CurrentFoodStatus != nullptr) {
         if (!food->IsSoldAt(DestinationController::CurrentDestinationID())) {
             FoodController::RemoveFood();
         } else {
             const view::DateTime now = view::Current().services().clock->Now();
-            FoodController::SinceFoodPlacement = now - FoodController::CurrentFoodStatus->PlacementTime;
-            switch (PhaseOf(FoodController::SinceFoodPlacement)) {
+            FoodController::state_.SinceFoodPlacement =
+                now - FoodController::state_.CurrentFoodStatus->PlacementTime;
+            switch (PhaseOf(FoodController::state_.SinceFoodPlacement)) {
             case VisitPhase::Window:
                 RecordVisit();
                 break;
             case VisitPhase::Expired:
-                CurrentAnimal = nullptr;
+                state_.CurrentAnimal = nullptr;
                 FoodController::RemoveFood();
                 // Saved at once: found on a return from the background, it would otherwise come
                 // back at the next start and say "Oh no!" again.
@@ -107,11 +108,11 @@ void AnimalController::CheckAnimalStatus() {
 
 std::vector<const Animal*> AnimalController::VisitorPool() {
     std::vector<const Animal*> pool;
-    if (FoodController::CurrentFood == nullptr) return pool;
-    const FoodID food = FoodController::CurrentFood->FoodID();
+    if (FoodController::state_.CurrentFood == nullptr) return pool;
+    const FoodID food = FoodController::state_.CurrentFood->FoodID();
 
     std::vector<const Animal*> candidates;
-    const auto& decoration = DestinationController::DecorationStatus;
+    const auto& decoration = DestinationController::state_.DecorationStatus;
     const bool decorationMissing = decoration != nullptr && !decoration->IsPlaced;
     for (const Animal* animal :
          Animal::GetAnimalsByDestinationID(DestinationController::CurrentDestinationID())) {
@@ -137,7 +138,7 @@ std::vector<const Animal*> AnimalController::VisitorPool() {
 }
 
 bool AnimalController::CanAnimalCome() {
-    return FoodController::CurrentFood != nullptr && !VisitorPool().empty();
+    return FoodController::state_.CurrentFood != nullptr && !VisitorPool().empty();
 }
 
 const Animal* AnimalController::CalculateAnimal() {
@@ -162,14 +163,15 @@ const Animal* AnimalController::CalculateAnimal() {
 }
 
 bool AnimalController::CheckIfNew() {
-    IsNew = false;
-    if (CurrentAnimal == nullptr) return IsNew;
-    const FoodID food =
-        FoodController::CurrentFood != nullptr ? FoodController::CurrentFood->FoodID() : FoodID::Null;
-    IsNew = true;
+    state_.IsNew = false;
+    if (state_.CurrentAnimal == nullptr) return state_.IsNew;
+    const FoodID food = FoodController::state_.CurrentFood != nullptr
+                            ? FoodController::state_.CurrentFood->FoodID()
+                            : FoodID::Null;
+    state_.IsNew = true;
     for (const auto& record : AnimalKnowledges()) {
-        if (record == nullptr || record->AnimalIDEnum() != CurrentAnimal->ID()) continue;
-        IsNew = false;
+        if (record == nullptr || record->AnimalIDEnum() != state_.CurrentAnimal->ID()) continue;
+        state_.IsNew = false;
         std::vector<FoodID> known = record->KnownFoodIDEnums();
         if (std::find(known.begin(), known.end(), food) == known.end()) {
             known.push_back(food);
@@ -177,12 +179,12 @@ bool AnimalController::CheckIfNew() {
         }
         break;
     }
-    if (IsNew) {
+    if (state_.IsNew) {
         SaveDataController::AddToWallet(kNewAnimalPay);
         AnimalKnowledges().Add(
-            std::make_shared<AnimalKnowledge>(CurrentAnimal->ID(), std::vector<FoodID>{food}));
+            std::make_shared<AnimalKnowledge>(state_.CurrentAnimal->ID(), std::vector<FoodID>{food}));
     }
-    return IsNew;
+    return state_.IsNew;
 }
 
 void AnimalController::IncrementKnowledge(AnimalID animalID) {
@@ -191,12 +193,12 @@ void AnimalController::IncrementKnowledge(AnimalID animalID) {
 }
 
 void AnimalController::CollectAnimalGOs() {
-    AnimalGOs = PicturesUnder("Level-Animals");
-    animalGOsBuilt_ = true;
+    state_.AnimalGOs = PicturesUnder("Level-Animals");
+    state_.animalGOsBuilt_ = true;
 }
 
 void AnimalController::InitAnimals() {
-    IsNew = false;
+    state_.IsNew = false;
     CollectAnimalGOs();
     LayOutAnimals();
     UpdateAnimalGOs();
@@ -207,7 +209,7 @@ void AnimalController::LayOutAnimals() {
     const view::Screen& screen = view::Current().screen();
     const float W = screen.safeArea.width, H = screen.safeArea.height;
     const float screenH = static_cast<float>(screen.height);
-    for (view::Object* picture : AnimalGOs) {
+    for (view::Object* picture : state_.AnimalGOs) {
         if (picture == nullptr) continue;
         const float S = picture->rect().width / 750.0f * W;
         const float y = S + HeightFactor(picture->Name()) * screenH - H;
@@ -217,15 +219,17 @@ void AnimalController::LayOutAnimals() {
 }
 
 void AnimalController::UpdateAnimalGOs() {
-    if (!animalGOsBuilt_) {
+    if (!state_.animalGOsBuilt_) {
         CollectAnimalGOs();
-        std::erase_if(AnimalGOs, [](view::Object* o) { return o == nullptr || o->Name() == "New-Animal"; });
+        std::erase_if(state_.AnimalGOs,
+                      [](view::Object* o) { return o == nullptr || o->Name() == "New-Animal"; });
     }
-    const std::string shown = CurrentAnimal != nullptr ? ToString(CurrentAnimal->ID()) : std::string();
+    const std::string shown =
+        state_.CurrentAnimal != nullptr ? ToString(state_.CurrentAnimal->ID()) : std::string();
     // A picture of a scene since unloaded is gone.
-    for (view::Object* picture : AnimalGOs) {
+    for (view::Object* picture : state_.AnimalGOs) {
         if (picture == nullptr) continue;
-        picture->SetShown(CurrentAnimal != nullptr && picture->Name() == shown);
+        picture->SetShown(state_.CurrentAnimal != nullptr && picture->Name() == shown);
     }
 }
 

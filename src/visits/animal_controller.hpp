@@ -30,11 +30,8 @@ public:
     // What a visit pays into the wallet.
     static constexpr int kVisitPay = 200;
     // The last visitor, shown on screen until the next visit, an expired food or a save reset.
-    static inline const Animal*& CurrentAnimal = state_.CurrentAnimal;
     // Result of the last CheckIfNew.
-    static inline bool& IsNew = state_.IsNew;
     // The animal pictures under "Level-Animals", each named after an animal identifier.
-    static inline std::vector<view::Handle<view::Object>>& AnimalGOs = state_.AnimalGOs;
 
     // SaveData.AnimalKnowledges itself.
     static List<std::shared_ptr<AnimalKnowledge>>& AnimalKnowledges();
@@ -64,7 +61,6 @@ public:
     static void Reset();
 
 private:
-    static inline bool& animalGOsBuilt_ = state_.animalGOsBuilt_;
     static void CollectAnimalGOs();
 };
 

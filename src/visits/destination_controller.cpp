@@ -40,9 +40,9 @@ DestinationID DestinationController::CurrentDestinationID() {
 
 view::ViewContract DestinationController::SceneContract() {
     view::ViewContract contract("DestinationController");
-    contract.AddNamed(&MusicPlayer, "Background-Music")
-        .AddNamed(&DefaultBackground, "Background-Image")
-        .AddNamed(&DecorationBackground, "Deco-Background-Image");
+    contract.AddNamed(&state_.MusicPlayer, "Background-Music")
+        .AddNamed(&state_.DefaultBackground, "Background-Image")
+        .AddNamed(&state_.DecorationBackground, "Deco-Background-Image");
     return contract;
 }
 
@@ -56,37 +56,38 @@ void DestinationController::InitDestination() {
         if (const Decoration* decoration = Decoration::GetDecorationByDestinationID(here))
             placed->Add(std::make_shared<ww::DecorationStatus>(decoration->ID(), here, false, false));
     }
-    DecorationStatus = FirstRecordOf(here);
+    state_.DecorationStatus = FirstRecordOf(here);
 
     // Looked for in the destination's own scene, so that a scene still going away is not used.
     if (const view::Scene* scene = view::Current().FindScene(ToString(here)))
         SceneContract().Bind(*scene);
     else
         SceneContract().Bind();
-    Background_Music = MusicPlayer->Get<view::AudioSource>();
+    state_.Background_Music = state_.MusicPlayer->Get<view::AudioSource>();
     UpdateBackground();
 }
 
 void DestinationController::UpdateBackground() {
-    if (!DecorationStatus) return;
-    if (DefaultBackground) DefaultBackground->SetShown(!DecorationStatus->IsPlaced);
-    if (DecorationBackground) DecorationBackground->SetShown(DecorationStatus->IsPlaced);
+    if (!state_.DecorationStatus) return;
+    if (state_.DefaultBackground) state_.DefaultBackground->SetShown(!state_.DecorationStatus->IsPlaced);
+    if (state_.DecorationBackground) state_.DecorationBackground->SetShown(state_.DecorationStatus->IsPlaced);
 }
 
 void DestinationController::SwitchDecoration() {
-    if (!DecorationStatus) return;
-    DecorationStatus->IsPlaced = !DecorationStatus->IsPlaced;
-    if (auto first = FirstRecordOf(CurrentDestinationID())) first->IsPlaced = DecorationStatus->IsPlaced;
+    if (!state_.DecorationStatus) return;
+    state_.DecorationStatus->IsPlaced = !state_.DecorationStatus->IsPlaced;
+    if (auto first = FirstRecordOf(CurrentDestinationID()))
+        first->IsPlaced = state_.DecorationStatus->IsPlaced;
     SaveDataController::Save();
     UpdateBackground();
-    FoodStoreController::UpdateDecorationButton(*DecorationStatus);
+    FoodStoreController::UpdateDecorationButton(*state_.DecorationStatus);
     FoodStoreController::CloseFoodStore();
 }
 
 void DestinationController::MuteMusic() {
-    if (!Background_Music) return;
-    const auto& setting = SettingsController::MuteMusic;
-    Background_Music->mute = setting && setting->IsActive;
+    if (!state_.Background_Music) return;
+    const auto& setting = SettingsController::state_.MuteMusic;
+    state_.Background_Music->mute = setting && setting->IsActive;
 }
 
 void DestinationController::Reset() {

@@ -44,13 +44,8 @@ public:
     static view::ViewContract SceneContract();
 
     // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
-    static inline std::shared_ptr<ww::DecorationStatus>& DecorationStatus = state_.DecorationStatus;
-    static inline view::Handle<view::AudioSource>& Background_Music = state_.Background_Music;
-    static inline view::Handle<view::Object>& DefaultBackground = state_.DefaultBackground;
-    static inline view::Handle<view::Object>& DecorationBackground = state_.DecorationBackground;
 
 private:
-    static inline view::Handle<view::Object>& MusicPlayer = state_.MusicPlayer;
 };
 
 } // namespace ww

@@ -37,7 +37,7 @@ std::vector<view::Handle<view::Object>> PicturesUnder(std::string_view levelName
 }
 
 void FoodController::InitFoods() {
-    FoodGOs = PicturesUnder("Level-Foods");
+    state_.FoodGOs = PicturesUnder("Level-Foods");
     LayOutFoods();
 }
 
@@ -45,7 +45,7 @@ void FoodController::LayOutFoods() {
     // The food fills the middle third of the safe area's width.
     const view::Rect safe = view::Current().screen().safeArea;
     const float W = safe.width, H = safe.height;
-    for (view::Object* food : FoodGOs) {
+    for (view::Object* food : state_.FoodGOs) {
         if (food == nullptr) continue;
         food->SetOffsetMin({W / 3, H - 25});
         food->SetOffsetMax({2 * W / 3, W / 3 - H + 25});
@@ -53,9 +53,9 @@ void FoodController::LayOutFoods() {
 }
 
 void FoodController::UpdateFoods() {
-    CurrentFoodStatus = nullptr;
-    CurrentFood = nullptr;
-    SinceFoodPlacement = {};
+    state_.CurrentFoodStatus = nullptr;
+    state_.CurrentFood = nullptr;
+    state_.SinceFoodPlacement = {};
     const DestinationID here = DestinationController::CurrentDestinationID();
     for (const auto& status : FoodsPlaced()) {
         if (status == nullptr || status->DestinationIDEnum() != here) continue;
@@ -66,9 +66,9 @@ void FoodController::UpdateFoods() {
                            ToString(here) + " is not in the catalogue");
             break;
         }
-        CurrentFoodStatus = status;
-        CurrentFood = food;
-        SinceFoodPlacement = Now() - status->PlacementTime;
+        state_.CurrentFoodStatus = status;
+        state_.CurrentFood = food;
+        state_.SinceFoodPlacement = Now() - status->PlacementTime;
         break;
     }
     UpdateFoodGOs();
@@ -76,9 +76,10 @@ void FoodController::UpdateFoods() {
 
 void FoodController::UpdateFoodGOs() {
     // A picture of a scene since unloaded is gone.
-    for (view::Object* picture : FoodGOs) {
+    for (view::Object* picture : state_.FoodGOs) {
         if (picture == nullptr) continue;
-        picture->SetShown(CurrentFood != nullptr && picture->Name() == CurrentFood->DisplayName());
+        picture->SetShown(state_.CurrentFood != nullptr &&
+                          picture->Name() == state_.CurrentFood->DisplayName());
     }
 }
 
@@ -91,15 +92,16 @@ void FoodController::RemoveFood() {
             break;
         }
     }
-    CurrentFood = nullptr;
-    CurrentFoodStatus = nullptr;
+    state_.CurrentFood = nullptr;
+    state_.CurrentFoodStatus = nullptr;
     // With the food gone no animal can come: the instant animal is no longer offered.
     StoreController::UpdatePromos();
 }
 
 void FoodController::MakeAppearanceInstant() {
-    if (CurrentFood == nullptr && CurrentFoodStatus == nullptr) return;
-    if (CurrentFoodStatus != nullptr) CurrentFoodStatus->PlacementTime = Now() - view::TimeSpan::FromHours(1);
+    if (state_.CurrentFood == nullptr && state_.CurrentFoodStatus == nullptr) return;
+    if (state_.CurrentFoodStatus != nullptr)
+        state_.CurrentFoodStatus->PlacementTime = Now() - view::TimeSpan::FromHours(1);
     AnimalController::CheckAnimalStatus();
 }
 

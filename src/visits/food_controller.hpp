@@ -31,12 +31,8 @@ public:
     using State = FoodControllerState;
     static inline State state_;
     // Set and cleared together. The status is the very record in SaveData.FoodsPlaced.
-    static inline const Food*& CurrentFood = state_.CurrentFood;
-    static inline std::shared_ptr<FoodStatus>& CurrentFoodStatus = state_.CurrentFoodStatus;
     // Age of the placed food as of the last UpdateFoods or visit check; zero without food.
-    static inline view::TimeSpan& SinceFoodPlacement = state_.SinceFoodPlacement;
     // The food pictures under "Level-Foods", in scene order, each named after a food's DisplayName.
-    static inline std::vector<view::Handle<view::Object>>& FoodGOs = state_.FoodGOs;
 
     // Collects and lays out the food pictures of the destination scene that has just loaded.
     static void InitFoods();

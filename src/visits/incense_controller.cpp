@@ -27,8 +27,8 @@ bool RemoveIfExpired(IncenseType type) {
 }
 
 view::Object* IndicatorOf(IncenseType type) {
-    return type == IncenseType::Exotic ? IncenseController::ExoticIncenseIndicator
-                                       : IncenseController::SweetIncenseIndicator;
+    return type == IncenseType::Exotic ? IncenseController::state_.ExoticIncenseIndicator
+                                       : IncenseController::state_.SweetIncenseIndicator;
 }
 
 // After an incense was added: the shop's and the store's buttons, and the indicator of its kind.
@@ -144,29 +144,29 @@ view::ViewContract IncenseController::Contract() {
     view::ViewContract contract("IncenseController");
     // Hidden ones too: the screen may be authored with the indicators already hidden.
     // Each indicator's countdown is written by its IncenseUpdater, found again by path.
-    contract.Add(&ExoticIncenseIndicator, kExoticIndicatorPath)
+    contract.Add(&state_.ExoticIncenseIndicator, kExoticIndicatorPath)
         .Expect("Text", kExoticIndicatorPath)
-        .Add(&SweetIncenseIndicator, kSweetIndicatorPath)
+        .Add(&state_.SweetIncenseIndicator, kSweetIndicatorPath)
         .Expect("Text", kSweetIndicatorPath)
-        .Add(&Wallet, "Money/Canvas");
+        .Add(&state_.Wallet, "Money/Canvas");
     return contract;
 }
 
 void IncenseController::InitIncenses() {
     Contract().Bind();
     LayOutIncenses();
-    if (ExoticIncenseIndicator != nullptr)
-        ExoticIncenseIndicator->Hide();
+    if (state_.ExoticIncenseIndicator != nullptr)
+        state_.ExoticIncenseIndicator->Hide();
     else
         view::DebugLog(std::string("IncenseController: no ") + kExoticIndicatorPath);
-    if (SweetIncenseIndicator != nullptr)
-        SweetIncenseIndicator->Hide();
+    if (state_.SweetIncenseIndicator != nullptr)
+        state_.SweetIncenseIndicator->Hide();
     else
         view::DebugLog(std::string("IncenseController: no ") + kSweetIndicatorPath);
 }
 
 void IncenseController::LayOutIncenses() {
-    const view::Object* wallet = Wallet;
+    const view::Object* wallet = state_.Wallet;
     const float h = wallet != nullptr ? wallet->rect().height : 0.0f;
     const float W = view::Current().screen().safeArea.width;
     const float s = W / view::kReferenceWidth;
@@ -181,8 +181,8 @@ void IncenseController::LayOutIncenses() {
         indicator->SetOffsetMin(
             {indicator->offsetMin().x, span * (parent - s * view::kReferenceHeight) + 20 * (s - 1)});
     };
-    place(ExoticIncenseIndicator, -(h + 20));
-    place(SweetIncenseIndicator, -(h + 20) - W / 9);
+    place(state_.ExoticIncenseIndicator, -(h + 20));
+    place(state_.SweetIncenseIndicator, -(h + 20) - W / 9);
 }
 
 void IncenseController::CheckIncenses() {
@@ -199,8 +199,10 @@ void IncenseController::CheckIncenses() {
 
 void IncenseController::ShowIncenses() {
     CheckIncenses();
-    if (ExoticIncenseIndicator != nullptr) ExoticIncenseIndicator->SetShown(HasIncense(IncenseType::Exotic));
-    if (SweetIncenseIndicator != nullptr) SweetIncenseIndicator->SetShown(HasIncense(IncenseType::Sweet));
+    if (state_.ExoticIncenseIndicator != nullptr)
+        state_.ExoticIncenseIndicator->SetShown(HasIncense(IncenseType::Exotic));
+    if (state_.SweetIncenseIndicator != nullptr)
+        state_.SweetIncenseIndicator->SetShown(HasIncense(IncenseType::Sweet));
 }
 
 void IncenseController::Reset() {

@@ -34,11 +34,8 @@ public:
     // Coins the shop asks for one incense.
     static constexpr int Price = 1500;
 
-    static inline view::Handle<view::Object>& ExoticIncenseIndicator = state_.ExoticIncenseIndicator;
-    static inline view::Handle<view::Object>& SweetIncenseIndicator = state_.SweetIncenseIndicator;
     // The two indicators, each optional, and the wallet they hang below.
     static view::ViewContract Contract();
-    static inline view::Handle<view::Object>& Wallet = state_.Wallet;
 
     // SaveData.Incenses itself, every destination's records in the order they were lit.
     static List<std::shared_ptr<Incense>>& Incenses();

@@ -18,7 +18,7 @@ view::Text* FindIncenseCountdown(const view::Object& indicator) {
 }
 
 void TickIncenseIndicator(IncenseType type, view::Object& indicator, view::Text* countdown) {
-    if (!MainController::IsSaveDataLoaded) return;
+    if (!MainController::state_.IsSaveDataLoaded) return;
     const auto incense = IncenseController::GetIncense(type);
     if (incense == nullptr) return;
     if (IncenseController::IsExpired(*incense)) {

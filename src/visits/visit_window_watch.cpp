@@ -13,8 +13,8 @@ constexpr double kWindowOpensMinutes = 15;
 constexpr double kWindowClosesHours = 3;
 
 std::optional<VisitPhase> CurrentPhase() {
-    const auto& status = FoodController::CurrentFoodStatus;
-    if (!status || !FoodController::CurrentFood) return std::nullopt;
+    const auto& status = FoodController::state_.CurrentFoodStatus;
+    if (!status || !FoodController::state_.CurrentFood) return std::nullopt;
     return PhaseOf(view::Current().services().clock->Now() - status->PlacementTime);
 }
 
@@ -29,10 +29,10 @@ VisitPhase PhaseOf(view::TimeSpan sincePlacement) {
 void VisitWindowWatch::Step() {
     const std::optional<VisitPhase> phase = CurrentPhase();
     if (!phase) return;
-    if (FoodController::CurrentFoodStatus != judged_) {
+    if (FoodController::state_.CurrentFoodStatus != judged_) {
         // A food just bought, placed now: whatever phase it is in by the time it is first seen
         // here has been reached since.
-        judged_ = FoodController::CurrentFoodStatus;
+        judged_ = FoodController::state_.CurrentFoodStatus;
         phase_ = VisitPhase::Waiting;
     }
     if (*phase == phase_) return;
@@ -45,7 +45,7 @@ void VisitWindowWatch::Step() {
 }
 
 void VisitWindowWatch::Judged() {
-    judged_ = FoodController::CurrentFoodStatus;
+    judged_ = FoodController::state_.CurrentFoodStatus;
     if (const std::optional<VisitPhase> phase = CurrentPhase()) phase_ = *phase;
 }
 

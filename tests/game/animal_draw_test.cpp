@@ -43,12 +43,12 @@ TEST_P(VisitorPool, FollowsFoodDecorationIncenseAndRarity) {
     Animal::ListOfAnimals = c.animals;
     switch (c.decoration) {
     case Decor::None:
-        DestinationController::DecorationStatus = nullptr;
+        DestinationController::state_.DecorationStatus = nullptr;
         break;
     case Decor::NotPlaced:
     case Decor::Placed:
-        ASSERT_NE(DestinationController::DecorationStatus, nullptr);
-        DestinationController::DecorationStatus->IsPlaced = c.decoration == Decor::Placed;
+        ASSERT_NE(DestinationController::state_.DecorationStatus, nullptr);
+        DestinationController::state_.DecorationStatus->IsPlaced = c.decoration == Decor::Placed;
         break;
     }
     if (c.exotic) LightIncense(IncenseType::Exotic);

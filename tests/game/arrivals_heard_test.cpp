@@ -152,7 +152,7 @@ TEST_F(ArrivalsHeard, OnTheOpenScreenAnArrivalIsHeardAtOnce) {
     audio.played.clear();
     AnimalController::CheckAnimalStatus(); // as when the game comes back from the background
     EXPECT_THAT(Arrivals(), UnorderedElementsAre("Call-SikaDeer", "Fanfare", "Reward"));
-    EXPECT_THAT(MainController::HeldSounds, IsEmpty());
+    EXPECT_THAT(MainController::state_.HeldSounds, IsEmpty());
 }
 
 } // namespace

@@ -716,12 +716,12 @@ TEST_F(GameScenes, FoodAndAnimalPicturesLandOnScreen) {
             view::Scene& scene = Load(id);
             FoodController::InitFoods();
             AnimalController::InitAnimals();
-            for (Object* o : FoodController::FoodGOs)
+            for (Object* o : FoodController::state_.FoodGOs)
                 o->Show();
-            for (Object* o : AnimalController::AnimalGOs)
+            for (Object* o : AnimalController::state_.AnimalGOs)
                 o->Show();
             engine_.BuildDrawList();
-            for (Object* food : FoodController::FoodGOs) {
+            for (Object* food : FoodController::state_.FoodGOs) {
                 SCOPED_TRACE(food->Name());
                 const view::Rect r = food->WorldRect();
                 EXPECT_NEAR(r.x, W / 3, 0.01);
@@ -729,7 +729,7 @@ TEST_F(GameScenes, FoodAndAnimalPicturesLandOnScreen) {
                 EXPECT_NEAR(r.height, W / 3, 0.01);
                 EXPECT_NEAR(r.y, 25, 0.01);
             }
-            for (Object* animal : AnimalController::AnimalGOs) {
+            for (Object* animal : AnimalController::state_.AnimalGOs) {
                 SCOPED_TRACE(animal->Name());
                 const view::Rect r = animal->WorldRect();
                 EXPECT_NEAR(r.x + r.width / 2, W / 2, 0.01);

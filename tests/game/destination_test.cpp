@@ -34,7 +34,7 @@ TEST(Destination, ASaveWithoutTheDecorationRecordGainsOneAtTheFirstLoad) {
     EXPECT_EQ(placed[0]->DestinationIDEnum(), DestinationID::JapaneseForest);
     EXPECT_FALSE(placed[0]->IsBought);
     EXPECT_FALSE(placed[0]->IsPlaced);
-    EXPECT_EQ(DestinationController::DecorationStatus, placed[0]); // the very record
+    EXPECT_EQ(DestinationController::state_.DecorationStatus, placed[0]); // the very record
     EXPECT_TRUE(Shown(game, "Background-Image"));
     EXPECT_FALSE(Shown(game, "Deco-Background-Image"));
     // Saved by the end of the destination load.
@@ -57,7 +57,7 @@ TEST(Destination, ADestinationWithoutADecorationKeepsItsBackgroundsAsAuthored) {
     const int records = SaveDataController::SaveData->DecorationsPlaced->Count();
     game.Travel("JapaneseForest", "NamibianSafari");
 
-    EXPECT_EQ(DestinationController::DecorationStatus, nullptr);
+    EXPECT_EQ(DestinationController::state_.DecorationStatus, nullptr);
     EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), records);
     EXPECT_TRUE(Shown(game, "Background-Image"));
     EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
@@ -70,7 +70,7 @@ TEST(Destination, ADestinationWithoutADecorationKeepsItsBackgroundsAsAuthored) {
 TEST(Destination, ABoughtDecorationIsShownWhilePlacedAndSwitchingSavesAndClosesTheShop) {
     ShellGame game;
     game.StartPlaying();
-    auto record = DestinationController::DecorationStatus;
+    auto record = DestinationController::state_.DecorationStatus;
     ASSERT_NE(record, nullptr);
     record->IsBought = true;
     record->IsPlaced = true;
@@ -96,8 +96,8 @@ TEST(Destination, ABoughtDecorationIsShownWhilePlacedAndSwitchingSavesAndClosesT
 TEST(Destination, APlacedDecorationIsShownWhenItsDestinationLoads) {
     ShellGame game;
     game.StartPlaying();
-    DestinationController::DecorationStatus->IsBought = true;
-    DestinationController::DecorationStatus->IsPlaced = true;
+    DestinationController::state_.DecorationStatus->IsBought = true;
+    DestinationController::state_.DecorationStatus->IsPlaced = true;
     game.Travel("JapaneseForest", "NamibianSafari");
     game.Travel("NamibianSafari", "JapaneseForest");
     EXPECT_FALSE(Shown(game, "Background-Image"));
@@ -111,8 +111,8 @@ TEST(Destination, TheBackgroundsAreTheLoadedDestinationsEvenWhileAnotherSceneLin
     game.engine.LoadSceneAdditive("NamibianSafari");
     game.Frames(1);
     view::Object* safari = game.engine.FindScene("NamibianSafari")->Roots().front().get();
-    EXPECT_EQ(DestinationController::DefaultBackground, safari->Child("Background-Image"));
-    EXPECT_EQ(DestinationController::Background_Music,
+    EXPECT_EQ(DestinationController::state_.DefaultBackground, safari->Child("Background-Image"));
+    EXPECT_EQ(DestinationController::state_.Background_Music,
               safari->Child("Background-Music")->Get<view::AudioSource>());
 }
 
@@ -134,10 +134,10 @@ TEST(Destination, TheMusicFollowsTheMusicSetting) {
     ShellGame game;
     game.StartPlaying();
     auto& music = *game.Get("Background/Background-Music").Get<view::AudioSource>();
-    SettingsController::MuteMusic->IsActive = true;
+    SettingsController::state_.MuteMusic->IsActive = true;
     DestinationController::MuteMusic();
     EXPECT_TRUE(music.mute);
-    SettingsController::MuteMusic->IsActive = false;
+    SettingsController::state_.MuteMusic->IsActive = false;
     DestinationController::MuteMusic();
     EXPECT_FALSE(music.mute);
 }

@@ -17,7 +17,7 @@ constexpr const char* kTooPoorHeader = "Not enough coins!";
 class FoodStoreTest : public VisitTest {
 protected:
     void SetWallet(int coins) { SaveDataController::Wallet(coins); }
-    void OpenShop() { FoodStoreController::FoodStore->Show(); }
+    void OpenShop() { FoodStoreController::state_.FoodStore->Show(); }
     List<std::shared_ptr<FoodStatus>>& Placed() { return *Saved().FoodsPlaced; }
     static view::Object& Row(const std::string& name) { return *view::FindAllByName(name).front(); }
 };
@@ -32,8 +32,8 @@ TEST_F(FoodStoreTest, BuyingPlacesTheFoodChargesItAndClosesTheShop) {
     EXPECT_EQ(Placed()[0]->FoodIDEnum(), FoodID::Berries);
     EXPECT_EQ(Placed()[0]->DestinationIDEnum(), DestinationID::JapaneseForest);
     EXPECT_EQ(Placed()[0]->PlacementTime, Now());
-    EXPECT_EQ(FoodController::CurrentFood, &FoodRecord(FoodID::Berries));
-    EXPECT_EQ(FoodController::CurrentFoodStatus, Placed()[0]);
+    EXPECT_EQ(FoodController::state_.CurrentFood, &FoodRecord(FoodID::Berries));
+    EXPECT_EQ(FoodController::state_.CurrentFoodStatus, Placed()[0]);
     EXPECT_TRUE(PictureShown("Wild Berries"));
     EXPECT_FALSE(FoodStoreController::IsFoodStoreOpen());
     EXPECT_GT(services.files.writeCount, writes);
@@ -69,8 +69,8 @@ TEST_F(FoodStoreTest, AFoodTheCatalogueNoLongerKnowsIsReplacedWithoutRefundOrLos
     // A damaged or older save names a food that does not exist.
     Placed().Add(std::make_shared<FoodStatus>(Now(), "Pizza", "JapaneseForest"));
     FoodController::UpdateFoods();
-    EXPECT_EQ(FoodController::CurrentFood, nullptr);
-    EXPECT_EQ(FoodController::CurrentFoodStatus, nullptr);
+    EXPECT_EQ(FoodController::state_.CurrentFood, nullptr);
+    EXPECT_EQ(FoodController::state_.CurrentFoodStatus, nullptr);
 
     FoodStoreController::BuyFood(FoodRecord(FoodID::Berries));
 
@@ -138,13 +138,13 @@ TEST_F(FoodStoreTest, AFreeFoodIsBoughtWithAnEmptyWallet) {
 }
 
 TEST_F(FoodStoreTest, DuringTheTutorialTheFoodCountsAsPlacedAnHourAgo) {
-    TutorialController::IsActive = true;
+    TutorialController::state_.IsActive = true;
     FoodStoreController::BuyFood(FoodRecord(FoodID::Cucumber));
     ASSERT_EQ(Placed().Count(), 1);
     EXPECT_EQ(Placed()[0]->PlacementTime, Now() - TimeSpan::FromHours(1));
     // So the next check is a visit.
     AnimalController::CheckAnimalStatus();
-    EXPECT_NE(AnimalController::CurrentAnimal, nullptr);
+    EXPECT_NE(AnimalController::state_.CurrentAnimal, nullptr);
 }
 
 TEST_F(FoodStoreTest, ARowsBuyButtonBuysItsFood) {
@@ -242,9 +242,9 @@ struct TabState {
 };
 
 TabState Orders() {
-    return {FoodStoreController::FoodStoreFoodsPanel->order,
-            FoodStoreController::FoodStoreDecorationsPanel->order,
-            FoodStoreController::FoodStoreIncensePanel->order};
+    return {FoodStoreController::state_.FoodStoreFoodsPanel->order,
+            FoodStoreController::state_.FoodStoreDecorationsPanel->order,
+            FoodStoreController::state_.FoodStoreIncensePanel->order};
 }
 
 TEST_F(FoodStoreTest, TheTabInFrontHasOrder503AndAWhiteButton) {
@@ -253,19 +253,19 @@ TEST_F(FoodStoreTest, TheTabInFrontHasOrder503AndAWhiteButton) {
     EXPECT_TRUE(FoodStoreController::IsFoodStoreOnDecorations());
     auto o = Orders();
     EXPECT_EQ((std::array{o.foods, o.decorations, o.incense}), (std::array{502, 503, 502}));
-    EXPECT_EQ(FoodStoreController::FoodStoreFoodsButtonColor->color, grey);
-    EXPECT_EQ(FoodStoreController::FoodStoreDecorationsButtonColor->color, white);
-    EXPECT_EQ(FoodStoreController::FoodStoreIncenseButtonColor->color, grey);
+    EXPECT_EQ(FoodStoreController::state_.FoodStoreFoodsButtonColor->color, grey);
+    EXPECT_EQ(FoodStoreController::state_.FoodStoreDecorationsButtonColor->color, white);
+    EXPECT_EQ(FoodStoreController::state_.FoodStoreIncenseButtonColor->color, grey);
 
     Row("FoodStore-Incense").Child("Button")->Get<view::Button>()->Click();
     o = Orders();
     EXPECT_EQ((std::array{o.foods, o.decorations, o.incense}), (std::array{502, 502, 503}));
-    EXPECT_EQ(FoodStoreController::FoodStoreIncenseButtonColor->color, white);
+    EXPECT_EQ(FoodStoreController::state_.FoodStoreIncenseButtonColor->color, white);
 
     Row("FoodStore-Foods").Child("Button")->Get<view::Button>()->Click();
     EXPECT_TRUE(FoodStoreController::IsFoodStoreOnFoods());
-    EXPECT_EQ(FoodStoreController::FoodStoreFoodsButtonColor->color, white);
-    EXPECT_EQ(FoodStoreController::FoodStoreDecorationsButtonColor->color, grey);
+    EXPECT_EQ(FoodStoreController::state_.FoodStoreFoodsButtonColor->color, white);
+    EXPECT_EQ(FoodStoreController::state_.FoodStoreDecorationsButtonColor->color, grey);
 }
 
 TEST_F(FoodStoreTest, SwipesMoveOneTabWithoutWrappingAndOnlyWhileOpen) {
@@ -297,7 +297,7 @@ TEST_F(FoodStoreTest, SwipesMoveOneTabWithoutWrappingAndOnlyWhileOpen) {
 }
 
 TEST_F(FoodStoreTest, AShopWithoutARowForAFoodSoldHereIsRefusedByName) {
-    auto& rows = FoodStoreController::FoodItems;
+    auto& rows = FoodStoreController::state_.FoodItems;
     std::erase_if(rows, [](const view::Object* row) { return row->Name() == "Fish"; });
     try {
         FoodStoreController::UpdateFoodStore();

@@ -25,8 +25,8 @@ TEST_F(IncenseBuying, ExactlyThePriceBuysOneHereAndSavesIt) {
     EXPECT_EQ(lit.DestinationIDEnum(), DestinationID::JapaneseForest);
     EXPECT_EQ(lit.IncenseType, IncenseType::Sweet);
     EXPECT_EQ(lit.PlacementTime, Now());
-    EXPECT_TRUE(IncenseController::SweetIncenseIndicator->IsShownSelf());
-    EXPECT_FALSE(IncenseController::ExoticIncenseIndicator->IsShownSelf());
+    EXPECT_TRUE(IncenseController::state_.SweetIncenseIndicator->IsShownSelf());
+    EXPECT_FALSE(IncenseController::state_.ExoticIncenseIndicator->IsShownSelf());
     EXPECT_FALSE(NoticeUp());
 
     // What was written is what the next start finds.
@@ -88,7 +88,7 @@ TEST_F(IncenseBuying, ACollectionRewardLightsOnlyWhereThatKindIsNotBurning) {
     EXPECT_EQ(IncenseController::GetIncense(IncenseType::Sweet, DestinationID::NamibianSafari)->PlacementTime,
               earlier);
     EXPECT_EQ(IncenseController::GetIncense(IncenseType::Sweet)->PlacementTime, Now());
-    EXPECT_TRUE(IncenseController::SweetIncenseIndicator->IsShownSelf());
+    EXPECT_TRUE(IncenseController::state_.SweetIncenseIndicator->IsShownSelf());
 }
 
 TEST_F(IncenseBuying, TheAuthoredActionBuysTheNamedKindAndRefusesAnUnknownOneByName) {

@@ -32,7 +32,7 @@ TEST_F(JobsTest, InitJobsLaysOutTheBoardFillsItAndHidesIt) {
     // Before the layout pass the second notice is only 20 high; its texts follow that height.
     ExpectOffsets(Get("Job-Notice-2/Job-Text"), {0.052f * w, 5.26f}, {-0.052f * w, 14.6f});
 
-    ASSERT_EQ(JobController::JobGOs.size(), 4u);
+    ASSERT_EQ(JobController::state_.JobGOs.size(), 4u);
     for (size_t i = 0; i < kJobSlots; ++i) {
         const std::string notice = "Job-Notice-" + std::to_string(i + 1);
         EXPECT_EQ(TextAt(notice + "/Job-Text"), *Slots()[i]->JobText);
@@ -87,7 +87,7 @@ TEST_F(JobPopup, ShowsTheLastCompletedJobFirstEachForFiveAndAHalfSeconds) {
     EXPECT_EQ(TextAt("Job-Finish-Noti/payment"), "+ 500 Coins");
     Frames(5.6);
     EXPECT_FALSE(Shown());
-    EXPECT_TRUE(JobFinishPopup::JobsToShow.empty());
+    EXPECT_TRUE(JobFinishPopup::state_.JobsToShow.empty());
 }
 
 TEST_F(JobPopup, ATapMovesOnAfterATenthOfASecond) {

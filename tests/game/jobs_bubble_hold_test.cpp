@@ -26,7 +26,7 @@ struct JobBubbleHoldTest : JobsTest {
         engine.AddScene(view::LoadScene(view::ParseContentJson(kAlertScene, "alert scene"), "alert scene",
                                         engine.registry()));
         alert = &Get("New-Photo-Alert");
-        NotificationController::NewPhotoAlert = alert;
+        NotificationController::state_.NewPhotoAlert = alert;
         Slots() = {MakeJob(500, {A::Kappa}, "Find a Rare animal at the Japanese Forest", D::JapaneseForest),
                    MakeJob(200, {A::Lion}, "Find a Lion at the Namibian Safari", D::NamibianSafari),
                    MakeJob(200, {A::Kappa}, "Find a Kappa at the Japanese Forest", D::JapaneseForest),
@@ -42,7 +42,7 @@ struct JobBubbleHoldTest : JobsTest {
         Frames(0.5);
     }
     void CompleteWith(A visitor) {
-        AnimalController::CurrentAnimal = Animal::GetAnimalByID(visitor);
+        AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(visitor);
         JobController::CheckJobs();
     }
 };
@@ -54,7 +54,7 @@ TEST_F(JobBubbleHoldTest, TheFirstBubbleWaitsForTheAlertAndThenGetsItsWholeTime)
     EXPECT_EQ(SaveDataController::Wallet(), 100 + 700) << "paid at once, shown or not";
     Frames(JobFinishPopup::kShowSeconds + 2);
     EXPECT_FALSE(BubbleUp());
-    EXPECT_EQ(JobFinishPopup::JobsToShow.size(), 2u) << "a job was used up behind the alert";
+    EXPECT_EQ(JobFinishPopup::state_.JobsToShow.size(), 2u) << "a job was used up behind the alert";
 
     TapAlert();
     EXPECT_FALSE(alert->IsShownSelf());
@@ -72,14 +72,14 @@ TEST_F(JobBubbleHoldTest, TheNextJobInTheQueueWaitsForAnAlertThatCameMeanwhile) 
     JobFinishPopup::QuickExitShown();
     Frames(JobFinishPopup::kShowSeconds + 1);
     EXPECT_FALSE(BubbleUp());
-    EXPECT_EQ(JobFinishPopup::JobsToShow.size(), 1u);
+    EXPECT_EQ(JobFinishPopup::state_.JobsToShow.size(), 1u);
     TapAlert();
     ASSERT_TRUE(BubbleUp());
     EXPECT_EQ(TextAt("Job-Finish-Noti/job"), "Find a Rare animal at the Japanese Forest");
     JobFinishPopup::QuickExitShown();
     Frames(0.5);
     EXPECT_FALSE(BubbleUp());
-    EXPECT_TRUE(JobFinishPopup::JobsToShow.empty());
+    EXPECT_TRUE(JobFinishPopup::state_.JobsToShow.empty());
 }
 
 // Closing an alert with no job waiting brings up nothing.

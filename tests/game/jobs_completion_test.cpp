@@ -28,11 +28,11 @@ TEST_P(JobCompletion, PaysOnlyForTheRightAnimalAtTheRightPlace) {
     Slots() = {nullptr, job, nullptr, nullptr};
     SaveDataController::Wallet(1000);
     StandAt(c.visitAt);
-    AnimalController::CurrentAnimal = Animal::GetAnimalByID(c.visitor);
+    AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(c.visitor);
     JobController::CheckJobs();
     EXPECT_EQ(SaveDataController::Wallet(), c.completes ? 1500 : 1000);
     EXPECT_EQ(Slots()[1] == nullptr, c.completes);
-    EXPECT_EQ(JobFinishPopup::JobsToShow.size(), c.completes ? 1u : 0u);
+    EXPECT_EQ(JobFinishPopup::state_.JobsToShow.size(), c.completes ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,12 +85,12 @@ TEST_F(JobsTest, AVisitCompletingTwoJobsPaysThemTogetherAndRefillsBoth) {
     services.files.Remove(SaveDataController::kSaveFile);
 
     StandAt(D::JapaneseForest);
-    AnimalController::CurrentAnimal = Animal::GetAnimalByID(A::Kappa);
+    AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(A::Kappa);
     JobController::CheckJobs();
     EXPECT_EQ(SaveDataController::Wallet(), 800);
     // The popup shows the last one at once; the first waits.
     EXPECT_EQ(TextAt("Job-Finish-Noti/job"), "Find a Kappa at the Japanese Forest");
-    EXPECT_EQ(JobFinishPopup::JobsToShow, (std::vector<std::shared_ptr<Job>>{rare}));
+    EXPECT_EQ(JobFinishPopup::state_.JobsToShow, (std::vector<std::shared_ptr<Job>>{rare}));
     EXPECT_EQ(Slots()[1], nullptr);
     EXPECT_EQ(Slots()[3], nullptr);
     EXPECT_EQ(Slots()[0], lion);
@@ -112,11 +112,11 @@ TEST_F(JobsTest, AVisitCompletingNothingStillSaves) {
     SaveDataController::Wallet(100);
     services.files.Remove(SaveDataController::kSaveFile);
     StandAt(D::JapaneseForest);
-    AnimalController::CurrentAnimal = Animal::GetAnimalByID(A::SikaDeer);
+    AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(A::SikaDeer);
     JobController::CheckJobs();
     EXPECT_EQ(SaveDataController::Wallet(), 100);
     EXPECT_TRUE(services.files.Exists(SaveDataController::kSaveFile));
-    EXPECT_TRUE(JobFinishPopup::JobsToShow.empty());
+    EXPECT_TRUE(JobFinishPopup::state_.JobsToShow.empty());
     EXPECT_FALSE(Get("Job-Finish-Noti").IsShownSelf());
 }
 

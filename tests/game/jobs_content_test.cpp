@@ -66,7 +66,7 @@ TEST_F(JobBubbleOnScreen, DrawsTheJobAndItsPayment) {
     // After the loading screen has lifted: the bubble would wait behind it.
     for (int i = 0; i < 100; ++i)
         engine.Frame(1.0 / 60);
-    AnimalController::CurrentAnimal = &visitor;
+    AnimalController::state_.CurrentAnimal = &visitor;
     JobController::CheckJobs();
     engine.Frame(1.0 / 60);
 

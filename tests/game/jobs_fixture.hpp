@@ -138,7 +138,7 @@ protected:
 
     // From here on every job draw comes from `scripted`.
     void Script(std::deque<int> draws) {
-        JobController::rnd = &scripted;
+        JobController::state_.rnd = &scripted;
         scripted.next = std::move(draws);
     }
 
@@ -154,7 +154,7 @@ protected:
     // The visit check's job steps for a visit of `visitor` at `where`.
     void Visit(AnimalID visitor, DestinationID where) {
         StandAt(where);
-        AnimalController::CurrentAnimal = Animal::GetAnimalByID(visitor);
+        AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(visitor);
         JobController::UpdateJobs();
     }
 

@@ -97,10 +97,10 @@ TEST(Notices, TappingTheNoticeMovesTheTutorialOnOnlyAtItsNoticeStages) {
         SCOPED_TRACE(std::string(c.tapped) + " at stage " + std::to_string(c.stage));
         ShellGame game;
         game.StartAndLoad();
-        ASSERT_TRUE(TutorialController::IsActive);
-        TutorialController::TutorialStage = c.stage;
+        ASSERT_TRUE(TutorialController::state_.IsActive);
+        TutorialController::state_.TutorialStage = c.stage;
         game.Get(c.tapped).Get<view::Button>()->Click();
-        EXPECT_EQ(TutorialController::TutorialStage != c.stage, c.advances);
+        EXPECT_EQ(TutorialController::state_.TutorialStage != c.stage, c.advances);
     }
 }
 
@@ -108,15 +108,15 @@ TEST(Notices, TappingTheNoticeMovesTheTutorialOnOnlyAtItsNoticeStages) {
 TEST(Notices, TheBackKeyAtATutorialNoticeMovesTheTutorialOnAsItsButtonDoes) {
     ShellGame game;
     game.StartAndLoad();
-    ASSERT_EQ(TutorialController::TutorialStage, 1);
+    ASSERT_EQ(TutorialController::state_.TutorialStage, 1);
     game.Frames(1, true);
     EXPECT_FALSE(NotificationController::IsNotificationUp());
-    EXPECT_EQ(TutorialController::TutorialStage, 2);
+    EXPECT_EQ(TutorialController::state_.TutorialStage, 2);
 
     NotificationController::SendNotification("Not enough coins!", "Get more coins.");
     game.Frames(1, true);
     EXPECT_FALSE(NotificationController::IsNotificationUp());
-    EXPECT_EQ(TutorialController::TutorialStage, 2);
+    EXPECT_EQ(TutorialController::state_.TutorialStage, 2);
 }
 
 TEST(NewAnimalAlert, ShowsTheAnimalsPhotographInsetByASeventhOfTheScreenWidth) {
@@ -143,11 +143,11 @@ TEST(NewAnimalAlert, ShowsTheAnimalsPhotographInsetByASeventhOfTheScreenWidth) {
 TEST(NewAnimalAlert, NothingIsShownWhenTheSettingHidesItOrNoPhotographNamesTheAnimal) {
     ShellGame game;
     game.StartPlaying();
-    SettingsController::HideAnimalFX->IsActive = true;
+    SettingsController::state_.HideAnimalFX->IsActive = true;
     NotificationController::SendNewAnimalNoti(AnimalID::SikaDeer);
     EXPECT_FALSE(game.Get("New-Photo-Alert").IsShownSelf());
 
-    SettingsController::HideAnimalFX->IsActive = false;
+    SettingsController::state_.HideAnimalFX->IsActive = false;
     NotificationController::SendNewAnimalNoti(AnimalID::Impala); // the fixture has no photograph of it
     EXPECT_FALSE(game.Get("New-Photo-Alert").IsShownSelf());
 }

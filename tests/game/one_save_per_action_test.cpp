@@ -73,7 +73,8 @@ TEST_F(OneSavePerAction, EachActionIsOneSaveOfItsOutcome) {
          [](OneSavePerAction&) { AnimalController::CheckAnimalStatus(); }},
         {"the decoration bought", nullptr,
          [](OneSavePerAction&) {
-             FoodStoreController::BuyDecoration(DestinationController::DecorationStatus->DecorationIDEnum());
+             FoodStoreController::BuyDecoration(
+                 DestinationController::state_.DecorationStatus->DecorationIDEnum());
          }},
         {"incense bought", nullptr,
          [](OneSavePerAction&) { IncenseController::BuyIncense(IncenseType::Sweet); }},
@@ -85,7 +86,7 @@ TEST_F(OneSavePerAction, EachActionIsOneSaveOfItsOutcome) {
          }},
         {"an advert's free coins", nullptr,
          [](OneSavePerAction&) {
-             PromoController::PromoType = PromoType::FreeCoins;
+             PromoController::state_.PromoType = PromoType::FreeCoins;
              PromoController::OnAdReturn(view::AdResult::Finished);
          }},
     };

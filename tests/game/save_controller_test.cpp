@@ -417,7 +417,7 @@ TEST_F(SaveControllerTest, TheNoticeWaitsForTheNoticesAndIsThenShown) {
     SaveDataController::Load();
     EXPECT_FALSE(notice->IsShownSelf()) << "at start-up the notices are not set up yet";
 
-    NotificationController::notiWrapperPanel = notice; // as the notices' start-up leaves it
+    NotificationController::state_.notiWrapperPanel = notice; // as the notices' start-up leaves it
     SaveDataController::SendPendingNotice();
     EXPECT_TRUE(notice->IsShownSelf());
     EXPECT_EQ(NoticeText("notification-header-text"), "Save could not be read");

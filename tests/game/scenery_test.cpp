@@ -271,8 +271,8 @@ TEST_F(SceneryTest, AnimalKeepsStillOnlyWhileAnimationsAreDisabledAndIsMutedExac
     EXPECT_EQ(animator.CurrentState(), "Hop");
     EXPECT_FALSE(audio.mute);
 
-    SettingsController::DisableAnimations->IsActive = true;
-    SettingsController::MuteSFX->IsActive = true;
+    SettingsController::state_.DisableAnimations->IsActive = true;
+    SettingsController::state_.MuteSFX->IsActive = true;
     Frames(1);
     EXPECT_EQ(animator.CurrentState(), "New State");
     EXPECT_TRUE(audio.mute);
@@ -280,15 +280,15 @@ TEST_F(SceneryTest, AnimalKeepsStillOnlyWhileAnimationsAreDisabledAndIsMutedExac
     Frames(1);
     EXPECT_EQ(animator.CurrentState(), "New State"); // held still every frame
 
-    SettingsController::MuteSFX->IsActive = false;
+    SettingsController::state_.MuteSFX->IsActive = false;
     Frames(1);
     EXPECT_FALSE(audio.mute);
 }
 
 TEST_F(SceneryTest, SilentAnimalWithoutAudioStillKeepsStill) {
     SettingsController::GetDefaultSettings();
-    SettingsController::DisableAnimations->IsActive = true;
-    SettingsController::MuteSFX->IsActive = true;
+    SettingsController::state_.DisableAnimations->IsActive = true;
+    SettingsController::state_.MuteSFX->IsActive = true;
     AnimalDisabler& animal = Show<AnimalDisabler>({0, 0}, {0, 0}, [](AnimalDisabler&, view::Object& o) {
         view::Animator& a = o.Add<view::Animator>();
         a.states = {{"New State", "still"}, {"Hop", "hop"}};
@@ -315,7 +315,7 @@ TEST_F(SceneryTest, AnArrivingAnimalCallsOnceThroughItsOwnSoundMutedWithSoundEff
     EXPECT_FALSE(call.mute);
 
     o.Hide();
-    SettingsController::MuteSFX->IsActive = true;
+    SettingsController::state_.MuteSFX->IsActive = true;
     o.Show();
     EXPECT_EQ(call.playCount(), 2);
     EXPECT_TRUE(call.mute); // muted before it is heard
@@ -324,13 +324,13 @@ TEST_F(SceneryTest, AnArrivingAnimalCallsOnceThroughItsOwnSoundMutedWithSoundEff
 // The rest state leads to the idle by itself, so turning animations on again moves the animal.
 TEST_F(SceneryTest, AnAnimalHeldAtRestGoesBackToItsIdleOnceAnimationsAreOnAgain) {
     SettingsController::GetDefaultSettings();
-    SettingsController::DisableAnimations->IsActive = true;
+    SettingsController::state_.DisableAnimations->IsActive = true;
     AnimalDisabler& animal = Show<AnimalDisabler>({0, 0}, {0, 0}, RestingAnimal);
     const view::Animator& animator = *animal.object()->Get<view::Animator>();
     Frames(60);
     EXPECT_EQ(animator.CurrentState(), "New State");
 
-    SettingsController::DisableAnimations->IsActive = false;
+    SettingsController::state_.DisableAnimations->IsActive = false;
     Frames(12);
     EXPECT_EQ(animator.CurrentState(), "New State");
     Frames(6);
@@ -349,12 +349,12 @@ TEST_F(SceneryTest, AmbientSceneryStopsWhereItIsWhileAnimationsAreDisabled) {
     Frames(30);
     EXPECT_NEAR(puff.StateTime(), 0.5, 1e-9);
 
-    SettingsController::DisableAnimations->IsActive = true;
+    SettingsController::state_.DisableAnimations->IsActive = true;
     Frames(30);
     EXPECT_FALSE(puff.enabled);
     EXPECT_NEAR(puff.StateTime(), 0.5, 1e-9); // stopped, not started over
 
-    SettingsController::DisableAnimations->IsActive = false;
+    SettingsController::state_.DisableAnimations->IsActive = false;
     Frames(30);
     EXPECT_TRUE(puff.enabled);
     EXPECT_NEAR(puff.StateTime(), 1.0, 1e-9);

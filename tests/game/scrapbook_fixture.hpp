@@ -90,9 +90,9 @@ protected:
         const std::filesystem::path content = WW_CONTENT_DIR;
         // The game's own photographs and collection tile, over the fixture's records.
         const DataAggregator game = LoadCatalogue(content / "catalogue.json");
-        ScrapbookController::PhotographTemplates =
+        ScrapbookController::state_.PhotographTemplates =
             BuildTemplates(game.PhotographTemplates, "catalogue.json", "photographTemplates");
-        MainController::StructureTemplates =
+        MainController::state_.StructureTemplates =
             BuildTemplates(game.StructureTemplates, "catalogue.json", "structureTemplates");
         Publish(ScrapbookCatalogue());
         SaveDataController::ResetSave();

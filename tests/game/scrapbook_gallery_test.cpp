@@ -26,12 +26,12 @@ protected:
 };
 
 TEST_F(ScrapbookGallery, StartUpHidesEveryPageButTheMenusFlag) {
-    EXPECT_FALSE(ScrapbookController::Scrapbook->IsShownSelf());
-    EXPECT_FALSE(ScrapbookController::Gallery->IsShownSelf());
-    EXPECT_FALSE(ScrapbookController::Collections->IsShownSelf());
-    EXPECT_FALSE(ScrapbookController::Details->IsShownSelf());
-    EXPECT_TRUE(ScrapbookController::ScrapbookMenu->IsShownSelf());
-    EXPECT_EQ(ScrapbookController::GallerySections.size(), 5u);
+    EXPECT_FALSE(ScrapbookController::state_.Scrapbook->IsShownSelf());
+    EXPECT_FALSE(ScrapbookController::state_.Gallery->IsShownSelf());
+    EXPECT_FALSE(ScrapbookController::state_.Collections->IsShownSelf());
+    EXPECT_FALSE(ScrapbookController::state_.Details->IsShownSelf());
+    EXPECT_TRUE(ScrapbookController::state_.ScrapbookMenu->IsShownSelf());
+    EXPECT_EQ(ScrapbookController::state_.GallerySections.size(), 5u);
 }
 
 TEST_F(ScrapbookGallery, SlotsAreTwoColumnsOfHalfTheSafeAreaInRowsHalfAWidthPlus25Apart) {
@@ -44,10 +44,10 @@ TEST_F(ScrapbookGallery, SlotsAreTwoColumnsOfHalfTheSafeAreaInRowsHalfAWidthPlus
          {Slot{0, {0, W / 2}, {W / 2, 0}}, Slot{3, {W / 2, 0}, {W, -(W / 2 + 25)}},
           Slot{6, {0, -W}, {W / 2, -3 * (W / 2 + 25)}}, Slot{7, {W / 2, -W}, {W, -3 * (W / 2 + 25)}}}) {
         SCOPED_TRACE(s.i);
-        EXPECT_EQ(ScrapbookController::PhotographMins.at(s.i), s.min);
-        EXPECT_EQ(ScrapbookController::PhotographMaxs.at(s.i), s.max);
+        EXPECT_EQ(ScrapbookController::state_.PhotographMins.at(s.i), s.min);
+        EXPECT_EQ(ScrapbookController::state_.PhotographMaxs.at(s.i), s.max);
     }
-    EXPECT_EQ(ScrapbookController::PhotographMins.size(), 8u);
+    EXPECT_EQ(ScrapbookController::state_.PhotographMins.size(), 8u);
 }
 
 TEST_F(ScrapbookGallery, StartUpLaysThePagesOutFromTheSafeArea) {
@@ -95,7 +95,7 @@ TEST_F(ScrapbookGallery, ANewPlayerSeesEightInertPlaceholdersInTheOnlyUnlockedSe
         EXPECT_FALSE(Section(locked).IsShownSelf()) << locked;
         EXPECT_TRUE(PhotoNames(locked).empty()) << locked;
     }
-    EXPECT_EQ(ScrapbookController::AvailableGallerySections,
+    EXPECT_EQ(ScrapbookController::state_.AvailableGallerySections,
               std::vector<view::Handle<view::Object>>{Section("JapaneseForest")});
 }
 
@@ -107,34 +107,34 @@ TEST_F(ScrapbookGallery, AMetAnimalHasItsPhotographInItsSlotThatOpensItsDetails)
     EXPECT_EQ(std::count(names.begin(), names.end(), "Photo-DEFAULT"), 7);
 
     view::Object& photo = Photo("JapaneseForest", 2);
-    const view::Object& example = *ScrapbookController::GalleryPhotoExample;
-    EXPECT_EQ(photo.offsetMin(), ScrapbookController::PhotographMins[2]);
-    EXPECT_EQ(photo.offsetMax(), ScrapbookController::PhotographMaxs[2]);
+    const view::Object& example = *ScrapbookController::state_.GalleryPhotoExample;
+    EXPECT_EQ(photo.offsetMin(), ScrapbookController::state_.PhotographMins[2]);
+    EXPECT_EQ(photo.offsetMax(), ScrapbookController::state_.PhotographMaxs[2]);
     EXPECT_EQ(photo.anchorMin(), example.anchorMin());
     EXPECT_EQ(photo.anchorMax(), example.anchorMax());
     EXPECT_EQ(photo.pivot(), example.pivot());
     EXPECT_EQ(photo.Get<view::AspectKeeper>()->mode, view::AspectKeeper::Mode::WidthControlsHeight);
 
-    ScrapbookController::Scrapbook->Show();
-    ScrapbookController::ScrapbookMenu->Hide();
-    ScrapbookController::Gallery->Show();
+    ScrapbookController::state_.Scrapbook->Show();
+    ScrapbookController::state_.ScrapbookMenu->Hide();
+    ScrapbookController::state_.Gallery->Show();
     photo.Get<view::Button>()->Click();
-    EXPECT_FALSE(ScrapbookController::Gallery->IsShownSelf());
-    EXPECT_TRUE(ScrapbookController::Details->IsShownSelf());
-    EXPECT_EQ(ScrapbookController::DetailAppearances->text, "Appeared 2 Times");
-    EXPECT_EQ(ScrapbookController::DetailDescription->text, "About RedFox");
+    EXPECT_FALSE(ScrapbookController::state_.Gallery->IsShownSelf());
+    EXPECT_TRUE(ScrapbookController::state_.Details->IsShownSelf());
+    EXPECT_EQ(ScrapbookController::state_.DetailAppearances->text, "Appeared 2 Times");
+    EXPECT_EQ(ScrapbookController::state_.DetailDescription->text, "About RedFox");
     view::Object& picture = *Get("Animal-Details/PictureArea").ChildAt(0);
     EXPECT_EQ(picture.Name(), "Photo-RedFox");
     EXPECT_EQ(picture.Get<view::Button>(), nullptr);
     EXPECT_EQ(picture.Get<view::AspectKeeper>()->mode, view::AspectKeeper::Mode::FitInParent);
-    EXPECT_EQ(picture.offsetMin(), ScrapbookController::DetailPhotoExample->offsetMin());
+    EXPECT_EQ(picture.offsetMin(), ScrapbookController::state_.DetailPhotoExample->offsetMin());
     EXPECT_EQ(Get("Animal-Details/PictureArea").ChildCount(), 1u);
 }
 
 TEST_F(ScrapbookGallery, AnimalMetOnceAppearedOneTime) {
     Meet(A::SikaDeer, 1);
     ScrapbookController::UpdateAnimalDetails(*Animal::GetAnimalByID(A::SikaDeer));
-    EXPECT_EQ(ScrapbookController::DetailAppearances->text, "Appeared 1 Time");
+    EXPECT_EQ(ScrapbookController::state_.DetailAppearances->text, "Appeared 1 Time");
 }
 
 TEST_F(ScrapbookGallery, TheGoldStarNeedsAllEightAnimalsOfTheSection) {
@@ -173,18 +173,18 @@ TEST_F(ScrapbookGallery, ARefreshKeepsThePagesAsTheyWereAndShowsTheCurrentDestin
     Unlock(DestinationID::NamibianSafari);
     DestinationController::CurrentDestination(Destination::GetDestinationByID(DestinationID::NamibianSafari));
     Refresh(); // closed
-    EXPECT_FALSE(ScrapbookController::Scrapbook->IsShownSelf());
-    EXPECT_FALSE(ScrapbookController::Gallery->IsShownSelf());
+    EXPECT_FALSE(ScrapbookController::state_.Scrapbook->IsShownSelf());
+    EXPECT_FALSE(ScrapbookController::state_.Gallery->IsShownSelf());
     EXPECT_TRUE(Section("NamibianSafari").IsShownSelf());
     EXPECT_FALSE(Section("JapaneseForest").IsShownSelf());
 
-    ScrapbookController::Scrapbook->Show();
-    ScrapbookController::Gallery->Show();
+    ScrapbookController::state_.Scrapbook->Show();
+    ScrapbookController::state_.Gallery->Show();
     ScrapbookController::SwitchGallerySection(true); // the player flips to the forest
     ASSERT_TRUE(Section("JapaneseForest").IsShownSelf());
     Refresh();
-    EXPECT_TRUE(ScrapbookController::Scrapbook->IsShownSelf());
-    EXPECT_TRUE(ScrapbookController::Gallery->IsShownSelf());
+    EXPECT_TRUE(ScrapbookController::state_.Scrapbook->IsShownSelf());
+    EXPECT_TRUE(ScrapbookController::state_.Gallery->IsShownSelf());
     EXPECT_TRUE(Section("NamibianSafari").IsShownSelf());
     EXPECT_FALSE(Section("JapaneseForest").IsShownSelf());
     // Rebuilt, not added to: still one photograph per animal.

@@ -25,7 +25,7 @@ protected:
     }
     std::string ShownSection() {
         std::string shown;
-        for (view::Object* section : SC::AvailableGallerySections)
+        for (view::Object* section : SC::state_.AvailableGallerySections)
             if (section->IsShownSelf()) shown += (shown.empty() ? "" : ",") + section->Name();
         return shown;
     }
@@ -126,12 +126,12 @@ TEST_F(ScrapbookNavigation, AStickerStartsInTheBeatsPoseAndFollowsItsFlips) {
     engine.AddScene(std::move(scene));
     auto& behaviour = *sticker.Get<ScrapbookSticker>();
 
-    MainController::IsFirstFrame = false;
+    MainController::state_.IsFirstFrame = false;
     sticker.Show();
     EXPECT_EQ(animator.CurrentState(), "State2");
     EXPECT_FALSE(animator.GetBool("FirstState"));
 
-    MainController::IsFirstFrame = true;
+    MainController::state_.IsFirstFrame = true;
     behaviour.Update();
     EXPECT_TRUE(animator.GetBool("FirstState"));
     EXPECT_EQ(animator.CurrentState(), "State1");
@@ -139,7 +139,7 @@ TEST_F(ScrapbookNavigation, AStickerStartsInTheBeatsPoseAndFollowsItsFlips) {
     behaviour.Update(); // the same beat: the pose is not restarted
     EXPECT_DOUBLE_EQ(animator.StateTime(), 0.2);
 
-    MainController::IsFirstFrame = false;
+    MainController::state_.IsFirstFrame = false;
     behaviour.Update();
     EXPECT_FALSE(animator.GetBool("FirstState"));
     EXPECT_EQ(animator.CurrentState(), "State2");

@@ -32,7 +32,7 @@ TEST_F(ScrapbookInTheGame, AVisitorsPhotographAndCountAppearAtTheVisit) {
                                      DestinationID::JapaneseForest));
     FoodController::UpdateFoods();
     AnimalController::CheckAnimalStatus();
-    const Animal* visitor = AnimalController::CurrentAnimal;
+    const Animal* visitor = AnimalController::state_.CurrentAnimal;
     ASSERT_NE(visitor, nullptr);
 
     std::vector<std::string> met;
@@ -67,14 +67,14 @@ TEST_F(ScrapbookInTheGame, TheMenusStickersSwayOnTheBeat) {
     Click("scrapbook-icon");
     Frames(1);
     const view::Animator& sticker = *Get("Scrapbook-Menu/Sticker-Paw").Get<view::Animator>();
-    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::IsFirstFrame);
-    const bool before = MainController::IsFirstFrame;
-    for (int i = 0; i < 240 && MainController::IsFirstFrame == before; ++i)
+    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::state_.IsFirstFrame);
+    const bool before = MainController::state_.IsFirstFrame;
+    for (int i = 0; i < 240 && MainController::state_.IsFirstFrame == before; ++i)
         Frames(1);
-    ASSERT_NE(MainController::IsFirstFrame, before) << "no beat";
+    ASSERT_NE(MainController::state_.IsFirstFrame, before) << "no beat";
     Frames(1); // the sticker looks in its next frame
-    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::IsFirstFrame);
-    EXPECT_EQ(sticker.CurrentState(), MainController::IsFirstFrame ? "State1" : "State2");
+    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::state_.IsFirstFrame);
+    EXPECT_EQ(sticker.CurrentState(), MainController::state_.IsFirstFrame ? "State1" : "State2");
 }
 
 } // namespace

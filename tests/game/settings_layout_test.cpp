@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(SettingsLayout, RowsButtonsAndContentFollowTheSafeArea) {
-    ASSERT_EQ(SettingsController::SettingsGOs.size(), 8u);
-    EXPECT_EQ(SettingsController::SettingsGOs[0]->Name(), "Visual-Header");
-    EXPECT_EQ(SettingsController::SettingsGOs[7]->Name(), "hide-store");
+    ASSERT_EQ(SettingsController::state_.SettingsGOs.size(), 8u);
+    EXPECT_EQ(SettingsController::state_.SettingsGOs[0]->Name(), "Visual-Header");
+    EXPECT_EQ(SettingsController::state_.SettingsGOs[7]->Name(), "hide-store");
 
     ExpectOffsets("Settings-Content/Visual-Header", {10, -100}, {10, -10});
     ExpectOffsets("Settings-Content/mute-sfx", {10, -550}, {10, -460});

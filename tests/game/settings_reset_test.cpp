@@ -46,7 +46,7 @@ TEST_F(SaveReset, TheFirstPressOnlyWarnsEvenWithEverySettingOn) {
     TurnAllOn();
     PressReset();
     ExpectWarnedOnly();
-    EXPECT_TRUE(SettingsController::IsTryingToReset);
+    EXPECT_TRUE(SettingsController::state_.IsTryingToReset);
 }
 
 TEST_F(SaveReset, APressWithOneSettingOffWarnsAgainAndTurningItOnLetsTheNextPressReset) {
@@ -77,7 +77,7 @@ TEST_F(SaveReset, TheBackKeyDisarmsItToo) {
     NotificationController::HideNotification();
     Frames(1, true);
     EXPECT_FALSE(SettingsController::IsSettingsOpen());
-    EXPECT_FALSE(SettingsController::IsTryingToReset);
+    EXPECT_FALSE(SettingsController::state_.IsTryingToReset);
     Click("options-icon");
     TurnAllOn();
     PressReset();

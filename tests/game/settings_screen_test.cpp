@@ -48,7 +48,7 @@ TEST_F(SettingsScreen, EachToggleFlipsItsOwnSettingAndTheChangeOutlivesARestart)
     }
     Flip("mute-music");
     Restart();
-    EXPECT_TRUE(SettingsController::IsOn(SettingsController::MuteMusic));
+    EXPECT_TRUE(SettingsController::IsOn(SettingsController::state_.MuteMusic));
     EXPECT_TRUE(IsOnShown("mute-music"));
     EXPECT_FALSE(IsOnShown("mute-sfx"));
 }
@@ -99,7 +99,9 @@ TEST_F(SettingsScreen, AnOlderSaveWithoutTheAnimationSettingShowsItOffAndAChange
 // Where the platform asks for less motion, the game starts still unless the saved game says.
 class LessMotion : public BootedGameTest {
 protected:
-    bool AnimationsOff() const { return SettingsController::IsOn(SettingsController::DisableAnimations); }
+    bool AnimationsOff() const {
+        return SettingsController::IsOn(SettingsController::state_.DisableAnimations);
+    }
 };
 
 TEST_F(LessMotion, ANewGameStartsWithAnimationsOffAndASavedChoiceWins) {
@@ -107,7 +109,7 @@ TEST_F(LessMotion, ANewGameStartsWithAnimationsOffAndASavedChoiceWins) {
     Boot();
     EXPECT_TRUE(AnimationsOff());
     // The player turns them on again: that holds at the next start, whatever the platform asks.
-    SettingsController::ChangeSetting(*SettingsController::DisableAnimations);
+    SettingsController::ChangeSetting(*SettingsController::state_.DisableAnimations);
     Restart();
     EXPECT_FALSE(AnimationsOff());
 }

@@ -52,7 +52,7 @@ TEST(ShellBoot, TheGamesOwnContentStartsAndBringsTheFirstDestinationOnScreen) {
     for (int i = 0; i < 90; ++i)
         game.engine.Frame(1.0 / 60);
     EXPECT_FALSE(game.engine.FindIncludingHidden("Loading")->IsShownSelf());
-    EXPECT_TRUE(TutorialController::IsActive);
+    EXPECT_TRUE(TutorialController::state_.IsActive);
     EXPECT_TRUE(NotificationController::IsNotificationUp());
     EXPECT_EQ(ContentFolder(), kContent);
 }
@@ -65,14 +65,14 @@ TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
 
     ResetGame();
     EXPECT_EQ(SaveDataController::SaveData, nullptr);
-    EXPECT_EQ(MainController::Instance, nullptr);
-    EXPECT_FALSE(MainController::IsSaveDataLoaded);
+    EXPECT_EQ(MainController::state_.Instance, nullptr);
+    EXPECT_FALSE(MainController::state_.IsSaveDataLoaded);
     EXPECT_FALSE(NotificationController::IsNotificationUp());
     game.engine.RemoveAllScenes();
 
     game.Boot();
     EXPECT_EQ(SaveDataController::Wallet(), 1234);
-    EXPECT_FALSE(TutorialController::IsActive);
+    EXPECT_FALSE(TutorialController::state_.IsActive);
     ASSERT_EQ(game.engine.Scenes().size(), 2u);
     EXPECT_EQ(game.engine.Scenes()[1]->Name(), "JapaneseForest");
     for (int i = 0; i < 90; ++i)

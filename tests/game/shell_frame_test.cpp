@@ -26,7 +26,7 @@ TEST(ShellFrame, ResumeRunsOneVisitCheckOnlyOnceADestinationSceneExists) {
     game.Start();
     game.engine.SetPaused(true);
     game.engine.SetPaused(false);
-    ASSERT_TRUE(MainController::IsUnpaused);
+    ASSERT_TRUE(MainController::state_.IsUnpaused);
 
     // The frame's update comes before the destination scene is in place: the check waits. The
     // destination-loaded sequence runs its own check at the end of the frame.
@@ -34,12 +34,12 @@ TEST(ShellFrame, ResumeRunsOneVisitCheckOnlyOnceADestinationSceneExists) {
     game.Frames(1);
     EXPECT_EQ(Count(CallLog::Entries(), "AnimalController.CheckAnimalStatus"), 1);
     EXPECT_EQ(CallLog::Entries().front(), "ShowLoading");
-    EXPECT_TRUE(MainController::IsUnpaused);
+    EXPECT_TRUE(MainController::state_.IsUnpaused);
 
     CallLog::Clear();
     game.Frames(1);
     EXPECT_EQ(CallLog::Entries(), Calls{"AnimalController.CheckAnimalStatus"});
-    EXPECT_FALSE(MainController::IsUnpaused);
+    EXPECT_FALSE(MainController::state_.IsUnpaused);
 
     CallLog::Clear();
     game.Frames(5);
@@ -121,7 +121,7 @@ TEST(ShellFrame, IsOnMainScreenAsksInOrderAndStopsAtTheFirstCoveringScreen) {
         EXPECT_EQ(CallLog::Entries(), asks);
 
         if (screen == "tutorial")
-            TutorialController::IsActive = true;
+            TutorialController::state_.IsActive = true;
         else
             game.Get(screen).Show();
         CallLog::Clear();

@@ -118,7 +118,7 @@ TEST(ShellSound, TheSoundSettingMutesEveryEffectAndAMutedEffectStillPlays) {
     auto& kaching = *game.Get("Kaching").Get<view::AudioSource>();
     auto& bop = *game.Get("BOP").Get<view::AudioSource>();
 
-    SettingsController::MuteSFX->IsActive = true;
+    SettingsController::state_.MuteSFX->IsActive = true;
     MainController::MuteSFX();
     EXPECT_TRUE(kaching.mute);
     EXPECT_TRUE(bop.mute);
@@ -126,7 +126,7 @@ TEST(ShellSound, TheSoundSettingMutesEveryEffectAndAMutedEffectStillPlays) {
     MainController::PlaySFX("Kaching");
     EXPECT_EQ(kaching.playCount(), before + 1);
 
-    SettingsController::MuteSFX->IsActive = false;
+    SettingsController::state_.MuteSFX->IsActive = false;
     MainController::MuteSFX();
     EXPECT_FALSE(kaching.mute);
     EXPECT_FALSE(bop.mute);
@@ -135,8 +135,8 @@ TEST(ShellSound, TheSoundSettingMutesEveryEffectAndAMutedEffectStillPlays) {
 TEST(ShellSound, TheSavedSoundSettingIsAppliedAtEveryDestinationLoad) {
     ShellGame game;
     game.StartPlaying();
-    SettingsController::MuteSFX->IsActive = true;
-    SettingsController::MuteMusic->IsActive = true;
+    SettingsController::state_.MuteSFX->IsActive = true;
+    SettingsController::state_.MuteMusic->IsActive = true;
     game.Travel("JapaneseForest", "NamibianSafari");
     EXPECT_TRUE(game.Get("Kaching").Get<view::AudioSource>()->mute);
     EXPECT_TRUE(game.Get("Background/Background-Music").Get<view::AudioSource>()->mute);
@@ -145,23 +145,23 @@ TEST(ShellSound, TheSavedSoundSettingIsAppliedAtEveryDestinationLoad) {
 // The beat phase after `seconds` more of frames.
 bool PhaseAfter(ShellGame& game, double seconds) {
     game.Frames(int(seconds * 60 + 0.5));
-    return MainController::IsFirstFrame;
+    return MainController::state_.IsFirstFrame;
 }
 
 TEST(ShellBeat, FlipsEverySixTenthsOfASecondAtTheSafariAndEverySecondElsewhere) {
     ShellGame game;
     game.Start();
-    EXPECT_FALSE(MainController::IsFirstFrame); // before the first destination load
+    EXPECT_FALSE(MainController::state_.IsFirstFrame); // before the first destination load
     game.Frames(1);
-    EXPECT_FLOAT_EQ(MainController::MusicBPM, 60);
-    EXPECT_TRUE(MainController::IsFirstFrame);
+    EXPECT_FLOAT_EQ(MainController::state_.MusicBPM, 60);
+    EXPECT_TRUE(MainController::state_.IsFirstFrame);
     EXPECT_TRUE(PhaseAfter(game, 0.9));
     EXPECT_FALSE(PhaseAfter(game, 0.2)); // 1.1 s
     EXPECT_TRUE(PhaseAfter(game, 1.0));  // 2.1 s
 
     game.Travel("JapaneseForest", "NamibianSafari");
-    EXPECT_FLOAT_EQ(MainController::MusicBPM, 100);
-    EXPECT_TRUE(MainController::IsFirstFrame);
+    EXPECT_FLOAT_EQ(MainController::state_.MusicBPM, 100);
+    EXPECT_TRUE(MainController::state_.IsFirstFrame);
     EXPECT_TRUE(PhaseAfter(game, 0.55));
     EXPECT_FALSE(PhaseAfter(game, 0.1)); // 0.65 s
     EXPECT_FALSE(PhaseAfter(game, 0.5)); // 1.15 s
@@ -174,7 +174,7 @@ TEST(ShellBeat, ARestartMidBeatDropsThePendingFlip) {
     game.StartAndLoad();
     game.Travel("JapaneseForest", "NamibianSafari");
     game.Frames(18); // 0.3 s into the first phase
-    MainController::Instance->ResetScrapbookStickers();
+    MainController::state_.Instance->ResetScrapbookStickers();
     // The old flip at 0.6 s must not come: the new phase lasts until 0.9 s.
     EXPECT_TRUE(PhaseAfter(game, 0.35));
     EXPECT_FALSE(PhaseAfter(game, 0.3));

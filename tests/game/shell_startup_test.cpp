@@ -83,12 +83,12 @@ TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationA
     EXPECT_EQ(CallLog::Entries(), Concat(kStartUp, {"TutorialController.BeginTutorial"}));
     EXPECT_EQ(game.engine.targetFrameRate, 60);
     EXPECT_EQ(game.engine.backgroundLoadingPriority, 0);
-    EXPECT_TRUE(MainController::IsSaveDataLoaded);
+    EXPECT_TRUE(MainController::state_.IsSaveDataLoaded);
     // Requested, not loaded inside start-up.
     EXPECT_EQ(game.engine.FindScene("JapaneseForest"), nullptr);
     EXPECT_FALSE(SaveDataController::SaveData->IsNew);
     EXPECT_FALSE(nrbf::ReadSaveData(game.services.files.files.at("wldw.wnd")).IsNew); // saved at once
-    EXPECT_TRUE(TutorialController::IsActive);
+    EXPECT_TRUE(TutorialController::state_.IsActive);
     EXPECT_TRUE(NotificationController::IsNotificationUp());
     EXPECT_EQ(game.Get("notification-header-text").Get<view::Text>()->text, "Welcome!");
     EXPECT_EQ(game.Get("Loading/Location").Get<view::Text>()->text, "Japanese Forest");
@@ -117,7 +117,7 @@ TEST(ShellStartUp, SecondRunDoesNotBeginTheTutorialAgain) {
     second.Start();
 
     EXPECT_EQ(CallLog::Entries(), kStartUp);
-    EXPECT_FALSE(TutorialController::IsActive);
+    EXPECT_FALSE(TutorialController::state_.IsActive);
     EXPECT_FALSE(NotificationController::IsNotificationUp());
 }
 

@@ -19,11 +19,11 @@ constexpr const char* kIncenses = "FoodStore-Incense/Container/Incenses/";
 
 class ShopDecorations : public PlayingGameTest {
 protected:
-    void OpenShop() { FoodStoreController::FoodStore->Show(); }
+    void OpenShop() { FoodStoreController::state_.FoodStore->Show(); }
     std::string Label(const std::string& row) {
         return Get(row + "/Buy-Button/Text").Get<view::Text>()->text;
     }
-    const DecorationStatus& Shrine() { return *DestinationController::DecorationStatus; }
+    const DecorationStatus& Shrine() { return *DestinationController::state_.DecorationStatus; }
     // What the save file holds, read back as the next start reads it.
     const DecorationStatus& SavedShrine() {
         SaveDataController::Load();
@@ -140,7 +140,7 @@ TEST_F(ShopDecorations, ADestinationWithoutADecorationOffersNone) {
     SaveDataController::SaveData->UnlockedDestinationIDs->Add("CretaceousPark");
     TravelTo(DestinationID::CretaceousPark);
 
-    EXPECT_EQ(DestinationController::DecorationStatus, nullptr);
+    EXPECT_EQ(DestinationController::state_.DecorationStatus, nullptr);
     OpenShop();
     for (const char* row : {"ShintoShrine", "FairyRings", "ArcticPortal", "SOSSymbol"})
         EXPECT_FALSE(ShownSelf(row)) << row;
@@ -154,9 +154,9 @@ TEST_F(ShopDecorations, IncenseButtonsFollowOnlyWhatBurnsHere) {
     OpenShop();
 
     EXPECT_EQ(Label(std::string(kIncenses) + "ExoticIncense"), "In Use");
-    EXPECT_FALSE(FoodStoreController::ExoticIncenseButton->interactable);
+    EXPECT_FALSE(FoodStoreController::state_.ExoticIncenseButton->interactable);
     EXPECT_EQ(Label(std::string(kIncenses) + "SweetIncense"), "1500");
-    EXPECT_TRUE(FoodStoreController::SweetIncenseButton->interactable);
+    EXPECT_TRUE(FoodStoreController::state_.SweetIncenseButton->interactable);
 }
 
 TEST_F(ShopDecorations, TheSweetButtonBuysSweetIncenseAndTheButtonGoesOutOfUseWhenItBurnsOut) {
@@ -173,7 +173,7 @@ TEST_F(ShopDecorations, TheSweetButtonBuysSweetIncenseAndTheButtonGoesOutOfUseWh
     Frames(1);
     EXPECT_FALSE(IncenseController::HasIncense(IncenseType::Sweet));
     EXPECT_EQ(Label(std::string(kIncenses) + "SweetIncense"), "1500");
-    EXPECT_TRUE(FoodStoreController::SweetIncenseButton->interactable);
+    EXPECT_TRUE(FoodStoreController::state_.SweetIncenseButton->interactable);
 }
 
 TEST_F(ShopDecorations, AnIncenseTabWithoutABuyButtonIsRefusedByPath) {

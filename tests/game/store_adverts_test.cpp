@@ -77,8 +77,8 @@ TEST_F(StoreAdverts, AnIncenseAdvertLightsItHereAndStartsItsCoolDown) {
     Watch("Sweet-Incense", view::AdResult::Finished);
     EXPECT_TRUE(IncenseController::HasIncense(IncenseType::Sweet));
     EXPECT_FALSE(IncenseController::HasIncense(IncenseType::Exotic));
-    EXPECT_TRUE(IncenseController::SweetIncenseIndicator == nullptr ||
-                IncenseController::SweetIncenseIndicator->IsShownSelf());
+    EXPECT_TRUE(IncenseController::state_.SweetIncenseIndicator == nullptr ||
+                IncenseController::state_.SweetIncenseIndicator->IsShownSelf());
     ASSERT_EQ(PromoController::PromoTimers().Count(), 1);
     EXPECT_EQ(PromoController::PromoTimers()[0]->PromoType, PromoType::SweetIncense);
     EXPECT_EQ(PromoController::PromoTimers()[0]->StartTime, game.services.clock.Now());
@@ -95,7 +95,7 @@ TEST_F(StoreAdverts, AnInstantAnimalBringsTheVisitorAtOnceEvenFromAStaleFood) {
     // The visit check ran with the food an hour old, not three: a visitor came and ate it.
     ASSERT_EQ(SaveDataController::SaveData->AnimalKnowledges->Count(), 1);
     EXPECT_EQ((*SaveDataController::SaveData->AnimalKnowledges)[0]->AnimalIDEnum(), AnimalID::SikaDeer);
-    EXPECT_EQ(FoodController::CurrentFood, nullptr);
+    EXPECT_EQ(FoodController::state_.CurrentFood, nullptr);
     EXPECT_TRUE(PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal));
     EXPECT_FALSE(game.Pressable("Instant-Animal"));
 }
@@ -112,7 +112,7 @@ TEST_F(StoreAdverts, AnInstantAnimalIsNeitherChargedNorOfferedWhileNoAnimalCould
                   [](const Animal& a) { return a.DestinationID() == DestinationID::JapaneseForest; });
     ASSERT_TRUE(game.services.adverts.Answer(view::AdResult::Finished));
     EXPECT_FALSE(PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal));
-    EXPECT_NE(FoodController::CurrentFood, nullptr); // no visit, the food still lies there
+    EXPECT_NE(FoodController::state_.CurrentFood, nullptr); // no visit, the food still lies there
 
     game.OpenStore();
     StoreController::UpdatePromos();
@@ -128,7 +128,7 @@ TEST_F(StoreAdverts, NoAdvertStartsDuringACoolDownOrBeforeStartUpArmedTheListene
     PromoController::StartPromo(PromoType::ExoticIncense);
     EXPECT_FALSE(Overlay().IsShownSelf());
 
-    AdManager::IsReady = false;
+    AdManager::state_.IsReady = false;
     PromoController::StartPromo(PromoType::FreeCoins);
     EXPECT_TRUE(Overlay().IsShownSelf());
     EXPECT_TRUE(game.services.adverts.shown.empty());

@@ -44,7 +44,7 @@ public:
     }
     bool Pressable(const std::string& promo) const { return PromoButton(promo).interactable; }
 
-    void OpenStore() { StoreController::StoreMenu->Show(); }
+    void OpenStore() { StoreController::state_.StoreMenu->Show(); }
 
     bool Logged(const std::string& line) const {
         const auto& lines = services.log.lines;

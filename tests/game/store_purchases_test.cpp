@@ -89,7 +89,7 @@ TEST_F(StorePurchases, AnUnknownDeliveredProductTellsThePlayerAndIsStillComplete
               PurchaseController::ProcessingResult::Complete);
     EXPECT_EQ(SaveDataController::Wallet(), 1000);
     EXPECT_TRUE(NotificationController::IsNotificationUp());
-    EXPECT_EQ(NotificationController::notiHeaderText->text, "Oh no!");
+    EXPECT_EQ(NotificationController::state_.notiHeaderText->text, "Oh no!");
     EXPECT_TRUE(game.Logged(
         "Process FAILED :( Couldn't recognize this product: com.quillmere.wildwend.1_crittercoin"));
     EXPECT_TRUE(StoreController::IsStoreOpen());

@@ -67,9 +67,9 @@ TEST(StoreScreen, SectionsSwitchAndSwipesMoveOneStepOnlyWhileOpen) {
     StoreGame game;
     EXPECT_TRUE(StoreController::IsStoreOnPromos()); // as authored
     StoreController::SwitchStoreToAreas();
-    EXPECT_EQ(StoreController::StorePromosSection->order, 850);
-    EXPECT_EQ(StoreController::StoreCoinsSection->order, 850);
-    EXPECT_EQ(StoreController::StoreAreasSection->order, 851);
+    EXPECT_EQ(StoreController::state_.StorePromosSection->order, 850);
+    EXPECT_EQ(StoreController::state_.StoreCoinsSection->order, 850);
+    EXPECT_EQ(StoreController::state_.StoreAreasSection->order, 851);
 
     // Closed: swipes change nothing.
     StoreController::SwitchStoreTabLeft();

@@ -49,9 +49,11 @@ protected:
                                                            : "incense";
         std::string store = S::IsStoreOnPromos() ? "promos" : S::IsStoreOnCoins() ? "coins" : "areas";
         std::string travel =
-            TravelController::TravelBonus->order > TravelController::TravelNormal->order ? "bonus" : "normal";
+            TravelController::state_.TravelBonus->order > TravelController::state_.TravelNormal->order
+                ? "bonus"
+                : "normal";
         std::string section;
-        for (view::Object* s : ScrapbookController::AvailableGallerySections)
+        for (view::Object* s : ScrapbookController::state_.AvailableGallerySections)
             if (s->IsShownSelf()) section += s->Name();
         return "shop " + shop + ", store " + store + ", travel " + travel + ", gallery " + section;
     }
@@ -71,7 +73,7 @@ TEST_F(SwipeTest, OnlyATouchMoreSidewaysThanUpOrDownSwitchesTheOpenShop) {
         {"as far left as down", {-200, -200}, false}, {"more up than left", {-100, 101}, false},
         {"back where it began", {0, 0}, false},
     };
-    FoodStoreController::FoodStore->Show();
+    FoodStoreController::state_.FoodStore->Show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FoodStoreController::SwitchFoodStoreToFoods();
@@ -102,20 +104,20 @@ TEST_F(SwipeTest, EachOpenMenuMovesOneStepAndClosedOnesStayAsTheyWere) {
         std::string afterRightRight; // then two swipes to the right
     };
     const Case cases[] = {
-        {"shop", FoodStoreController::FoodStore,
+        {"shop", FoodStoreController::state_.FoodStore,
          "shop decorations, store promos, travel normal, gallery JapaneseForest", start},
-        {"store", StoreController::StoreMenu,
+        {"store", StoreController::state_.StoreMenu,
          "shop foods, store coins, travel normal, gallery JapaneseForest", start},
-        {"travel", TravelController::TravelMenu,
+        {"travel", TravelController::state_.TravelMenu,
          "shop foods, store promos, travel bonus, gallery JapaneseForest", start},
-        {"scrapbook", ScrapbookController::Scrapbook,
+        {"scrapbook", ScrapbookController::state_.Scrapbook,
          "shop foods, store promos, travel normal, gallery NamibianSafari",
          "shop foods, store promos, travel normal, gallery Antarctica"}, // the gallery wraps round
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);
         c.root->Show();
-        if (c.root == ScrapbookController::Scrapbook) ScrapbookController::Gallery->Show();
+        if (c.root == ScrapbookController::state_.Scrapbook) ScrapbookController::state_.Gallery->Show();
         Swipe(from, left);
         EXPECT_EQ(Fronts(), c.afterLeft);
         Swipe(from, right);
@@ -130,7 +132,7 @@ TEST_F(SwipeTest, EachOpenMenuMovesOneStepAndClosedOnesStayAsTheyWere) {
 }
 
 TEST_F(SwipeTest, OnlyTheFirstFingerIsWatched) {
-    FoodStoreController::FoodStore->Show();
+    FoodStoreController::state_.FoodStore->Show();
     const view::Vector2 from = Middle();
     const view::Vector2 still{from.x, from.y - 300};
     // The first finger rests while a second swipes left and lifts.

@@ -72,9 +72,9 @@ TEST_F(LoadingScreen, LabelsArePlacedFromTheScreenWidth) {
 TEST_F(LoadingScreen, ANameSetBeforeTheLabelStartsIsShownWhenItDoes) {
     LoadingLocation::UpdateLoadingLocation("Fiji Beaches");
     Show<LoadingLocation>("Location");
-    EXPECT_EQ(LoadingLocation::text->text, "Fiji Beaches");
+    EXPECT_EQ(LoadingLocation::state_.text->text, "Fiji Beaches");
     LoadingLocation::UpdateLoadingLocation("Antarctica");
-    EXPECT_EQ(LoadingLocation::text->text, "Antarctica");
+    EXPECT_EQ(LoadingLocation::state_.text->text, "Antarctica");
 }
 
 TEST_F(LoadingScreen, EveryHintIsShownOverManyShowings) {

@@ -37,8 +37,8 @@ protected:
         engine.AddScene(std::move(scene));
         engine.StartPending(); // the label finds itself, as while the game starts
         loading.Hide();
-        MainController::Loading = &loading;
-        MainController::SoundEffects = {&kaching};
+        MainController::state_.Loading = &loading;
+        MainController::state_.SoundEffects = {&kaching};
 
         engine.SetSceneSource([](const std::string& name) {
             auto destination = std::make_unique<view::Scene>(name);
@@ -57,7 +57,7 @@ protected:
     static void Click(const std::string& path) { Object(path).Get<view::Button>()->Click(); }
     static bool BlockerShown(const std::string& id) { return Object(id + "/BuyBlocker").IsShownSelf(); }
     int Kachings() const {
-        return MainController::SoundEffects.front()->Get<view::AudioSource>()->playCount();
+        return MainController::state_.SoundEffects.front()->Get<view::AudioSource>()->playCount();
     }
     std::vector<std::string> Unlocked() { return Saved().UnlockedDestinationIDs->Items(); }
     bool SceneOpen(const std::string& name) const { return engine.FindScene(name) != nullptr; }
@@ -194,7 +194,7 @@ TEST_F(TravelMenu, ACardThatNamesNoDestinationLeavesTheOthersWorking) {
     view::Object& strange = content.AddChild("Atlantis");
     strange.SetTag("Travel-Button");
     strange.Add<view::Button>();
-    TravelController::TravelButtons.insert(TravelController::TravelButtons.begin(), &strange);
+    TravelController::state_.TravelButtons.insert(TravelController::state_.TravelButtons.begin(), &strange);
     Saved().AddDestination(D::NamibianSafari);
 
     TravelController::UpdateButtons();
@@ -215,7 +215,7 @@ TEST_F(TravelMenu, AJourneyNamesTheTargetAndSwapsTheScenesWithoutSaving) {
 
     Click("NamibianSafari");
     EXPECT_TRUE(Object("Loading").IsShownSelf());
-    EXPECT_EQ(LoadingLocation::text->text, "Namibian Safari");
+    EXPECT_EQ(LoadingLocation::state_.text->text, "Namibian Safari");
     // The swap waits for the frame; the saved destination changes only when the scene has loaded.
     EXPECT_TRUE(SceneOpen("JapaneseForest"));
     EXPECT_EQ(DestinationController::CurrentDestinationID(), D::JapaneseForest);
@@ -246,18 +246,18 @@ TEST_F(TravelMenu, TheListsSwapPlacesAndTheFrontOneSurvivesClosing) {
         return Object(tab + "/Button").Get<view::Image>()->color == view::Color{1, 1, 1, 1};
     };
     TravelController::SwitchTravelToBonus();
-    EXPECT_EQ(TravelController::TravelNormal->order, 1002);
-    EXPECT_EQ(TravelController::TravelBonus->order, 1003);
+    EXPECT_EQ(TravelController::state_.TravelNormal->order, 1002);
+    EXPECT_EQ(TravelController::state_.TravelBonus->order, 1003);
     EXPECT_TRUE(lit("Travel-Bonus"));
     EXPECT_FALSE(lit("Travel-Normal"));
     Object("Travel").Show();
     TravelController::CloseTravelMenu();
     EXPECT_FALSE(TravelController::IsTravelMenuOpen());
     Object("Travel").Show();
-    EXPECT_EQ(TravelController::TravelBonus->order, 1003);
+    EXPECT_EQ(TravelController::state_.TravelBonus->order, 1003);
     engine.registry().Call("TravelController.SwitchTravelToNormal", "");
-    EXPECT_EQ(TravelController::TravelNormal->order, 1003);
-    EXPECT_EQ(TravelController::TravelBonus->order, 1002);
+    EXPECT_EQ(TravelController::state_.TravelNormal->order, 1003);
+    EXPECT_EQ(TravelController::state_.TravelBonus->order, 1002);
     EXPECT_TRUE(lit("Travel-Normal"));
     EXPECT_FALSE(lit("Travel-Bonus"));
 }

@@ -32,7 +32,7 @@ protected:
         Click("Leaves/Buy-Button");
         Click("notification-ok-button");
         Seconds(3.1);
-        ASSERT_EQ(TutorialController::TutorialStage, 5);
+        ASSERT_EQ(TutorialController::state_.TutorialStage, 5);
     }
 };
 
@@ -77,8 +77,8 @@ TEST_F(Tutorial, AFirstRunGoesThroughEveryStageAndEndsWithNothingOfItShown) {
         EXPECT_EQ(ShownPointers(), std::vector<std::string>{next});
     }
     Click("Tutorial-Mask");
-    EXPECT_FALSE(TutorialController::IsActive);
-    EXPECT_EQ(TutorialController::TutorialStage, 0);
+    EXPECT_FALSE(TutorialController::state_.IsActive);
+    EXPECT_EQ(TutorialController::state_.TutorialStage, 0);
     EXPECT_TRUE(ShownPointers().empty());
     for (const char* object : {"Tutorial", "Tutorial-BG", "Tutorial-Mask"})
         EXPECT_FALSE(Get(object).IsShownSelf());
@@ -87,7 +87,7 @@ TEST_F(Tutorial, AFirstRunGoesThroughEveryStageAndEndsWithNothingOfItShown) {
 
     // Once over, a stray call starts nothing again.
     TutorialController::ContinueTutorial();
-    EXPECT_EQ(TutorialController::TutorialStage, 0);
+    EXPECT_EQ(TutorialController::state_.TutorialStage, 0);
     EXPECT_FALSE(Get("Tutorial").IsShownSelf());
 }
 
@@ -96,7 +96,7 @@ TEST_F(Tutorial, AGameClosedMidwayStartsAgainWithoutIt) {
     PlayToTheFirstTap();
     Click("Tutorial-Mask"); // stage 6
     Restart();
-    EXPECT_FALSE(TutorialController::IsActive);
+    EXPECT_FALSE(TutorialController::state_.IsActive);
     EXPECT_TRUE(ShownPointers().empty());
     EXPECT_FALSE(Get("Tutorial").IsShownSelf());
     EXPECT_FALSE(NotificationController::IsNotificationUp());

@@ -50,24 +50,24 @@ TEST_P(VisitWindow, JudgesTheFoodByItsAge) {
     switch (c.outcome) {
     case Outcome::Stays:
         EXPECT_TRUE(foodStays);
-        EXPECT_EQ(FoodController::CurrentFood, &FoodRecord(FoodID::Cucumber));
+        EXPECT_EQ(FoodController::state_.CurrentFood, &FoodRecord(FoodID::Cucumber));
         EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
-        EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
+        EXPECT_EQ(AnimalController::state_.CurrentAnimal, nullptr);
         EXPECT_FALSE(NoticeUp());
         EXPECT_TRUE(said.empty());
         break;
     case Outcome::Visit:
         EXPECT_FALSE(foodStays);
-        ASSERT_NE(AnimalController::CurrentAnimal, nullptr);
-        EXPECT_EQ(AnimalController::CurrentAnimal->ID(), AnimalID::Tanuki);
+        ASSERT_NE(AnimalController::state_.CurrentAnimal, nullptr);
+        EXPECT_EQ(AnimalController::state_.CurrentAnimal->ID(), AnimalID::Tanuki);
         EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 400);
         EXPECT_FALSE(NoticeUp());
         EXPECT_EQ(said, std::vector<std::string>{"A Tanuki visited! +400 coins"});
         break;
     case Outcome::WentAway:
         EXPECT_FALSE(foodStays);
-        EXPECT_EQ(FoodController::CurrentFood, nullptr);
-        EXPECT_EQ(FoodController::CurrentFoodStatus, nullptr);
+        EXPECT_EQ(FoodController::state_.CurrentFood, nullptr);
+        EXPECT_EQ(FoodController::state_.CurrentFoodStatus, nullptr);
         EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
         ASSERT_TRUE(NoticeUp());
         EXPECT_EQ(TextAt("notification-header-text"), "Oh no!");
@@ -93,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VisitTest, AnExpiredFoodTakesTheLastVisitorOffTheScreen) {
     PlaceFood(FoodID::Cucumber, Minutes(30));
     AnimalController::CheckAnimalStatus();
-    ASSERT_NE(AnimalController::CurrentAnimal, nullptr);
+    ASSERT_NE(AnimalController::state_.CurrentAnimal, nullptr);
     EXPECT_TRUE(PictureShown("Tanuki"));
 
     PlaceFood(FoodID::Cucumber, Hours(3));
     AnimalController::CheckAnimalStatus();
-    EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
+    EXPECT_EQ(AnimalController::state_.CurrentAnimal, nullptr);
     EXPECT_FALSE(PictureShown("Tanuki"));
 }
 
@@ -106,7 +106,7 @@ TEST_F(VisitTest, AFirstVisitPays400AndRecordsTheAnimalARepeatPays200AndLearnsTh
     PlaceFood(FoodID::Cucumber, Minutes(20));
     AnimalController::CheckAnimalStatus();
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 400);
-    EXPECT_TRUE(AnimalController::IsNew);
+    EXPECT_TRUE(AnimalController::state_.IsNew);
     ASSERT_EQ(Saved().AnimalKnowledges->Count(), 1);
     const auto& tanuki = (*Saved().AnimalKnowledges)[0];
     EXPECT_EQ(tanuki->AnimalIDEnum(), AnimalID::Tanuki);
@@ -116,7 +116,7 @@ TEST_F(VisitTest, AFirstVisitPays400AndRecordsTheAnimalARepeatPays200AndLearnsTh
     PlaceFood(FoodID::Fish, Minutes(20));
     AnimalController::CheckAnimalStatus();
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 600);
-    EXPECT_FALSE(AnimalController::IsNew);
+    EXPECT_FALSE(AnimalController::state_.IsNew);
     ASSERT_EQ(Saved().AnimalKnowledges->Count(), 1);
     EXPECT_EQ(tanuki->TimesEncountered, 2);
     EXPECT_EQ(tanuki->KnownFoodIDEnums(), (std::vector<FoodID>{FoodID::Cucumber, FoodID::Fish}));
@@ -137,8 +137,8 @@ TEST_F(VisitTest, AVisitToASaveAtTheLimitWrapsTheWalletAndTheEncounterCount) {
         std::make_shared<AnimalKnowledge>(AnimalID::Tanuki, std::vector<FoodID>{FoodID::Cucumber}, kMax));
     PlaceFood(FoodID::Cucumber, Minutes(20));
     AnimalController::CheckAnimalStatus();
-    ASSERT_NE(AnimalController::CurrentAnimal, nullptr);
-    EXPECT_FALSE(AnimalController::IsNew);
+    ASSERT_NE(AnimalController::state_.CurrentAnimal, nullptr);
+    EXPECT_FALSE(AnimalController::state_.IsNew);
     EXPECT_EQ(SaveDataController::Wallet(), kMin + 199);
     EXPECT_EQ((*Saved().AnimalKnowledges)[0]->TimesEncountered, kMin);
 }
@@ -158,20 +158,20 @@ class NewAnimalAlert : public VisitTest, public ::testing::WithParamInterface<bo
 protected:
     void SetUp() override {
         VisitTest::SetUp();
-        ScrapbookController::PhotographTemplates = {std::make_shared<view::Object>("Photo-Tanuki")};
+        ScrapbookController::state_.PhotographTemplates = {std::make_shared<view::Object>("Photo-Tanuki")};
     }
 };
 
 TEST_P(NewAnimalAlert, ShowsForAFirstVisitOnlyOutsideTheTutorial) {
     const bool tutorial = GetParam();
-    TutorialController::IsActive = tutorial;
+    TutorialController::state_.IsActive = tutorial;
     PlaceFood(FoodID::Cucumber, Minutes(20));
     AnimalController::CheckAnimalStatus();
     EXPECT_EQ(ShownSelf("New-Photo-Alert"), !tutorial);
     // The tutorial changes nothing else about the visit.
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 400);
 
-    NotificationController::NewPhotoAlert->Hide();
+    NotificationController::state_.NewPhotoAlert->Hide();
     PlaceFood(FoodID::Fish, Minutes(20));
     AnimalController::CheckAnimalStatus();
     EXPECT_FALSE(ShownSelf("New-Photo-Alert")) << "a repeat visit shows no alert";
@@ -198,8 +198,8 @@ TEST_F(VisitTest, WithNoCandidateTheVisitPaysNothingRecordsNothingAndKeepsTheFoo
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
     EXPECT_EQ(Saved().AnimalKnowledges->Count(), 0);
     EXPECT_EQ(Saved().FoodsPlaced->Count(), 1);
-    EXPECT_EQ(FoodController::CurrentFood, &FoodRecord(FoodID::Cucumber));
-    EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
+    EXPECT_EQ(FoodController::state_.CurrentFood, &FoodRecord(FoodID::Cucumber));
+    EXPECT_EQ(AnimalController::state_.CurrentAnimal, nullptr);
     EXPECT_TRUE(PictureShown("Cucumber")) << "the check still redraws";
     ASSERT_GT(services.log.lines.size(), logLines);
     EXPECT_NE(services.log.lines.back().find("Cucumber"), std::string::npos) << services.log.lines.back();
@@ -208,21 +208,21 @@ TEST_F(VisitTest, WithNoCandidateTheVisitPaysNothingRecordsNothingAndKeepsTheFoo
 TEST_F(VisitTest, AFoodNoLongerSoldHereIsRemovedWithoutNoticeOrRefund) {
     // Steak is sold only in Namibia: a record of it here is stale.
     PlaceFood(FoodID::Steak, Minutes(30));
-    ASSERT_EQ(FoodController::CurrentFood, &FoodRecord(FoodID::Steak));
+    ASSERT_EQ(FoodController::state_.CurrentFood, &FoodRecord(FoodID::Steak));
     PlaceFood(FoodID::Fish, Minutes(30), DestinationID::NamibianSafari);
 
     AnimalController::CheckAnimalStatus();
 
-    EXPECT_EQ(FoodController::CurrentFood, nullptr);
+    EXPECT_EQ(FoodController::state_.CurrentFood, nullptr);
     ASSERT_EQ(Saved().FoodsPlaced->Count(), 1);
     EXPECT_EQ((*Saved().FoodsPlaced)[0]->DestinationIDEnum(), DestinationID::NamibianSafari);
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
-    EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
+    EXPECT_EQ(AnimalController::state_.CurrentAnimal, nullptr);
     EXPECT_FALSE(NoticeUp());
 }
 
 TEST_F(VisitTest, WithoutFoodTheCheckOnlyRedraws) {
-    AnimalController::CurrentAnimal = Animal::GetAnimalByID(AnimalID::Kitsune);
+    AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(AnimalID::Kitsune);
     view::FindAllByName("Wild Berries").front()->Show();
     services.clock.Advance(Hours(5));
 
@@ -241,7 +241,7 @@ TEST_F(VisitTest, AfterAVisitTheFoodPictureIsHiddenAndTheVisitorShown) {
     AnimalController::CheckAnimalStatus();
 
     EXPECT_FALSE(PictureShown("Wild Berries"));
-    const std::string visitor = ToString(AnimalController::CurrentAnimal->ID());
+    const std::string visitor = ToString(AnimalController::state_.CurrentAnimal->ID());
     for (const char* name : {"SikaDeer", "Kitsune", "Tanuki", "Kappa", "Narwhal", "Dolphin", "New-Animal"})
         EXPECT_EQ(PictureShown(name), name == visitor) << name;
 }
@@ -249,8 +249,8 @@ TEST_F(VisitTest, AfterAVisitTheFoodPictureIsHiddenAndTheVisitorShown) {
 TEST_F(VisitTest, TheInstantAnimalPromotionTurnsAFreshFoodIntoAVisit) {
     PlaceFood(FoodID::Cucumber, TimeSpan{0});
     FoodController::MakeAppearanceInstant();
-    ASSERT_NE(AnimalController::CurrentAnimal, nullptr);
-    EXPECT_EQ(AnimalController::CurrentAnimal->ID(), AnimalID::Tanuki);
+    ASSERT_NE(AnimalController::state_.CurrentAnimal, nullptr);
+    EXPECT_EQ(AnimalController::state_.CurrentAnimal->ID(), AnimalID::Tanuki);
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 400);
     EXPECT_EQ(Saved().FoodsPlaced->Count(), 0);
 }
@@ -263,7 +263,7 @@ TEST_F(VisitTest, TheInstantAnimalPromotionWithoutFoodChangesNothing) {
     FoodController::MakeAppearanceInstant();
 
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet);
-    EXPECT_EQ(AnimalController::CurrentAnimal, nullptr);
+    EXPECT_EQ(AnimalController::state_.CurrentAnimal, nullptr);
     EXPECT_EQ((*Saved().FoodsPlaced)[0]->PlacementTime, placedThere);
     EXPECT_EQ(services.files.writeCount, writes);
 }

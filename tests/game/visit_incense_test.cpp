@@ -42,14 +42,14 @@ TEST_F(VisitTest, ShowIncensesRemovesWhatBurntOutHereAndShowsWhatStillBurns) {
     EXPECT_EQ((*Saved().Incenses)[0]->DestinationIDEnum(), DestinationID::NamibianSafari)
         << "another destination's burnt-out incense waits until the player is there";
     EXPECT_EQ((*Saved().Incenses)[1]->IncenseType, IncenseType::Sweet);
-    EXPECT_FALSE(IncenseController::ExoticIncenseIndicator->IsShownSelf());
-    EXPECT_TRUE(IncenseController::SweetIncenseIndicator->IsShownSelf());
+    EXPECT_FALSE(IncenseController::state_.ExoticIncenseIndicator->IsShownSelf());
+    EXPECT_TRUE(IncenseController::state_.SweetIncenseIndicator->IsShownSelf());
 }
 
 TEST_F(VisitTest, TheIndicatorsStackBelowTheWalletAndStartHidden) {
     // The fixture's wallet panel is 80 high; W = 720.
-    const view::Object* exotic = IncenseController::ExoticIncenseIndicator;
-    const view::Object* sweet = IncenseController::SweetIncenseIndicator;
+    const view::Object* exotic = IncenseController::state_.ExoticIncenseIndicator;
+    const view::Object* sweet = IncenseController::state_.SweetIncenseIndicator;
     ASSERT_NE(exotic, nullptr);
     ASSERT_NE(sweet, nullptr);
     EXPECT_EQ(exotic->offsetMax(), (view::Vector2{240, -100}));

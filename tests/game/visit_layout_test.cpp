@@ -16,7 +16,7 @@ void ExpectOffsets(const view::Object& o, view::Vector2 min, view::Vector2 max) 
 TEST_F(VisitTest, EveryObjectUnderLevelFoodsFillsTheMiddleThird) {
     // (W/3, H - 25) and (2W/3, W/3 - H + 25), at any depth.
     std::vector<std::string> names;
-    for (const view::Object* food : FoodController::FoodGOs) {
+    for (const view::Object* food : FoodController::state_.FoodGOs) {
         names.push_back(food->Name());
         ExpectOffsets(*food, {240, 1175}, {480, -935});
     }
@@ -34,15 +34,16 @@ TEST_F(VisitTest, AnimalPicturesAreCentredAndScaledFromTheReferenceWidth) {
          {Expect{"SikaDeer", 216, 504, 288 + 133.4f - 1200}, Expect{"Kitsune", 288, 432, 144 + 133.4f - 1200},
           Expect{"Narwhal", 180, 540, 360 + 450.892f - 1200},
           Expect{"Dolphin", 288, 432, 144 + 616.308f - 1200}}) {
-        const auto it = std::find_if(AnimalController::AnimalGOs.begin(), AnimalController::AnimalGOs.end(),
-                                     [&](const view::Object* o) { return o->Name() == e.name; });
-        ASSERT_NE(it, AnimalController::AnimalGOs.end()) << e.name;
+        const auto it =
+            std::find_if(AnimalController::state_.AnimalGOs.begin(), AnimalController::state_.AnimalGOs.end(),
+                         [&](const view::Object* o) { return o->Name() == e.name; });
+        ASSERT_NE(it, AnimalController::state_.AnimalGOs.end()) << e.name;
         ExpectOffsets(**it, {e.left, e.y}, {e.right, e.y});
     }
 }
 
 TEST_F(VisitTest, TheNewAnimalObjectIsCollectedAndAlwaysHidden) {
-    EXPECT_EQ(AnimalController::AnimalGOs.size(), 7u);
+    EXPECT_EQ(AnimalController::state_.AnimalGOs.size(), 7u);
     EXPECT_FALSE(PictureShown("New-Animal"));
     EXPECT_FALSE(PictureShown("SikaDeer")) << "nobody has visited yet";
 }
@@ -59,7 +60,7 @@ TEST_F(VisitTest, OnlyTheCurrentFoodsPictureIsShown) {
 
 TEST_F(VisitTest, PicturesOfAnUnloadedSceneAreLeftAlone) {
     PlaceFood(FoodID::Cucumber, view::TimeSpan{0});
-    AnimalController::CurrentAnimal = Animal::GetAnimalByID(AnimalID::Tanuki);
+    AnimalController::state_.CurrentAnimal = Animal::GetAnimalByID(AnimalID::Tanuki);
     engine.UnloadScene("JapaneseForest");
     engine.Frame(1.0 / 60);
     ASSERT_EQ(engine.FindScene("JapaneseForest"), nullptr);
@@ -67,7 +68,7 @@ TEST_F(VisitTest, PicturesOfAnUnloadedSceneAreLeftAlone) {
     FoodController::UpdateFoodGOs();
     AnimalController::UpdateAnimalGOs();
     FoodStoreController::BuyFood(FoodRecord(FoodID::Berries));
-    EXPECT_EQ(FoodController::CurrentFood, &FoodRecord(FoodID::Berries));
+    EXPECT_EQ(FoodController::state_.CurrentFood, &FoodRecord(FoodID::Berries));
 }
 
 } // namespace

@@ -20,10 +20,10 @@ protected:
     void SetUp() override {
         game.StartPlaying();
         FoodStoreController::BuyFood(Food::GetFoodByID(FoodID::Berries));
-        ASSERT_NE(FoodController::CurrentFood, nullptr);
+        ASSERT_NE(FoodController::state_.CurrentFood, nullptr);
     }
     void Move(view::TimeSpan by) { game.services.clock.Advance(by); }
-    bool FoodLies() const { return FoodController::CurrentFood != nullptr; }
+    bool FoodLies() const { return FoodController::state_.CurrentFood != nullptr; }
     int Met() const { return SaveDataController::SaveData->AnimalKnowledges->Count(); }
 };
 
@@ -47,7 +47,7 @@ TEST_F(VisitWindowWatchTest, ThreeHoursWithNothingJudgedGoToWasteWithTheNotice) 
 }
 
 TEST_F(VisitWindowWatchTest, AnOpenMenuHoldsTheCheckBackUntilThePlayerIsBack) {
-    StoreController::StoreMenu->Show();
+    StoreController::state_.StoreMenu->Show();
     Move(view::TimeSpan::FromMinutes(20));
     game.Frames(5);
     EXPECT_TRUE(FoodLies());

@@ -68,7 +68,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
-    adverts_.offer = [] { return AdvertOfferText(PromoController::PromoType); };
+    adverts_.offer = [] { return AdvertOfferText(PromoController::state_.PromoType); };
     purchases_.describe = [](const std::string& product) { return CoinPackText(product); };
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),

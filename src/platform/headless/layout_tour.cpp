@@ -157,7 +157,7 @@ private:
             runner_.RunFrames(3);
             // The loading screen's hold is skipped, as a tap would: the tour checks what is under it.
             LoadingHold::Reset();
-            if (MainController::Loading) MainController::Loading->Hide();
+            if (MainController::state_.Loading) MainController::state_.Loading->Hide();
         } else if (what == "details") {
             const auto& known = *SaveDataController::SaveData->AnimalKnowledges;
             if (known.Empty()) throw std::runtime_error("no animal has been met yet");
@@ -172,16 +172,16 @@ private:
                 if (job &&
                     (!longest || job->JobText.value_or("").size() > longest->JobText.value_or("").size()))
                     longest = job;
-            if (!longest || !JobController::JobFinish) throw std::runtime_error("no job or no bubble");
-            JobFinishPopup::JobsToShow.push_back(longest);
-            JobController::JobFinish->Show();
+            if (!longest || !JobController::state_.JobFinish) throw std::runtime_error("no job or no bubble");
+            JobFinishPopup::state_.JobsToShow.push_back(longest);
+            JobController::state_.JobFinish->Show();
             runner_.RunFrames(20); // past its entrance
         } else if (what == "reveal") {
             Reveal(arg);
         } else if (what == "bubble-off") {
-            if (JobController::JobFinish) JobController::JobFinish->Hide();
+            if (JobController::state_.JobFinish) JobController::state_.JobFinish->Hide();
         } else if (what == "loading") {
-            if (MainController::Loading) MainController::Loading->SetShown(arg == "on");
+            if (MainController::state_.Loading) MainController::state_.Loading->SetShown(arg == "on");
             runner_.RunFrames(2);
         } else if (what == "buy-food") {
             const auto foods = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());

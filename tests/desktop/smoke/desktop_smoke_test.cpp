@@ -367,9 +367,9 @@ TEST(DesktopSmoke, EveryDestinationMovesAndItsAnimalKeepsStillWhenAnimationsAreD
         TravelController::Travel(d.DestinationID());
         Frames(*app, 100); // the journey and the loading screen's hold
         const Animal* visitor = Animal::GetAnimalsByDestinationID(d.DestinationID()).front();
-        AnimalController::CurrentAnimal = visitor;
+        AnimalController::state_.CurrentAnimal = visitor;
         AnimalController::UpdateAnimalGOs();
-        SettingsController::DisableAnimations->IsActive = false;
+        SettingsController::state_.DisableAnimations->IsActive = false;
         Frames(*app, 30);
         const SurfacePtr before = app->window().ReadPixels();
         ASSERT_TRUE(before);
@@ -379,14 +379,14 @@ TEST(DesktopSmoke, EveryDestinationMovesAndItsAnimalKeepsStillWhenAnimationsAreD
         ASSERT_TRUE(after);
         EXPECT_GE(ChangedShare(before.get(), after.get()), 0.01) << "the screen stood still for 3 s";
 
-        SettingsController::DisableAnimations->IsActive = true;
+        SettingsController::state_.DisableAnimations->IsActive = true;
         Frames(*app, 30);
         const std::vector<std::string> still = AnimalDrawing(*app, *visitor);
         EXPECT_FALSE(still.empty()) << "the visitor is not drawn";
         Frames(*app, 180);
         EXPECT_EQ(AnimalDrawing(*app, *visitor), still) << "the visitor moved with animations disabled";
     }
-    SettingsController::DisableAnimations->IsActive = false;
+    SettingsController::state_.DisableAnimations->IsActive = false;
 }
 
 } // namespace
