@@ -1,13 +1,15 @@
 // The browser build's first journey in one engine (chromium, firefox or webkit), with real taps:
-// the first run through the first visit, a reload keeping the progress, a start with the network
-// cut (and a picture of the screen then), and the save exported and imported again.
+// the first touch heard (no activation before it), the first run through the first visit, a
+// reload keeping the progress, a start with the network cut (and a picture of the screen then), a
+// new build cut halfway by the network (the old one starts), the save exported and imported
+// again, and two pages at once (the second refused, then taking over with nothing lost).
 //   node engine_test.mjs ENGINE [SITE] [SCREENSHOT.png]     (webkit needs a display: xvfb-run -a)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { sourceDir } from './browser_common.mjs';
+import { sourceDir, until } from './browser_common.mjs';
 import { openEngine } from './engines.mjs';
 import { openSite } from './test_site.mjs';
 
@@ -20,51 +22,64 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `wildwend-${engine}-`));
 const server = await openSite(site, start);
 const browser = await openEngine(engine);
 let step = 'starting';
+// Each step said as it starts, so that a run that stops says where.
+const begin = (name) => { step = name; console.log(`${engine}: ${name}`); };
 try {
   const page = await browser.newPage();
-  const describe = (p) => page.run((p) => window.wwPage?.describe(p) ?? null, p);
-  const shown = async (p) => !!(await describe(p))?.shown;
-  const until = async (what, check, timeout = 15000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      if (await check()) return;
-      if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-      await new Promise((r) => setTimeout(r, 100));
-    }
+  const game = (page) => {
+    const describe = (p) => page.run((p) => window.wwPage?.describe(p) ?? null, p);
+    const shown = async (p) => !!(await describe(p))?.shown;
+    const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
+    return {
+      page, describe, shown, wallet,
+      expectWallet: (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n), 15000)
+        .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); }),
+      // The loading screen stays up a moment after a destination loads, and a tap then only skips it.
+      async tap(p) {
+        await until('the loading screen to go', async () => !(await shown('Loading')), 15000);
+        await until(p + ' to be shown', () => shown(p), 15000);
+        const o = await describe(p);
+        await page.tap(o.x + o.w / 2, o.y + o.h / 2);
+      },
+      // The page's own buttons, tapped where they are.
+      async tapButton(id) {
+        const r = await page.run((id) => {
+          const b = document.getElementById(id).getBoundingClientRect();
+          return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+        }, id);
+        await page.tap(r.x, r.y);
+      },
+      state: () => page.run(() => document.body.dataset.game),
+    };
   };
-  const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
-  const expectWallet = (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n))
-    .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); });
-  // The loading screen stays up a moment after a destination loads, and a tap then only skips it.
-  const tap = async (p) => {
-    await until('the loading screen to go', async () => !(await shown('Loading')));
-    await until(p + ' to be shown', () => shown(p));
-    const o = await describe(p);
-    await page.tap(o.x + o.w / 2, o.y + o.h / 2);
-  };
-  // The page's own buttons, tapped where they are.
-  const tapButton = async (id) => {
-    const r = await page.run((id) => {
-      const b = document.getElementById(id).getBoundingClientRect();
-      return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-    }, id);
-    await page.tap(r.x, r.y);
-  };
+  const { describe, shown, wallet, expectWallet, tap, tapButton } = game(page);
   const load = async (how) => {
     await how();
-    await until('the game to start', () => page.run(() => !!document.body.dataset.frames), 30000);
+    await until('the game to start', () => page.run(() => !!document.body.dataset.frames), 30000)
+      .catch(async (e) => { throw new Error(e.message + `; the page is ${await page.run(() => document.body.dataset.game)}`); });
     const frames = await page.run(() => document.body.dataset.frames);
     const said = await page.run(() => document.getElementById('message')?.textContent);
     assert.equal(frames, 'first', `the game started (the page says: ${said})`);
   };
   const saved = () => page.run(() => Module.wwStore.flushed());
 
-  step = 'the first run';
+  begin('the first run');
   await load(() => page.goto(server.url + '?seed=1'));
   await expectWallet(500);
   assert.equal((await describe('notification-header-text'))?.text, 'Welcome!');
+  // The first touch is heard: the page had no activation before it, and its tune plays after it.
+  begin('the first touch');
+  assert.equal(await page.run(() => navigator.userActivation?.hasBeenActive ?? false), false, 'no activation before the first tap');
   await tap('notification-ok-button');
   await until('the welcome to close', async () => !(await shown('Notification-Wrapper')));
+  // Headless firefox has no sound output here: its audio never runs, even after a tap. There the
+  // tap is to give the page its activation, and the tune to be playing.
+  const silent = engine === 'firefox';
+  await until('the first touch to start the tune', async () => {
+    const s = await page.run(() => ({ ...wwPage.sound.state(), active: navigator.userActivation?.hasBeenActive ?? true }));
+    return (silent ? s.active : s.context === 'running') && s.volumes.some((v) => v > 0);
+  }).catch(async (e) => { throw new Error(e.message + `; the sound is ${JSON.stringify(await page.run(() => wwPage.sound.state()))}`); });
+  begin('the first run');
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   await tap('Leaves/Buy-Button');
@@ -72,7 +87,7 @@ try {
   assert.ok(await shown('Level-Foods/Leaves'), 'the leaves lie at the forest');
   await saved();
 
-  step = 'the first visit, after a reload';
+  begin('the first visit, after a reload');
   await page.run((ms) => wwTestClock.forward(ms), 20 * 60 * 1000);
   await load(() => page.reload());
   await expectWallet(1030);
@@ -82,7 +97,7 @@ try {
   await until('the alert to close', async () => !(await shown('New-Photo-Alert')));
   await saved();
 
-  step = 'a start with the network cut';
+  begin('a start with the network cut');
   await until('the service worker to hold the site', () => page.run(() =>
     navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)));
   server.offline(true);
@@ -92,11 +107,45 @@ try {
   server.offline(false);
 
   // Before the export: WebKit's browser shows its downloads below the page.
-  step = 'the picture';
+  begin('the picture');
   await page.screenshot(shot);
   const size = await page.run(() => `${innerWidth}x${innerHeight} at ${devicePixelRatio}x`);
 
-  step = 'export';
+  // A new build whose files stop coming halfway: the worker's new set is not installed, and the
+  // old one still starts, online and offline.
+  begin('a deployment cut by the network');
+  server.changes = { '/game-page.js': (text) => text + '\nwindow.wwBuild = "next";\n' };
+  server.worker = (text) => text.replace(/const SET = 'wildwend-(\w+)'/, "const SET = 'wildwend-$1next'");
+  server.offline(/\/game\.wasm$/);
+  const update = await page.run(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    const w = registration.installing;
+    if (w) {
+      await new Promise((settled) => {
+        const look = () => { if (w.state === 'redundant' || w.state === 'installed') settled(); };
+        w.addEventListener('statechange', look);
+        look();
+      });
+    }
+    return { sets: await caches.keys(), waiting: !!registration.waiting };
+  });
+  assert.equal(update.waiting, false, 'no new worker waits with a part of the new build');
+  assert.equal(update.sets.filter((n) => n.startsWith('wildwend')).length, 1, 'one set kept: ' + update.sets.join(', '));
+  assert.ok(!update.sets.some((n) => n.endsWith('next')), 'the cut set is gone: ' + update.sets.join(', '));
+  const oldBuild = async () => assert.equal(await page.run(() => window.wwBuild ?? 'old'), 'old', 'the old build\'s page script runs');
+  await load(() => page.reload());
+  await expectWallet(1030);
+  await oldBuild();
+  server.offline(true);
+  await load(() => page.reload());
+  await expectWallet(1030);
+  await oldBuild();
+  server.offline(false);
+  server.worker = null;
+  server.changes = {};
+
+  begin('export');
   // What the page hands the browser to download, kept where the test can read it.
   await page.run(() => {
     const make = URL.createObjectURL;
@@ -117,7 +166,7 @@ try {
     assert.equal(dump._wallet, 1030, 'the desktop reads the exported wallet');
   }
 
-  step = 'import';
+  begin('import');
   await tap('food-icon');
   await until('the shop to open', () => shown('Food-Store'));
   await tap('Leaves/Buy-Button');
@@ -133,7 +182,32 @@ try {
   await load(() => page.reload());
   await expectWallet(1030);
 
-  console.log(`${engine}: the browser test passed; the screen (${size}) is in ${shot}`);
+  // A second page is refused while the first plays; "Play here" hands the game over with nothing
+  // lost, and the first, stopped, writes nothing over what the second then saves.
+  // Not yet in WebKit: its driver's second window stops answering.
+  const twoPages = engine !== 'webkit';
+  if (twoPages) {
+    begin('two pages at once');
+    const other = game(await browser.newPage());
+    await other.page.goto(server.url + '?seed=1');
+    await until('the second page to be refused', async () => (await other.state()) === 'elsewhere', 15000);
+    assert.equal(await other.page.run(() => document.getElementById('notice-action').textContent), 'Play here');
+    assert.equal(await game(page).state(), 'playing', 'the first page plays on');
+    await other.tapButton('notice-action');
+    await until('the second page to play', async () => (await other.state()) === 'playing', 15000);
+    await until('the first page to stop', async () => (await game(page).state()) === 'handed-over', 15000);
+    await other.expectWallet(1030);
+    await other.tap('food-icon');
+    await until('the shop to open', () => other.shown('Food-Store'));
+    await other.tap('Leaves/Buy-Button');
+    await other.expectWallet(960);
+    await other.page.run(() => Module.wwStore.flushed());
+    await other.page.reload();
+    await until('the second page to play again', async () => (await other.state()) === 'playing', 30000);
+    await other.expectWallet(960);
+  }
+  console.log(`${engine}: the browser test passed${twoPages ? '' : ' (two pages at once left out)'}; ` +
+    `the screen (${size}) is in ${shot}`);
 } catch (e) {
   e.message = `${engine}, ${step}: ${e.message}`;
   throw e;

@@ -24,9 +24,11 @@ function clockScript(start) {
   return `<script>(${clock})(${start});</script>`;
 }
 
-// Resolves to { url, offline(cut), worker, stop() }. offline(true) cuts every connection,
-// offline(/regexp/) those for the paths it matches, offline(false) none. `worker`, when set, is
-// handed the service worker's script and gives back the one to send (a new build's, say).
+// Resolves to { url, offline(cut), worker, changes, stop() }. offline(true) cuts every
+// connection, offline(/regexp/) those for the paths it matches, offline(false) none. `worker`,
+// when set, is handed the service worker's script and gives back the one to send; `changes` maps
+// a path to a function that changes its text as sent (a new build's, say), and the worker's list
+// of the build's files then names the changed file.
 export async function openSite(site, start) {
   const inner = await serve(site);
   const target = new URL(inner.url);
@@ -44,21 +46,29 @@ export async function openSite(site, start) {
     res.writeHead(200, { 'content-type': type, 'cache-control': 'no-cache', 'content-length': body.length });
     res.end(body);
   };
-  const self = { url: '', worker: null };
+  const self = { url: '', worker: null, changes: {} };
   const proxy = http.createServer((req, res) => {
     const where = new URL(req.url, inner.url).pathname;
     if (cut(where)) { req.socket.destroy(); return; }
     if (/^\/(index\.html)?$/.test(where)) { answer(res, 'text/html; charset=utf-8', pages().sent); return; }
     const script = where === '/sw.js';
+    const change = self.changes[where];
     const headers = { ...req.headers };
-    if (script) { delete headers['accept-encoding']; delete headers['if-modified-since']; }
+    if (script || change) { delete headers['accept-encoding']; delete headers['if-modified-since']; }
     const up = http.request({ host: target.hostname, port: target.port, path: req.url, method: req.method, headers }, (r) => {
-      if (!script || r.statusCode !== 200) { res.writeHead(r.statusCode, r.headers); r.pipe(res); return; }
+      if (!(script || change) || r.statusCode !== 200) { res.writeHead(r.statusCode, r.headers); r.pipe(res); return; }
       const parts = [];
       r.on('data', (p) => parts.push(p));
       r.on('end', () => {
+        let text = Buffer.concat(parts).toString();
+        if (change) { answer(res, r.headers['content-type'], Buffer.from(change(text))); return; }
         const { built, hash } = pages();
-        let text = Buffer.concat(parts).toString().replaceAll(built, hash);
+        text = text.replaceAll(built, hash);
+        // A changed file is listed with its new hash.
+        for (const [file, f] of Object.entries(self.changes)) {
+          const original = fs.readFileSync(path.join(site, file));
+          text = text.replaceAll(sha256(original), sha256(Buffer.from(f(original.toString()))));
+        }
         if (self.worker) text = self.worker(text);
         answer(res, 'text/javascript; charset=utf-8', Buffer.from(text));
       });
