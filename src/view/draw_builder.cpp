@@ -155,8 +155,9 @@ const DrawList& Engine::BuildDrawList() {
         }
         emit.CloseClip();
     }
+    // Where it stands: a wheel may have turned it out of its viewport since.
     if (impl_->focusShown)
-        if (const DrawItem* item = detail::ReachableItem(impl_->items, impl_->focus.Get(), screen_))
+        if (const DrawItem* item = detail::ReachableItem(impl_->items, impl_->focus.Get(), screen_, false))
             detail::DrawFocusRing(impl_->drawList, TouchArea(item->drawn, screen_), screen_);
     return impl_->drawList;
 }

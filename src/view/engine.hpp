@@ -95,13 +95,15 @@ public:
     // inside a button presses the button); nullptr if none.
     static Object* ClickTargetOf(Object* hit);
     // What the keyboard can reach: every interactable Button or Toggle that a tap at its centre
-    // would press (nothing covering it, on the screen, inside its viewport), in reading order
-    // (rows from the top, each from the left).
+    // would press (nothing covering it, on the screen), once its scroll view showed it, in reading
+    // order (rows from the top, each from the left; a scroll view's content read whole where its
+    // viewport stands). The ring moving onto one scrolls it into view.
     std::vector<Object*> FocusOrder() const;
     // The object the focus ring is on, while it is shown (after a focus key, until a touch) and
     // the object can still be reached; nullptr otherwise.
     Object* Focused() const;
-    // Shows the focus ring on an object (the page's mirror of it got the keyboard's focus).
+    // Shows the focus ring on an object (the page's mirror of it got the keyboard's focus) and
+    // scrolls it into view.
     void FocusOn(Object* object);
     // Starts behaviours of objects that became shown, without running a frame (used at boot).
     void StartPending();
@@ -151,6 +153,8 @@ private:
     void AdvanceAnimators(double dt);
     void HandleInput();
     void HandleFocusKeys();
+    // Scrolls the object the ring is on whole into its viewport.
+    void ShowFocused();
     void ReleasePress();
     void RunTimedCalls();
     void CompleteSceneRequests();

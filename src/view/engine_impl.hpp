@@ -135,11 +135,17 @@ Rect RectIn(const Object& object, const Rect& parent);
 // The aspect keepers' layout pass over the shown tree.
 void RunLayoutPass(Engine& engine);
 // The topmost of the items (in drawing order) under a point that takes input; nullptr if none.
-Object* TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point);
+// With `moved`, that object and what it holds are taken as moved by `by` (a scroll not yet made).
+Object* TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point, const Object* moved = nullptr,
+                       Vector2 by = {});
 // Whether an object's Button or Toggle can be pressed now.
 bool Interactable(const Object& object);
-// The item of `object` if a tap at its centre would press it; nullptr otherwise.
-const DrawItem* ReachableItem(const std::vector<DrawItem>& items, const Object* object, const Screen& screen);
+// The item of `object` if a tap at its centre would press it; nullptr otherwise. `scrolled`: once
+// the scroll view it lies in has brought it into view (where it is clipped only).
+const DrawItem* ReachableItem(const std::vector<DrawItem>& items, const Object* object, const Screen& screen,
+                              bool scrolled = true);
+// The scroll view whose content holds the object, the nearest; nullptr if none.
+ScrollView* ScrollingView(const Object& object);
 // The focus ring around an object drawn at `rect`.
 void DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen);
 } // namespace detail

@@ -1,6 +1,7 @@
 // The keyboard's focus ring: what it can reach, its reading order, the keys and its drawing.
 
 #include "view/engine_impl.hpp"
+#include "view/scroll_view.hpp"
 
 #include <algorithm>
 
@@ -25,17 +26,46 @@ Rect Grown(const Rect& r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
+// Rows from the top (y grows upwards), each from the left. Two share a row when each one's centre
+// lies within the other's height, so that a tall one stands in a row of its own.
+template <typename T> void ReadingOrder(std::vector<T>& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const T& a, const T& b) { return Centre(a.rect).y > Centre(b.rect).y; });
+    const auto within = [](const Rect& r, float y) { return y >= r.y && y <= r.y + r.height; };
+    const auto sameRow = [&](const Rect& a, const Rect& b) {
+        return within(a, Centre(b).y) && within(b, Centre(a).y);
+    };
+    for (size_t start = 0; start < list.size();) {
+        size_t end = start + 1;
+        while (end < list.size() && sameRow(list[start].rect, list[end].rect))
+            ++end;
+        std::stable_sort(list.begin() + long(start), list.begin() + long(end),
+                         [](const T& a, const T& b) { return Centre(a.rect).x < Centre(b.rect).x; });
+        start = end;
+    }
+}
+
 } // namespace
 
+ScrollView* detail::ScrollingView(const Object& object) {
+    for (Object* a = object.Parent(); a; a = a->Parent())
+        if (ScrollView* view = a->Get<ScrollView>(); view && view->ContentHolding(object)) return view;
+    return nullptr;
+}
+
 const DrawItem* detail::ReachableItem(const std::vector<DrawItem>& items, const Object* object,
-                                      const Screen& screen) {
+                                      const Screen& screen, bool scrolled) {
     if (!object) return nullptr;
     for (const DrawItem& item : items) {
         if (item.object != object) continue;
         if (!(item.button || item.toggle) || !Interactable(*object)) return nullptr;
-        const Vector2 centre = Centre(item.rect);
+        // Clipped by its viewport, it is tried where the scroll that shows it would put it.
+        const ScrollView* view = scrolled ? ScrollingView(*object) : nullptr;
+        const Vector2 by = view ? view->MoveToShow(item.rect) : Vector2{};
+        const Vector2 centre = Centre(item.rect) + by;
         if (!ScreenRect(screen).Contains(centre)) return nullptr;
-        return Engine::ClickTargetOf(TopmostInputAt(items, centre)) == object ? &item : nullptr;
+        const Object* moved = view ? view->ContentHolding(*object) : nullptr;
+        return Engine::ClickTargetOf(TopmostInputAt(items, centre, moved, by)) == object ? &item : nullptr;
     }
     return nullptr;
 }
@@ -51,34 +81,51 @@ void detail::DrawFocusRing(DrawList& list, const Rect& rect, const Screen& scree
 
 std::vector<Object*> Engine::FocusOrder() const {
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
-    std::vector<const DrawItem*> reachable;
-    for (const DrawItem& item : impl_->items)
-        if ((item.button || item.toggle) &&
-            detail::ReachableItem(impl_->items, item.object, screen_) == &item)
-            reachable.push_back(&item);
-    // Rows from the top (y grows upwards), each from the left. Two objects share a row when each
-    // one's centre lies within the other's height, so that a tall one stands in a row of its own.
-    std::stable_sort(reachable.begin(), reachable.end(), [](const DrawItem* a, const DrawItem* b) {
-        return Centre(a->rect).y > Centre(b->rect).y;
-    });
-    const auto within = [](const Rect& r, float y) { return y >= r.y && y <= r.y + r.height; };
-    const auto sameRow = [&](const Rect& a, const Rect& b) {
-        return within(a, Centre(b).y) && within(b, Centre(a).y);
+    // What lies outside scroll views, and each scroll view standing for its content's objects where
+    // its viewport is: a list is read whole, whatever of it is scrolled out of sight.
+    struct Place {
+        Rect rect;
+        Object* object = nullptr;  // outside a scroll view
+        std::vector<Place> inside; // a scroll view's
+        const Object* view = nullptr;
     };
-    std::vector<Object*> order;
-    for (size_t start = 0; start < reachable.size();) {
-        const Rect& first = reachable[start]->rect;
-        size_t end = start + 1;
-        while (end < reachable.size() && sameRow(first, reachable[end]->rect))
-            ++end;
-        std::stable_sort(
-            reachable.begin() + long(start), reachable.begin() + long(end),
-            [](const DrawItem* a, const DrawItem* b) { return Centre(a->rect).x < Centre(b->rect).x; });
-        for (size_t i = start; i < end; ++i)
-            order.push_back(reachable[i]->object);
-        start = end;
+    std::vector<Place> places;
+    for (const DrawItem& item : impl_->items) {
+        if (!(item.button || item.toggle) ||
+            detail::ReachableItem(impl_->items, item.object, screen_) != &item)
+            continue;
+        ScrollView* scroll = detail::ScrollingView(*item.object);
+        if (!scroll) {
+            places.push_back({item.rect, item.object, {}, nullptr});
+            continue;
+        }
+        const auto group = std::find_if(places.begin(), places.end(),
+                                        [&](const Place& p) { return p.view == scroll->object(); });
+        Place& in =
+            group != places.end()
+                ? *group
+                : places.emplace_back(Place{scroll->object()->WorldRect(), nullptr, {}, scroll->object()});
+        in.inside.push_back({item.rect, item.object, {}, nullptr});
     }
+    std::vector<Object*> order;
+    const auto read = [&order](std::vector<Place>& list, const auto& self) -> void {
+        ReadingOrder(list);
+        for (Place& p : list)
+            if (p.object)
+                order.push_back(p.object);
+            else
+                self(p.inside, self);
+    };
+    read(places, read);
     return order;
+}
+
+void Engine::ShowFocused() {
+    detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
+    const Object* o = impl_->focus.Get();
+    const DrawItem* item = detail::ReachableItem(impl_->items, o, screen_);
+    if (!item) return;
+    if (ScrollView* view = detail::ScrollingView(*o)) view->Scroll(view->MoveToShow(item->rect));
 }
 
 Object* Engine::Focused() const {
@@ -91,13 +138,18 @@ Object* Engine::Focused() const {
 void Engine::FocusOn(Object* object) {
     impl_->focus = object;
     impl_->focusShown = true;
+    ShowFocused();
 }
 
 void Engine::HandleFocusKeys() {
     for (const FocusKey key : input_.keys) {
         if (key == FocusKey::Press) {
             // The player's own press, heard as a tap is.
-            if (Object* o = Focused()) PlayerClick(*o);
+            // Shown first: a wheel may have turned it out of sight.
+            if (Object* o = Focused()) {
+                ShowFocused();
+                PlayerClick(*o);
+            }
             continue;
         }
         const std::vector<Object*> order = FocusOrder();
@@ -106,7 +158,10 @@ void Engine::HandleFocusKeys() {
         impl_->focusShown = true;
         if (order.empty()) continue;
         // The first key after a touch shows the ring where it was, if it still can be there.
-        if (at != order.end() && !wasShown) continue;
+        if (at != order.end() && !wasShown) {
+            ShowFocused();
+            continue;
+        }
         const bool forward = key == FocusKey::Next || key == FocusKey::Right || key == FocusKey::Down;
         Object* next = nullptr;
         if (at == order.end()) {
@@ -116,6 +171,7 @@ void Engine::HandleFocusKeys() {
             next = order[size_t(((forward ? i + 1 : i - 1) % n + n) % n)];
         }
         impl_->focus = next;
+        ShowFocused();
     }
 }
 

@@ -12,21 +12,35 @@ bool InClip(const DrawItem& item, Vector2 point) {
     return !item.clipped || item.clip.Contains(point);
 }
 
-// The index of the topmost item that takes input at the point; the item count for none.
-size_t TopmostIndex(const std::vector<DrawItem>& items, Vector2 point) {
+bool Within(const Object* o, const Object* root) {
+    for (; o; o = o->Parent())
+        if (o == root) return true;
+    return false;
+}
+
+// The index of the topmost item that takes input at the point, with `moved` and what it holds
+// moved by `by`; the item count for none.
+size_t TopmostIndex(const std::vector<DrawItem>& items, Vector2 point, const Object* moved = nullptr,
+                    Vector2 by = {}) {
     // Last drawn is topmost.
     for (size_t i = items.size(); i-- > 0;) {
         const DrawItem& item = items[i];
         const bool takesInput = (item.image && item.image->raycastTarget) || item.button || item.toggle;
-        if (takesInput && item.rect.Contains(point) && InClip(item, point)) return i;
+        if (!takesInput || !InClip(item, point)) continue;
+        Rect r = item.rect;
+        const Rect shifted{r.x + by.x, r.y + by.y, r.width, r.height};
+        if (moved && (r.Contains(point) || shifted.Contains(point)) && Within(item.object, moved))
+            r = shifted;
+        if (r.Contains(point)) return i;
     }
     return items.size();
 }
 
 } // namespace
 
-Object* detail::TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point) {
-    const size_t i = TopmostIndex(items, point);
+Object* detail::TopmostInputAt(const std::vector<DrawItem>& items, Vector2 point, const Object* moved,
+                               Vector2 by) {
+    const size_t i = TopmostIndex(items, point, moved, by);
     return i < items.size() ? items[i].object : nullptr;
 }
 

@@ -39,6 +39,15 @@ Rect Extent(const Object& o, Rect so) {
     return so;
 }
 
+// The move along one axis that brings [lo, hi) into [viewLo, viewHi); one larger than the viewport
+// gets its high end there (its top) or else its low end.
+float Into(float lo, float hi, float viewLo, float viewHi, bool keepHigh) {
+    if (hi - lo > viewHi - viewLo) return keepHigh ? viewHi - hi : viewLo - lo;
+    if (lo < viewLo) return viewLo - lo;
+    if (hi > viewHi) return viewHi - hi;
+    return 0;
+}
+
 } // namespace
 
 Rect ScrollView::Reach() const {
@@ -59,16 +68,36 @@ Rect ScrollView::Reach() const {
     return reach;
 }
 
-void ScrollView::Scroll(Vector2 delta) {
-    if (!object()) return;
-    Object* target = object()->Child(content);
-    if (!target) return;
+Vector2 ScrollView::Move(Vector2 delta) const {
+    const Object* target = object() ? object()->Child(content) : nullptr;
+    if (!target) return {};
     const Rect view = object()->WorldRect();
     const Rect c = Extent(*target, target->WorldRect());
     Vector2 move;
     if (horizontal) move.x = Clamp(c.x, c.width, view.x, view.width, delta.x);
     if (vertical) move.y = Clamp(c.y, c.height, view.y, view.height, delta.y);
-    target->SetAnchoredPosition(target->anchoredPosition() + move);
+    return move;
+}
+
+Vector2 ScrollView::MoveToShow(const Rect& r) const {
+    if (!object()) return {};
+    const Rect view = object()->WorldRect();
+    // Screens read from the top (y grows upwards) and from the left.
+    return Move(
+        {Into(r.x, r.xMax(), view.x, view.xMax(), false), Into(r.y, r.yMax(), view.y, view.yMax(), true)});
+}
+
+const Object* ScrollView::ContentHolding(const Object& o) const {
+    const Object* target = object() ? object()->Child(content) : nullptr;
+    if (!target) return nullptr;
+    for (const Object* a = &o; a; a = a->Parent())
+        if (a == target) return target;
+    return nullptr;
+}
+
+void ScrollView::Scroll(Vector2 delta) {
+    Object* target = object() ? object()->Child(content) : nullptr;
+    if (target) target->SetAnchoredPosition(target->anchoredPosition() + Move(delta));
 }
 
 } // namespace ww::view

@@ -1,15 +1,29 @@
 #include "engine_fixture.hpp"
 #include "view/button.hpp"
 #include "view/image.hpp"
+#include "view/layer.hpp"
+#include "view/scroll_view.hpp"
 #include "view/toggle.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ww::view {
 namespace {
 
 using testing::EngineFixture;
 using testing::PlaceAt;
+
+// The ring is the only yellow in these scenes.
+size_t RingFills(Engine& engine) {
+    size_t n = 0;
+    for (const DrawCommand& c : engine.BuildDrawList().commands)
+        if (const auto* fill = std::get_if<FillRect>(&c);
+            fill && fill->color.b < 0.5f && fill->color.r > 0.9f)
+            ++n;
+    return n;
+}
 
 // Screen 750 x 1334 (y up):
 //   Left   (100,1100,100,100)  button            } one row: Right's centre is a little higher
@@ -63,15 +77,7 @@ struct FocusScene : EngineFixture {
         input.touches.push_back({0, phase, at});
         engine.Frame(1.0 / 60, input);
     }
-    size_t RingRects() {
-        // The ring is the only yellow in this scene.
-        size_t n = 0;
-        for (const DrawCommand& c : engine.BuildDrawList().commands)
-            if (const auto* fill = std::get_if<FillRect>(&c);
-                fill && fill->color.b < 0.5f && fill->color.r > 0.9f)
-                ++n;
-        return n;
-    }
+    size_t RingRects() { return RingFills(engine); }
 };
 
 struct FocusTest : ::testing::Test, FocusScene {};
@@ -180,6 +186,127 @@ TEST_F(FocusTest, TheRingIsDrawnOverEverythingAroundTheObject) {
     EXPECT_GT(rightEdge, 700);
     EXPECT_GT(top, 1400);
     EXPECT_LT(top, 1420);
+}
+
+// Screen 750 x 1334 (y up):
+//   Title  (100,1100,200,100)  button
+//   View   (100,500,400,400)   scroll view over Rows (100,100,400,800): Row0..Row7, 100 high each
+//                              from the top, Row0 at 800; Row4 and below are scrolled out of sight
+//   Footer (100,300,200,100)   button, drawn where the clipped Row5 lies
+struct ListScene : EngineFixture {
+    Object *root = nullptr, *view = nullptr, *rows = nullptr, *title = nullptr, *footer = nullptr;
+    std::vector<Object*> row;
+    int lastClicks = 0;
+
+    ListScene() {
+        auto scene = std::make_unique<Scene>("Main");
+        root = &testing::StretchedRoot(*scene, "Root");
+        title = &Place(*root, "Title", {100, 1100, 200, 100});
+        title->Add<Button>();
+        view = &Place(*root, "View", {100, 500, 400, 400});
+        view->Add<ScrollView>().content = "Rows";
+        view->Add<Image>();
+        rows = &Place(*view, "Rows", {0, -400, 400, 800});
+        for (int i = 0; i < 8; ++i) {
+            Object& r = Place(*rows, "Row" + std::to_string(i), {50, 700 - 100.0f * float(i), 300, 100});
+            r.Add<Button>();
+            row.push_back(&r);
+        }
+        row.back()->Get<Button>()->AddListener([this] { ++lastClicks; });
+        footer = &Place(*root, "Footer", {100, 300, 200, 100});
+        footer->Add<Button>();
+        engine.AddScene(std::move(scene));
+    }
+    static Object& Place(Object& parent, const std::string& name, Rect r) {
+        Object& o = parent.AddChild(name);
+        PlaceAt(o, r);
+        return o;
+    }
+    void Keys(std::vector<FocusKey> keys) {
+        InputState input;
+        input.keys = std::move(keys);
+        engine.Frame(1.0 / 60, input);
+    }
+    bool InView(const Object& o) {
+        const Rect r = o.WorldRect(), v = view->WorldRect();
+        return r.x >= v.x && r.xMax() <= v.xMax() && r.y >= v.y && r.yMax() <= v.yMax();
+    }
+};
+
+struct FocusListTest : ::testing::Test, ListScene {};
+
+TEST_F(FocusListTest, TheOrderReadsAListWholeWhereItsViewportStandsButNotWhatCoversOrHidesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(ListScene&)> change;
+        std::vector<int> rows; // between the title and the footer
+    };
+    const Case cases[] = {
+        {"rows scrolled out of sight count", [](ListScene&) {}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"a hidden row does not", [](ListScene& s) { s.row[6]->SetShown(false); }, {0, 1, 2, 3, 4, 5, 7}},
+        {"nor do rows that a picture over the viewport's lower half covers once scrolled in",
+         [](ListScene& s) {
+             Place(*s.root, "Cover", {100, 500, 400, 200}).Add<Image>();
+         },
+         {0, 1}},
+        {"nor a list under a higher layer",
+         [](ListScene& s) {
+             Object& cover = Place(*s.root, "Cover", {0, 450, 750, 500});
+             cover.Add<Image>();
+             cover.Add<Layer>().order = 10;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        ListScene fresh;
+        c.change(fresh);
+        std::vector<Object*> expected{fresh.title};
+        for (int i : c.rows)
+            expected.push_back(fresh.row[size_t(i)]);
+        expected.push_back(fresh.footer);
+        EXPECT_EQ(fresh.engine.FocusOrder(), expected) << c.what;
+    }
+}
+
+TEST_F(FocusListTest, TheRingScrollsWhatItMovesOntoWholeIntoViewAndEnterPressesIt) {
+    Keys({FocusKey::Next, FocusKey::Next, FocusKey::Next, FocusKey::Next, FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), row[3]);
+    EXPECT_EQ(rows->WorldRect().y, 100); // in view already: nothing moves
+    Keys({FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), row[4]);
+    EXPECT_TRUE(InView(*row[4]));
+    EXPECT_EQ(rows->WorldRect().y, 200); // by one row, not more
+    Keys({FocusKey::Next, FocusKey::Next, FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), row[7]);
+    EXPECT_TRUE(InView(*row[7]));
+    EXPECT_EQ(rows->WorldRect().y, 500); // the list's end at the viewport's
+    Keys({FocusKey::Press});
+    EXPECT_EQ(lastClicks, 1);
+    // On round and back to the top: the list scrolls back.
+    Keys({FocusKey::Next, FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), title);
+    Keys({FocusKey::Down});
+    ASSERT_EQ(engine.Focused(), row[0]);
+    EXPECT_TRUE(InView(*row[0]));
+    EXPECT_EQ(rows->WorldRect().y, 100);
+    // Backwards from the title the footer comes first, then the list's last row.
+    Keys({FocusKey::Up, FocusKey::Previous, FocusKey::Previous});
+    ASSERT_EQ(engine.Focused(), row[7]);
+    EXPECT_TRUE(InView(*row[7]));
+}
+
+TEST_F(FocusListTest, AWheelTurnedUnderTheRingHidesItUntilAKeyBringsTheObjectBack) {
+    Keys({FocusKey::Next, FocusKey::Next});
+    ASSERT_EQ(engine.Focused(), row[0]);
+    ASSERT_EQ(RingFills(engine), 4u);
+    engine.ScrollAt({300, 700}, {0, 400}); // Row0 goes above the viewport
+    ASSERT_FALSE(InView(*row[0]));
+    EXPECT_EQ(RingFills(engine), 0u); // no ring over whatever lies above the list
+    row[0]->Get<Button>()->AddListener([this] { ++lastClicks; });
+    Keys({FocusKey::Press});
+    EXPECT_EQ(lastClicks, 1);
+    EXPECT_TRUE(InView(*row[0]));
+    EXPECT_EQ(RingFills(engine), 4u);
 }
 
 } // namespace

@@ -70,6 +70,10 @@ try {
   // The first touch is heard: the page had no activation before it, and its tune plays after it.
   begin('the first touch');
   assert.equal(await page.run(() => navigator.userActivation?.hasBeenActive ?? false), false, 'no activation before the first tap');
+  // Making the audio context would block the start: it is made at the first touch, the tune waits.
+  const before = await page.run(() => wwPage.sound.state());
+  assert.equal(before.context, 'none', 'no audio context before the first tap');
+  assert.ok(before.volumes.some((v) => v > 0), `the tune waits for the first tap (${JSON.stringify(before)})`);
   await tap('notification-ok-button');
   await until('the welcome to close', async () => !(await shown('Notification-Wrapper')));
   // Headless firefox has no sound output here: its audio never runs, even after a tap. There the

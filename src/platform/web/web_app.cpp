@@ -20,6 +20,21 @@
 
 namespace ww::web {
 
+namespace {
+
+// The part of `r` on the screen; at least a pixel at the screen's nearest edge where none is.
+view::Rect OnScreen(const view::Rect& r, const view::Rect& screen) {
+    const auto along = [](float lo, float hi, float screenLo, float screenHi) {
+        lo = std::clamp(lo, screenLo, screenHi - 1);
+        return std::pair{lo, std::max(std::min(hi, screenHi) - lo, 1.0f)};
+    };
+    const auto [x, w] = along(r.x, r.xMax(), screen.x, screen.xMax());
+    const auto [y, h] = along(r.y, r.yMax(), screen.y, screen.yMax());
+    return {x, y, w, h};
+}
+
+} // namespace
+
 void ConsoleLog::Write(const std::string& line) {
     std::cout << line << std::endl;
 }
@@ -174,7 +189,10 @@ void WebApp::MirrorForPage() {
     nlohmann::json list = nlohmann::json::array();
     for (view::Object* o : order) {
         // The touch area, as the ring shows it: a screen reader's finger finds a small button too.
-        const view::Rect r = view::TouchArea(o->WorldRect(), engine_->screen());
+        // Kept on the screen: one scrolled out of its list would have the browser scroll the page
+        // to it when it gets the focus (the game scrolls the list instead).
+        const view::Rect screen{0, 0, float(engine_->screen().width), float(engine_->screen().height)};
+        const view::Rect r = OnScreen(view::TouchArea(o->WorldRect(), engine_->screen()), screen);
         nlohmann::json j;
         j["name"] = view::AccessibleName(*o);
         j["x"] = std::lround(placement_.area.x + r.x);

@@ -142,7 +142,9 @@
       if (!source) {
         source = { image: new Image(), ready: false };
         pictures.set(path, source);
-        source.image.onload = () => { source.ready = true; picturesLoaded++; };
+        // Decoded ahead of its first drawing, which then does not hold up a frame.
+        const ready = () => { source.ready = true; picturesLoaded++; };
+        source.image.onload = () => (source.image.decode ? source.image.decode().then(ready, ready) : ready());
         source.image.onerror = () => console.error(`wildwend: cannot draw the picture ${path}`);
         let text = '';
         try { text = svg(); } catch (e) { console.error(`wildwend: cannot read the picture ${path}: ${e}`); }
@@ -229,60 +231,79 @@
     },
   };
 
-  // ---- Sound through Web Audio; the context starts at the first touch ----
+  // ---- Sound through Web Audio; the context is made at the first touch ----
+  // Making it costs tens of milliseconds, which would block the first frame, and it could not
+  // play before a touch anyway: until then clips and voices are only kept.
+  const Context = window.AudioContext || window.webkitAudioContext;
   let audio = null;
-  let unlocked = false;
   let soundPaused = false;
+  const clips = []; // the samples of each clip, made into a buffer once there is a context
   const buffers = [];
   const voices = new Map();
   let nextVoice = 1;
   let mix = null; // every voice goes through it: a limiter, so that sounds together never clip
-  function audioContext() {
-    if (!audio) {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return null;
-      audio = new Context();
-      // As the desktop's limiter: nothing passes 0.9 of full scale (-0.9 dB), turned down fast
-      // and back up in 0.15 s.
-      mix = audio.createDynamicsCompressor();
-      mix.threshold.value = -0.9;
-      mix.knee.value = 0;
-      mix.ratio.value = 20;
-      mix.attack.value = 0.002;
-      mix.release.value = 0.15;
-      mix.connect(audio.destination);
+  function bufferOf(i) {
+    if (!buffers[i] && clips[i]) {
+      const { data, rate } = clips[i];
+      const b = audio.createBuffer(1, Math.max(1, data.length), rate);
+      b.copyToChannel(data, 0);
+      buffers[i] = b;
     }
-    return audio;
+    return buffers[i];
+  }
+  function startVoice(voice) {
+    const source = audio.createBufferSource();
+    source.buffer = bufferOf(voice.clip);
+    source.loop = voice.loop;
+    const gain = audio.createGain();
+    gain.gain.value = voice.volume;
+    source.connect(gain).connect(mix);
+    source.onended = () => { voice.ended = true; };
+    source.start();
+    voice.source = source;
+    voice.gain = gain;
+  }
+  function makeContext() {
+    audio = new Context();
+    // As the desktop's limiter: nothing passes 0.9 of full scale (-0.9 dB), turned down fast
+    // and back up in 0.15 s.
+    mix = audio.createDynamicsCompressor();
+    mix.threshold.value = -0.9;
+    mix.knee.value = 0;
+    mix.ratio.value = 20;
+    mix.attack.value = 0.002;
+    mix.release.value = 0.15;
+    mix.connect(audio.destination);
+    if (soundPaused) audio.suspend();
+    for (const voice of voices.values()) if (!voice.source) startVoice(voice);
   }
   const sound = {
-    rate() { const c = audioContext(); return c ? c.sampleRate : 0; },
+    // Clips are made before there is a context; Web Audio resamples them to the device's rate.
+    rate() { return audio ? audio.sampleRate : Context ? 48000 : 0; },
     clip(i, samples, rate) {
-      const c = audioContext();
-      const b = c.createBuffer(1, Math.max(1, samples.length), rate);
-      b.copyToChannel(new Float32Array(samples), 0);
-      buffers[i] = b;
+      clips[i] = { data: new Float32Array(samples), rate };
+      buffers[i] = undefined;
     },
     play(i, loop, volume) {
-      const c = audioContext();
-      if (!c || !buffers[i]) return 0;
-      const source = c.createBufferSource();
-      source.buffer = buffers[i];
-      source.loop = !!loop;
-      const gain = c.createGain();
-      gain.gain.value = volume;
-      source.connect(gain).connect(mix);
-      const voice = { source, gain, ended: false };
-      source.onended = () => { voice.ended = true; };
-      source.start();
+      if (!Context || !clips[i]) return 0;
+      const voice = { clip: i, loop: !!loop, volume, source: null, gain: null, ended: false };
+      if (audio) startVoice(voice);
       const id = nextVoice++;
       voices.set(id, voice);
       return id;
     },
-    volume(id, v) { const voice = voices.get(id); if (voice) voice.gain.gain.value = v; },
+    volume(id, v) {
+      const voice = voices.get(id);
+      if (!voice) return;
+      voice.volume = v;
+      if (voice.gain) voice.gain.gain.value = v;
+    },
     stop(id) {
       const voice = voices.get(id);
       if (!voice) return;
-      try { voice.source.stop(); } catch (e) { /* never started */ }
+      if (voice.source) {
+        try { voice.source.stop(); } catch (e) { /* never started */ }
+      }
       voices.delete(id);
     },
     playing(id) {
@@ -295,7 +316,7 @@
       const playing = [...voices.values()].filter((v) => !v.ended);
       return {
         context: audio ? audio.state : 'none',
-        volumes: playing.map((v) => v.gain.gain.value),
+        volumes: playing.map((v) => v.volume),
         limiter: mix ? mix.threshold.value : null,
       };
     },
@@ -303,12 +324,13 @@
       soundPaused = !!p;
       if (!audio) return;
       if (soundPaused) audio.suspend();
-      else if (unlocked) audio.resume();
+      else audio.resume();
     },
   };
   function unlockSound() {
-    unlocked = true;
-    if (audio && !soundPaused && audio.state !== 'running') audio.resume();
+    if (!Context) return;
+    if (!audio) makeContext();
+    else if (!soundPaused && audio.state !== 'running') audio.resume();
   }
   // A touch's pointerdown is no user activation in Chromium or Firefox: its end and its click are,
   // so the first touch is heard whichever of them the browser counts.
