@@ -20,7 +20,7 @@ using namespace ww;
 
 // A game well on: every animal met, a food at every destination, incense, promotions, four jobs.
 void FullProgress() {
-    SaveData& s = *SaveDataController::SaveData;
+    SaveData& s = *SaveDataController::state_.SaveData;
     const DateTime now = view::Current().services().clock->Now();
     for (const Animal& a : Animal::ListOfAnimals)
         s.AnimalKnowledges->Add(std::make_shared<AnimalKnowledge>(a.ID(), a.Foods(), 7));

@@ -14,7 +14,7 @@ namespace {
 using Game = ww::bench::BootedGame;
 
 void MeetEverything() {
-    auto& save = *ww::SaveDataController::SaveData;
+    auto& save = *ww::SaveDataController::state_.SaveData;
     for (const ww::Destination& d : ww::Destination::ListOfDestinations)
         save.AddDestination(d.DestinationID());
     for (const ww::Animal& a : ww::Animal::ListOfAnimals)

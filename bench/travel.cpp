@@ -12,7 +12,7 @@ namespace {
 
 void UnlockAll() {
     for (const ww::Destination& d : ww::Destination::ListOfDestinations)
-        ww::SaveDataController::SaveData->AddDestination(d.DestinationID());
+        ww::SaveDataController::state_.SaveData->AddDestination(d.DestinationID());
     ww::TravelController::UpdateButtons();
 }
 

@@ -24,7 +24,7 @@ void BM_BuyFoodThenVisit(benchmark::State& state) {
     Game game;
     const ww::Food& food = CheapestHere();
     for (auto _ : state) {
-        ww::SaveDataController::SaveData->Wallet(100000);
+        ww::SaveDataController::state_.SaveData->Wallet(100000);
         ww::FoodStoreController::BuyFood(food);
         game.services.clock.Advance(ww::view::TimeSpan::FromMinutes(20));
         ww::AnimalController::CheckAnimalStatus();

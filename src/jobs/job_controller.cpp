@@ -14,7 +14,7 @@
 namespace ww {
 
 JobArray& JobController::Jobs() {
-    return *SaveDataController::SaveData->Jobs;
+    return *SaveDataController::state_.SaveData->Jobs;
 }
 
 view::ViewContract JobController::Contract() {

@@ -44,7 +44,7 @@ std::string FindAnimalText(const Animal& animal, const Destination& where) {
 
 std::shared_ptr<Job> JobController::GenerateJob() {
     view::Random& r = Rnd();
-    const auto& unlocked = *SaveDataController::SaveData->UnlockedDestinationIDs;
+    const auto& unlocked = *SaveDataController::state_.SaveData->UnlockedDestinationIDs;
     const int i = r.Range(unlocked.Count());
     const Destination* place = unlocked.Empty() ? nullptr : Destination::GetDestinationByID(unlocked[i]);
     const int kind = r.Range(4);

@@ -23,7 +23,7 @@ void NotificationController::ScheduleSystemNotification() {
     }
     service->CancelAll();
 
-    const auto& foods = SaveDataController::SaveData->FoodsPlaced;
+    const auto& foods = SaveDataController::state_.SaveData->FoodsPlaced;
     if (!foods) return;
     const view::DateTime now = engine.services().clock->Now();
     for (const auto& food : *foods) {

@@ -89,7 +89,7 @@ std::string SaveDataController::SavePath() {
 }
 
 void SaveDataController::Load() {
-    WalletGO = &RequireObject(kWalletPath, kWho).GetOrAdd<view::Text>();
+    state_.WalletGO = &RequireObject(kWalletPath, kWho).GetOrAdd<view::Text>();
     // The repairs may pay rewards: the repaired game is saved once.
     const OneSave once;
 
@@ -101,8 +101,8 @@ void SaveDataController::Load() {
     if (Files().Exists(kSaveFile)) {
         ReadResult main = ReadSaveFile(kSaveFile);
         if (main.save) {
-            SaveData = std::make_shared<ww::SaveData>(std::move(*main.save));
-            fileWasRead_ = true;
+            state_.SaveData = std::make_shared<ww::SaveData>(std::move(*main.save));
+            state_.fileWasRead_ = true;
             Repair();
         } else {
             Recover(main.error);
@@ -115,7 +115,7 @@ void SaveDataController::Load() {
         ResetSave();
     }
 
-    WalletGO->text = std::to_string(SaveData->Wallet());
+    state_.WalletGO->text = std::to_string(state_.SaveData->Wallet());
 }
 
 void SaveDataController::Recover(const std::optional<std::string>& error) {
@@ -147,7 +147,7 @@ void SaveDataController::Recover(const std::optional<std::string>& error) {
     const char* header = error ? "Save could not be read" : "Save was missing";
     if (backup.save) {
         Log("loaded the backup " + InDataFolder(kBackupFile));
-        SaveData = std::make_shared<ww::SaveData>(std::move(*backup.save));
+        state_.SaveData = std::make_shared<ww::SaveData>(std::move(*backup.save));
         Repair();
         Save();
         Tell({header, what + ", so the game went back to your last good save. " + where, "Okay"});
@@ -155,14 +155,14 @@ void SaveDataController::Recover(const std::optional<std::string>& error) {
         ResetSave();
         // The player has played before (the tutorial began on the first start and was saved as
         // begun), and the tutorial's first notice would hide this one.
-        SaveData->IsNew = false;
+        state_.SaveData->IsNew = false;
         Save();
         Tell({header, what + ", so a new game has begun. " + where, "Okay"});
     }
 }
 
 void SaveDataController::Repair() {
-    ww::SaveData& s = *SaveData;
+    ww::SaveData& s = *state_.SaveData;
     // What older saves lack.
     if (!s.Incenses) s.Incenses = NewList<std::shared_ptr<Incense>>();
     if (!s.PromoTimers) s.PromoTimers = NewList<std::shared_ptr<PromoTimer>>();
@@ -207,22 +207,22 @@ void SaveDataController::Repair() {
 }
 
 SaveDataController::OneSave::~OneSave() noexcept(false) {
-    if (heldBack_ == 0 || --heldBack_ > 0 || !saveAsked_) return;
-    saveAsked_ = false;
+    if (state_.heldBack_ == 0 || --state_.heldBack_ > 0 || !state_.saveAsked_) return;
+    state_.saveAsked_ = false;
     if (std::uncaught_exceptions() == 0) Save();
 }
 
 void SaveDataController::Save() {
-    if (!SaveData) return;
-    if (heldBack_ > 0) {
-        saveAsked_ = true;
+    if (!state_.SaveData) return;
+    if (state_.heldBack_ > 0) {
+        state_.saveAsked_ = true;
         return;
     }
-    if (savingBlocked_) {
+    if (state_.savingBlocked_) {
         Log("not saving: the unreadable save at " + SavePath() + " must not be overwritten");
         return;
     }
-    const std::vector<uint8_t> bytes = nrbf::WriteSaveData(*SaveData);
+    const std::vector<uint8_t> bytes = nrbf::WriteSaveData(*state_.SaveData);
     std::string error;
     // What the game writes it must be able to read back: a save the reader would refuse would be
     // refused at every later start, so it is kept from the disk and the last good one stays.
@@ -235,14 +235,14 @@ void SaveDataController::Save() {
         return;
     }
     // Once a session, before the file it was loaded from is first replaced.
-    if (fileWasRead_ && !backupMade_ && !backupBlocked_ && Files().Exists(kSaveFile)) {
+    if (state_.fileWasRead_ && !state_.backupMade_ && !state_.backupBlocked_ && Files().Exists(kSaveFile)) {
         if (Files().Copy(kSaveFile, kBackupFile, &error))
-            backupMade_ = true;
+            state_.backupMade_ = true;
         else
             Log("cannot keep a backup at " + InDataFolder(kBackupFile) + ": " + error);
     }
     if (Files().Write(kSaveFile, bytes, &error)) {
-        toldWriteFailure_ = false;
+        state_.toldWriteFailure_ = false;
         return;
     }
     // The store's reason names the file it could not write (the linked one, for a link).
@@ -251,8 +251,8 @@ void SaveDataController::Save() {
 }
 
 void SaveDataController::TellWriteFailure() {
-    if (toldWriteFailure_) return;
-    toldWriteFailure_ = true;
+    if (state_.toldWriteFailure_) return;
+    state_.toldWriteFailure_ = true;
     // Plain words for the player: the file and the reason are in the log line before this.
     Tell({"Could not save",
           "Your latest progress could not be saved. Play on: the game will try again at its next save.",
@@ -271,19 +271,19 @@ void SaveDataController::ResetSave() {
     auto jobs = std::make_shared<JobArray>(kJobSlots);
     auto settings = DefaultSettings();
     auto decorations = DecorationStatus::GetDefaultStatuses();
-    SaveData = std::make_shared<ww::SaveData>(unlocked, 500, knowledges, DestinationID::JapaneseForest, foods,
-                                              decorations, jobs, settings, true);
+    state_.SaveData = std::make_shared<ww::SaveData>(unlocked, 500, knowledges, DestinationID::JapaneseForest,
+                                                     foods, decorations, jobs, settings, true);
     if (events.gameReset) events.gameReset();
     Save();
 }
 
 int32_t SaveDataController::Wallet() {
-    return SaveData->Wallet();
+    return state_.SaveData->Wallet();
 }
 
 void SaveDataController::Wallet(int32_t value) {
-    SaveData->Wallet(value);
-    if (WalletGO) WalletGO->text = std::to_string(value);
+    state_.SaveData->Wallet(value);
+    if (state_.WalletGO) state_.WalletGO->text = std::to_string(value);
     Save();
 }
 
@@ -311,35 +311,26 @@ std::optional<std::string> SaveDataController::KeepAside(const std::string& name
     }
     // What could not be kept must not be written over.
     if (name == kSaveFile)
-        savingBlocked_ = true;
+        state_.savingBlocked_ = true;
     else
-        backupBlocked_ = true;
+        state_.backupBlocked_ = true;
     return std::nullopt;
 }
 
 void SaveDataController::Tell(Notice notice) {
-    PendingNotice = std::move(notice);
+    state_.PendingNotice = std::move(notice);
     if (events.canTell && events.canTell()) SendPendingNotice();
 }
 
 void SaveDataController::SendPendingNotice() {
-    if (!PendingNotice) return;
-    Notice notice = std::move(*PendingNotice);
-    PendingNotice.reset();
+    if (!state_.PendingNotice) return;
+    Notice notice = std::move(*state_.PendingNotice);
+    state_.PendingNotice.reset();
     if (events.tell) events.tell(notice);
 }
 
 void SaveDataController::Reset() {
-    SaveData.reset();
-    WalletGO = nullptr;
-    PendingNotice.reset();
-    fileWasRead_ = false;
-    backupMade_ = false;
-    savingBlocked_ = false;
-    backupBlocked_ = false;
-    toldWriteFailure_ = false;
-    heldBack_ = 0;
-    saveAsked_ = false;
+    state_ = {};
 }
 
 } // namespace ww

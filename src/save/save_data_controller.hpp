@@ -22,15 +22,42 @@
 
 namespace ww {
 
+// A notice for the player that Load or Save could not show yet.
+struct SaveNotice {
+    std::string header;
+    std::string body;
+    std::string button;
+};
+
+// Everything SaveDataController holds, with its value before start-up; its Reset() assigns a fresh one.
+struct SaveDataControllerState {
+    // The saved game; set by Load or ResetSave.
+    std::shared_ptr<ww::SaveData> SaveData;
+    // The text of "Money/Canvas/wallet".
+    view::Text* WalletGO = nullptr;
+    // Shown by SendPendingNotice once the notices are set up.
+    std::optional<SaveNotice> PendingNotice;
+    // The save file was read at start-up: it is the backup of this session, made at its first save.
+    bool fileWasRead_ = false;
+    bool backupMade_ = false;
+    // An unreadable save could not be moved aside: it must not be overwritten, so nothing is saved.
+    bool savingBlocked_ = false;
+    // Likewise for an unreadable backup: no new backup is made over it.
+    bool backupBlocked_ = false;
+    // A failed write has been told to the player; not again until a write succeeds.
+    bool toldWriteFailure_ = false;
+    // How many OneSave are alive, and whether a save was asked for meanwhile.
+    int heldBack_ = 0;
+    bool saveAsked_ = false;
+};
+
 class SaveDataController {
 public:
     static constexpr const char* kSaveFile = "wldw.wnd";
     static constexpr const char* kBackupFile = "wldw.wnd.bak";
 
-    // The saved game; set by Load or ResetSave.
-    static inline std::shared_ptr<ww::SaveData> SaveData;
-    // The text of "Money/Canvas/wallet".
-    static inline view::Text* WalletGO = nullptr;
+    using State = SaveDataControllerState;
+    static inline State state_;
 
     // Start-up: finds the wallet text, reads (or, failing that, recovers or creates) the saved game,
     // repairs it, shows the wallet.
@@ -47,7 +74,7 @@ public:
     // action left by an exception is not saved.
     class OneSave {
     public:
-        OneSave() { ++heldBack_; }
+        OneSave() { ++state_.heldBack_; }
         ~OneSave() noexcept(false); // the save may fail like any other
         OneSave(const OneSave&) = delete;
         OneSave& operator=(const OneSave&) = delete;
@@ -66,12 +93,7 @@ public:
 
     // A notice for the player that Load or Save could not show yet (the notices are set up after the
     // saved game is loaded). The shell calls SendPendingNotice once the notices are initialised.
-    struct Notice {
-        std::string header;
-        std::string body;
-        std::string button;
-    };
-    static inline std::optional<Notice> PendingNotice;
+    using Notice = SaveNotice;
     static void SendPendingNotice();
 
     // What the saved game asks of the game above it, which the shell connects
@@ -107,19 +129,6 @@ private:
     // A save that did not reach the disk: told once until a save succeeds again, in the game's
     // words (the log has the file and the reason).
     static void TellWriteFailure();
-
-    // The save file was read at start-up: it is the backup of this session, made at its first save.
-    static inline bool fileWasRead_ = false;
-    static inline bool backupMade_ = false;
-    // An unreadable save could not be moved aside: it must not be overwritten, so nothing is saved.
-    static inline bool savingBlocked_ = false;
-    // Likewise for an unreadable backup: no new backup is made over it.
-    static inline bool backupBlocked_ = false;
-    // A failed write has been told to the player; not again until a write succeeds.
-    static inline bool toldWriteFailure_ = false;
-    // How many OneSave are alive, and whether a save was asked for meanwhile.
-    static inline int heldBack_ = 0;
-    static inline bool saveAsked_ = false;
 };
 
 } // namespace ww

@@ -13,7 +13,7 @@ namespace ww {
 
 std::vector<AnimalID> KnownAnimals() {
     std::vector<AnimalID> known;
-    if (const auto& knowledges = SaveDataController::SaveData->AnimalKnowledges)
+    if (const auto& knowledges = SaveDataController::state_.SaveData->AnimalKnowledges)
         for (const auto& k : *knowledges)
             if (k) known.push_back(k->AnimalIDEnum());
     return known;
@@ -37,7 +37,7 @@ void Collection::ClaimReward(const Collection& collection) {
     switch (collection.CollectionRewardType()) {
     case CollectionRewardType::Area:
         // The new destination's gallery section shows at once, not at the next journey.
-        if (SaveDataController::SaveData->AddDestination(collection.DestinationID()))
+        if (SaveDataController::state_.SaveData->AddDestination(collection.DestinationID()))
             ScrapbookController::UpdateGalleryPhotos();
         TravelController::UpdateButtons();
         break;
@@ -56,7 +56,7 @@ void Collection::ClaimReward(const Collection& collection) {
 }
 
 std::shared_ptr<CollectionStatus> CollectionStatus::GetCollectionStatus(ww::CollectionID collectionID) {
-    auto& statuses = SaveDataController::SaveData->CollectionStatuses;
+    auto& statuses = SaveDataController::state_.SaveData->CollectionStatuses;
     if (!statuses) statuses = std::make_shared<List<std::shared_ptr<CollectionStatus>>>();
     for (const auto& status : *statuses)
         if (status && status->CollectionIDEnum() == collectionID) return status;

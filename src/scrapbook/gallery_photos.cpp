@@ -17,7 +17,7 @@ namespace ww {
 namespace {
 
 bool IsUnlocked(const std::string& destinationName) {
-    const auto& unlocked = SaveDataController::SaveData->UnlockedDestinationIDs;
+    const auto& unlocked = SaveDataController::state_.SaveData->UnlockedDestinationIDs;
     return unlocked && std::find(unlocked->begin(), unlocked->end(), destinationName) != unlocked->end();
 }
 

@@ -98,7 +98,7 @@ bool HasScreenContents() {
 
 void SettingsController::InitSettings() {
     state_.IsTryingToReset = false;
-    if (const auto& saved = SaveDataController::SaveData->Settings) {
+    if (const auto& saved = SaveDataController::state_.SaveData->Settings) {
         // Of two entries with the same identifier the later one wins.
         for (const auto& setting : *saved)
             if (setting)
@@ -193,7 +193,7 @@ void SettingsController::ApplySetting(const Setting& pSetting) {
 void SettingsController::ChangeSetting(const Setting& pSetting) {
     if (auto* property = PropertyFor(pSetting.SettingIDEnum()); property && *property)
         (*property)->IsActive = !(*property)->IsActive;
-    SaveDataController::SaveData->Settings = GetCurrentSettings();
+    SaveDataController::state_.SaveData->Settings = GetCurrentSettings();
     SaveDataController::Save();
     ApplySetting(pSetting);
 }
@@ -229,7 +229,7 @@ void SettingsController::TryToReset() {
         state_.IsTryingToReset = true;
         return;
     }
-    if (const auto& settings = SaveDataController::SaveData->Settings)
+    if (const auto& settings = SaveDataController::state_.SaveData->Settings)
         for (const auto& setting : *settings)
             if (!setting || !setting->IsActive) {
                 NotificationController::SendNotification(kResetHeader, kResetBody, kResetButton);
@@ -244,7 +244,7 @@ void SettingsController::TryToReset() {
     FoodStoreController::UpdateFoodStore();
     TravelController::UpdateButtons();
     JobController::UpdateJobBoard();
-    SaveDataController::Wallet(SaveDataController::SaveData->Wallet());
+    SaveDataController::Wallet(SaveDataController::state_.SaveData->Wallet());
     ScrapbookController::UpdateCollections();
     AnimalController::state_.CurrentAnimal = nullptr;
     AnimalController::UpdateAnimalGOs();

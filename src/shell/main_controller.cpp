@@ -38,7 +38,8 @@ const Destination& StartingDestination() {
     if (!fallback && !Destination::ListOfDestinations.empty())
         fallback = &Destination::ListOfDestinations.front();
     if (!fallback) throw MissingObjectError("MainController: the catalogue holds no destination");
-    view::DebugLog("saved destination " + SaveDataController::SaveData->LastDestinationID.value_or("(none)") +
+    view::DebugLog("saved destination " +
+                   SaveDataController::state_.SaveData->LastDestinationID.value_or("(none)") +
                    " is not in the catalogue; starting at " + ToString(fallback->DestinationID()));
     DestinationController::CurrentDestination(*fallback);
     return *fallback;
@@ -150,7 +151,7 @@ void MainController::StartUp() {
     // The screens added by a registration row, once the game's own are up.
     for (const view::ScreenRow& screen : view::Current().registry().Screens())
         if (screen.init) screen.init();
-    if (SaveDataController::SaveData->IsNew) {
+    if (SaveDataController::state_.SaveData->IsNew) {
         TutorialController::BeginTutorial();
         CallLog::Record("TutorialController.BeginTutorial");
     }
@@ -188,7 +189,7 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
     CallLog::Record("IncenseController.ShowIncenses");
     StoreController::UpdatePromos();
     CallLog::Record("StoreController.UpdatePromos");
-    if (const auto& settings = SaveDataController::SaveData->Settings)
+    if (const auto& settings = SaveDataController::state_.SaveData->Settings)
         SettingsController::ApplySettings(*settings);
     CallLog::Record("SettingsController.ApplySettings");
     TravelController::CloseTravelMenu();

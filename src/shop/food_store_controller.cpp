@@ -261,7 +261,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     if (TutorialController::state_.IsActive) placed = placed - view::TimeSpan::FromHours(1);
     auto status = std::make_shared<FoodStatus>(placed, pFood.FoodID(), here);
 
-    auto& foods = SavedList(SaveDataController::SaveData->FoodsPlaced);
+    auto& foods = SavedList(SaveDataController::state_.SaveData->FoodsPlaced);
     for (int32_t i = 0; i < foods.Count(); ++i) {
         if (foods[i] == nullptr || foods[i]->DestinationIDEnum() != here) continue;
         // The replaced food is refunded at its price today.

@@ -50,11 +50,11 @@ void PayGift(ww::PromoType promoType) {
 } // namespace
 
 List<std::shared_ptr<PromoTimer>>& PromoController::PromoTimers() {
-    return SavedList(SaveDataController::SaveData->PromoTimers);
+    return SavedList(SaveDataController::state_.SaveData->PromoTimers);
 }
 
 void PromoController::PromoTimers(ListPtr<std::shared_ptr<PromoTimer>> list) {
-    SaveDataController::SaveData->PromoTimers = std::move(list);
+    SaveDataController::state_.SaveData->PromoTimers = std::move(list);
     SaveDataController::Save();
 }
 

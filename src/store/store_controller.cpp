@@ -203,7 +203,7 @@ void StoreController::LayOutStore() {
 }
 
 void StoreController::UpdatePromos() {
-    if (SaveDataController::SaveData == nullptr) return; // nothing loaded yet: nothing to judge
+    if (SaveDataController::state_.SaveData == nullptr) return; // nothing loaded yet: nothing to judge
     PromoTimerRules::CheckPromos();
     SetPressable(state_.PromoInstantAnimalButton,
                  !PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal) &&

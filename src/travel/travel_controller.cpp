@@ -25,7 +25,7 @@ view::Object& Required(const std::string& path) {
 }
 
 bool IsUnlocked(DestinationID id) {
-    const auto& unlocked = SaveDataController::SaveData->UnlockedDestinationIDs;
+    const auto& unlocked = SaveDataController::state_.SaveData->UnlockedDestinationIDs;
     return unlocked && unlocked->Contains(ToString(id));
 }
 
@@ -217,7 +217,7 @@ void TravelController::BuyLocation(DestinationID pDestinationID) {
         view::DebugLog(std::string(kWho) + ": " + ToString(pDestinationID) + " cannot be bought");
         return;
     }
-    if (!SaveDataController::SaveData->AddDestination(pDestinationID)) return;
+    if (!SaveDataController::state_.SaveData->AddDestination(pDestinationID)) return;
     SaveDataController::AddToWallet(-kUnlockPrice);
     UpdateButtons();
     MainController::PlaySFX("Kaching");

@@ -113,7 +113,7 @@ void TutorialController::InitTutorialData() {
 void TutorialController::BeginTutorial() {
     state_.TutorialStage = 0;
     state_.IsActive = true;
-    SaveDataController::SaveData->IsNew = false;
+    SaveDataController::state_.SaveData->IsNew = false;
     SaveDataController::Save();
     ContinueTutorial();
 }
@@ -176,7 +176,7 @@ void TutorialController::ContinueTutorial() {
 void TutorialController::StopTutorial() {
     state_.TutorialStage = 0;
     state_.IsActive = false;
-    SaveDataController::SaveData->IsNew = false;
+    SaveDataController::state_.SaveData->IsNew = false;
     SaveDataController::Save();
     for (const auto& [key, object] : state_.TutorialGOs)
         object->Hide();

@@ -69,7 +69,7 @@ void RecordVisit() {
 } // namespace
 
 List<std::shared_ptr<AnimalKnowledge>>& AnimalController::AnimalKnowledges() {
-    return SavedList(SaveDataController::SaveData->AnimalKnowledges);
+    return SavedList(SaveDataController::state_.SaveData->AnimalKnowledges);
 }
 
 void AnimalController::CheckAnimalStatus() {

@@ -15,7 +15,7 @@ namespace {
 
 // The first record of the destination in SaveData.DecorationsPlaced, or null.
 std::shared_ptr<ww::DecorationStatus> FirstRecordOf(DestinationID destination) {
-    const auto& placed = SaveDataController::SaveData->DecorationsPlaced;
+    const auto& placed = SaveDataController::state_.SaveData->DecorationsPlaced;
     if (!placed) return nullptr;
     for (const auto& record : *placed)
         if (record && record->DestinationIDEnum() == destination) return record;
@@ -25,12 +25,13 @@ std::shared_ptr<ww::DecorationStatus> FirstRecordOf(DestinationID destination) {
 } // namespace
 
 const Destination* DestinationController::CurrentDestination() {
-    if (!SaveDataController::SaveData || !SaveDataController::SaveData->LastDestinationID) return nullptr;
-    return Destination::FindDestinationByID(SaveDataController::SaveData->LastDestinationIDEnum());
+    if (!SaveDataController::state_.SaveData || !SaveDataController::state_.SaveData->LastDestinationID)
+        return nullptr;
+    return Destination::FindDestinationByID(SaveDataController::state_.SaveData->LastDestinationIDEnum());
 }
 
 void DestinationController::CurrentDestination(const Destination& destination) {
-    SaveDataController::SaveData->LastDestinationIDEnum(destination.DestinationID());
+    SaveDataController::state_.SaveData->LastDestinationIDEnum(destination.DestinationID());
 }
 
 DestinationID DestinationController::CurrentDestinationID() {
@@ -48,7 +49,7 @@ view::ViewContract DestinationController::SceneContract() {
 
 void DestinationController::InitDestination() {
     const DestinationID here = CurrentDestinationID();
-    auto& placed = SaveDataController::SaveData->DecorationsPlaced;
+    auto& placed = SaveDataController::state_.SaveData->DecorationsPlaced;
     if (!placed) placed = std::make_shared<List<std::shared_ptr<ww::DecorationStatus>>>();
     if (!FirstRecordOf(here)) {
         // A save from before this destination had its decoration gains the record here; the shell

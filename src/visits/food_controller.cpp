@@ -15,7 +15,7 @@ view::DateTime Now() {
 }
 
 List<std::shared_ptr<FoodStatus>>& FoodsPlaced() {
-    return SavedList(SaveDataController::SaveData->FoodsPlaced);
+    return SavedList(SaveDataController::state_.SaveData->FoodsPlaced);
 }
 
 } // namespace

@@ -41,11 +41,11 @@ void ShowAdded(IncenseType type) {
 } // namespace
 
 List<std::shared_ptr<Incense>>& IncenseController::Incenses() {
-    return SavedList(SaveDataController::SaveData->Incenses);
+    return SavedList(SaveDataController::state_.SaveData->Incenses);
 }
 
 void IncenseController::Incenses(ListPtr<std::shared_ptr<Incense>> list) {
-    SaveDataController::SaveData->Incenses = std::move(list);
+    SaveDataController::state_.SaveData->Incenses = std::move(list);
     SaveDataController::Save();
 }
 
@@ -86,7 +86,7 @@ std::shared_ptr<Incense> IncenseController::GetIncense(IncenseType type, Destina
 }
 
 bool IncenseController::AddGlobalIncense(IncenseType type) {
-    const auto& unlocked = SaveDataController::SaveData->UnlockedDestinationIDs;
+    const auto& unlocked = SaveDataController::state_.SaveData->UnlockedDestinationIDs;
     if (!unlocked) return false;
     const view::DateTime now = view::Current().services().clock->Now();
     for (const std::string& name : *unlocked) {

@@ -52,7 +52,7 @@ protected:
     // A Sika deer, the one animal of the forest that eats leaves, comes for leaves that have lain
     // for 20 minutes; it does the first job and completes Deer Dudes.
     void LeavesForADeer(bool deerKnown) {
-        SaveData& save = *SaveDataController::SaveData;
+        SaveData& save = *SaveDataController::state_.SaveData;
         for (AnimalID id : {AnimalID::Impala, AnimalID::Rudolph})
             save.AnimalKnowledges->Add(std::make_shared<AnimalKnowledge>(id, std::vector<FoodID>{}, 1));
         if (deerKnown)
@@ -129,7 +129,7 @@ TEST_F(ArrivalsHeard, AtStartUpTheNewAnimalIsHeardWhenTheLoadingScreenLifts) {
 }
 
 TEST_F(ArrivalsHeard, AfterAJourneyTheBubbleWaitsForTheLoadingScreenAndHasItsWholeTime) {
-    SaveDataController::SaveData->AddDestination(DestinationID::NamibianSafari);
+    SaveDataController::state_.SaveData->AddDestination(DestinationID::NamibianSafari);
     TravelController::Travel(DestinationID::NamibianSafari);
     Seconds(3);
     ASSERT_FALSE(MainController::IsLoadingUp());

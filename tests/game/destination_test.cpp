@@ -25,10 +25,10 @@ bool Shown(const ShellGame& game, const char* name) {
 TEST(Destination, ASaveWithoutTheDecorationRecordGainsOneAtTheFirstLoad) {
     ShellGame game;
     game.Start();
-    SaveDataController::SaveData->DecorationsPlaced->Clear();
+    SaveDataController::state_.SaveData->DecorationsPlaced->Clear();
     game.Frames(1);
 
-    const auto& placed = *SaveDataController::SaveData->DecorationsPlaced;
+    const auto& placed = *SaveDataController::state_.SaveData->DecorationsPlaced;
     ASSERT_EQ(placed.Count(), 1);
     EXPECT_EQ(placed[0]->DecorationIDEnum(), DecorationID::ShintoShrine);
     EXPECT_EQ(placed[0]->DestinationIDEnum(), DestinationID::JapaneseForest);
@@ -43,7 +43,7 @@ TEST(Destination, ASaveWithoutTheDecorationRecordGainsOneAtTheFirstLoad) {
     // A second load finds it and adds no other.
     game.Travel("JapaneseForest", "NamibianSafari");
     game.Travel("NamibianSafari", "JapaneseForest");
-    EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), 1);
+    EXPECT_EQ(SaveDataController::state_.SaveData->DecorationsPlaced->Count(), 1);
 }
 
 TEST(Destination, ADestinationWithoutADecorationKeepsItsBackgroundsAsAuthored) {
@@ -54,11 +54,11 @@ TEST(Destination, ADestinationWithoutADecorationKeepsItsBackgroundsAsAuthored) {
         scene->Roots().front()->Child("Deco-Background-Image")->Show();
         return scene;
     });
-    const int records = SaveDataController::SaveData->DecorationsPlaced->Count();
+    const int records = SaveDataController::state_.SaveData->DecorationsPlaced->Count();
     game.Travel("JapaneseForest", "NamibianSafari");
 
     EXPECT_EQ(DestinationController::state_.DecorationStatus, nullptr);
-    EXPECT_EQ(SaveDataController::SaveData->DecorationsPlaced->Count(), records);
+    EXPECT_EQ(SaveDataController::state_.SaveData->DecorationsPlaced->Count(), records);
     EXPECT_TRUE(Shown(game, "Background-Image"));
     EXPECT_TRUE(Shown(game, "Deco-Background-Image"));
 
@@ -122,11 +122,11 @@ TEST(Destination, TheCurrentDestinationIsTheSavedGamesAndSettingItDoesNotSave) {
     ASSERT_EQ(DestinationController::CurrentDestination()->DisplayName(), "Japanese Forest");
     const int writes = game.services.files.writeCount;
     DestinationController::CurrentDestination(*Destination::FindDestinationByID(DestinationID::Antarctica));
-    EXPECT_EQ(SaveDataController::SaveData->LastDestinationID, "Antarctica");
+    EXPECT_EQ(SaveDataController::state_.SaveData->LastDestinationID, "Antarctica");
     EXPECT_EQ(DestinationController::CurrentDestinationID(), DestinationID::Antarctica);
     EXPECT_EQ(game.services.files.writeCount, writes);
 
-    SaveDataController::SaveData->LastDestinationID = "Atlantis";
+    SaveDataController::state_.SaveData->LastDestinationID = "Atlantis";
     EXPECT_EQ(DestinationController::CurrentDestination(), nullptr);
 }
 

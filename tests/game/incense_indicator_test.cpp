@@ -57,11 +57,11 @@ TEST_F(IncenseIndicators, BothKindsBurningOutTogetherHideInTheSameFrame) {
     Frames(1);
     EXPECT_FALSE(ShownSelf(kExotic));
     EXPECT_FALSE(ShownSelf(kSweet));
-    EXPECT_EQ(SaveDataController::SaveData->Incenses->Count(), 0);
+    EXPECT_EQ(SaveDataController::state_.SaveData->Incenses->Count(), 0);
 }
 
 TEST_F(IncenseIndicators, TravellingAwayHidesThemAndComingBackShowsTheTimeLeft) {
-    SaveDataController::SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
+    SaveDataController::state_.SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
     ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Sweet));
 
     TravelTo(DestinationID::NamibianSafari);
@@ -75,7 +75,7 @@ TEST_F(IncenseIndicators, TravellingAwayHidesThemAndComingBackShowsTheTimeLeft) 
 }
 
 TEST_F(IncenseIndicators, AnIncenseThatBurntOutWhileAwayIsGoneOnReturn) {
-    SaveDataController::SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
+    SaveDataController::state_.SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
     ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Sweet));
     TravelTo(DestinationID::NamibianSafari);
 
@@ -83,7 +83,7 @@ TEST_F(IncenseIndicators, AnIncenseThatBurntOutWhileAwayIsGoneOnReturn) {
     TravelTo(DestinationID::JapaneseForest);
 
     EXPECT_FALSE(ShownSelf(kSweet));
-    EXPECT_EQ(SaveDataController::SaveData->Incenses->Count(), 0);
+    EXPECT_EQ(SaveDataController::state_.SaveData->Incenses->Count(), 0);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(JobBubbleOnScreen, DrawsTheJobAndItsPayment) {
     TutorialController::StopTutorial(); // the bubble waits while the tutorial runs
     const Animal& visitor =
         *Animal::GetAnimalsByDestinationID(DestinationController::CurrentDestinationID()).front();
-    JobArray& slots = *SaveDataController::SaveData->Jobs;
+    JobArray& slots = *SaveDataController::state_.SaveData->Jobs;
     for (auto& slot : slots)
         slot = nullptr;
     slots[0] = std::make_shared<Job>(700, std::vector<AnimalID>{visitor.ID()}, "Find the first animal",

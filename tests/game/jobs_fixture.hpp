@@ -133,7 +133,7 @@ protected:
         view::SetCurrent(nullptr);
     }
 
-    ww::SaveData& Saved() { return *SaveDataController::SaveData; }
+    ww::SaveData& Saved() { return *SaveDataController::state_.SaveData; }
     JobArray& Slots() { return *Saved().Jobs; }
 
     // From here on every job draw comes from `scripted`.

@@ -54,7 +54,7 @@ TEST(SystemNotifications, OneNoticePerFoodUnderThirtyMinutesDueThirtyMinutesAfte
         ShellGame game;
         game.StartPlaying();
         const DateTime now = game.services.clock.Now();
-        auto& foods = *SaveDataController::SaveData->FoodsPlaced;
+        auto& foods = *SaveDataController::state_.SaveData->FoodsPlaced;
         foods.Clear();
         for (const Placed& p : c.foods)
             foods.Add(std::make_shared<FoodStatus>(now - TimeSpan::FromMinutes(p.minutesAgo), FoodID::Berries,

@@ -38,7 +38,7 @@ public:
         Boot();
         TutorialController::StopTutorial();
         // Rich enough for anything, unsaved until an action saves.
-        SaveDataController::SaveData->Wallet(100000);
+        SaveDataController::state_.SaveData->Wallet(100000);
     }
     void Advance(view::TimeSpan by) { services.clock.Advance(by); }
     const Food& FoodSoldHere(int which) {
@@ -50,7 +50,7 @@ public:
     // The file holds exactly the game in memory.
     void ExpectSavedAsInMemory() {
         const SaveData saved = nrbf::ReadSaveData(store.files.at(SaveDataController::kSaveFile));
-        EXPECT_EQ(ToJson(saved), ToJson(*SaveDataController::SaveData));
+        EXPECT_EQ(ToJson(saved), ToJson(*SaveDataController::state_.SaveData));
     }
     CountingStore store;
 };

@@ -208,7 +208,7 @@ TEST_F(SaveControllerTest, FirstStartWritesANewGame) {
     for (const auto& c : *s.CollectionStatuses)
         EXPECT_FALSE(c->IsCompleted);
     EXPECT_EQ(wallet->text, "500");
-    EXPECT_FALSE(SaveDataController::PendingNotice) << "nothing went wrong";
+    EXPECT_FALSE(SaveDataController::state_.PendingNotice) << "nothing went wrong";
 }
 
 TEST_F(SaveControllerTest, EncounterCountsAreRaisedOnlyWhenTheFirstIsZero) {
@@ -230,7 +230,7 @@ TEST_F(SaveControllerTest, EncounterCountsAreRaisedOnlyWhenTheFirstIsZero) {
         SaveDataController::Reset();
         SaveDataController::Load();
         std::vector<int> after;
-        for (const auto& k : *SaveDataController::SaveData->AnimalKnowledges)
+        for (const auto& k : *SaveDataController::state_.SaveData->AnimalKnowledges)
             after.push_back(k->TimesEncountered);
         EXPECT_EQ(after, c.after) << "first count " << c.before[0];
     }
@@ -242,7 +242,7 @@ TEST_F(SaveControllerTest, OldSaveGetsItsListsAndIsPaidForCollectionsAlreadyComp
     Put(SaveDataController::kSaveFile, OldSave({{AnimalID::Kappa, 2}, {AnimalID::Tanuki, 1}}));
     SaveDataController::Load();
 
-    const SaveData& s = *SaveDataController::SaveData;
+    const SaveData& s = *SaveDataController::state_.SaveData;
     ASSERT_TRUE(s.PromoTimers && s.CollectionStatuses && s.Incenses);
     EXPECT_EQ(s.PromoTimers->Count(), 0);
     std::vector<std::pair<std::string, bool>> statuses;
@@ -279,7 +279,7 @@ TEST_F(SaveControllerTest, ListsADamagedSaveLacksAreMadeSoTheGameCanRun) {
     Put(SaveDataController::kSaveFile, s);
     SaveDataController::Load();
 
-    const SaveData& r = *SaveDataController::SaveData;
+    const SaveData& r = *SaveDataController::state_.SaveData;
     ASSERT_TRUE(r.UnlockedDestinationIDs && r.FoodsPlaced && r.DecorationsPlaced && r.Settings &&
                 r.AnimalKnowledges);
     EXPECT_EQ(r.UnlockedDestinationIDs->Items(), std::vector<std::string>{"JapaneseForest"});
@@ -349,14 +349,14 @@ TEST_F(SaveControllerTest, FailedWriteKeepsTheOldFileAndTellsThePlayerOnce) {
     const auto before = files().files.at(SaveDataController::kSaveFile);
     files().failWrites = true;
     SaveDataController::Wallet(7);
-    ASSERT_TRUE(SaveDataController::PendingNotice);
-    EXPECT_EQ(SaveDataController::PendingNotice->header, "Could not save");
+    ASSERT_TRUE(SaveDataController::state_.PendingNotice);
+    EXPECT_EQ(SaveDataController::state_.PendingNotice->header, "Could not save");
     // The player is told in the game's words; the file and the reason are for the log.
-    EXPECT_EQ(SaveDataController::PendingNotice->body,
+    EXPECT_EQ(SaveDataController::state_.PendingNotice->body,
               "Your latest progress could not be saved. Play on: the game will try again at its next save.");
-    SaveDataController::PendingNotice.reset();
+    SaveDataController::state_.PendingNotice.reset();
     SaveDataController::Wallet(8);
-    EXPECT_FALSE(SaveDataController::PendingNotice) << "told once per run of failures";
+    EXPECT_FALSE(SaveDataController::state_.PendingNotice) << "told once per run of failures";
     EXPECT_EQ(files().files.at(SaveDataController::kSaveFile), before);
     EXPECT_TRUE(Logged("SaveDataController: cannot write /memory/wldw.wnd: writes are failing"));
     EXPECT_EQ(SaveDataController::Wallet(), 8) << "the game goes on";
@@ -400,9 +400,9 @@ TEST_F(SaveControllerTest, UnreadableSaveIsKeptAsideAndTheBackupOrANewGameTakesO
         EXPECT_EQ(files().files.at(kept), garbage) << "the unreadable file is kept as it was";
         EXPECT_EQ(Saved()._wallet, c.wallet) << "the game that took over is saved";
         EXPECT_FALSE(Saved().IsNew) << "a returning player is not walked through the tutorial again";
-        ASSERT_TRUE(SaveDataController::PendingNotice);
-        EXPECT_NE(SaveDataController::PendingNotice->body.find(c.told), std::string::npos);
-        EXPECT_NE(SaveDataController::PendingNotice->body.find("/memory/" + kept), std::string::npos);
+        ASSERT_TRUE(SaveDataController::state_.PendingNotice);
+        EXPECT_NE(SaveDataController::state_.PendingNotice->body.find(c.told), std::string::npos);
+        EXPECT_NE(SaveDataController::state_.PendingNotice->body.find("/memory/" + kept), std::string::npos);
         EXPECT_TRUE(Logged("cannot read /memory/wldw.wnd: save file offset"));
         if (c.backup == garbage) {
             EXPECT_EQ(files().files.at("wldw.wnd.bak.unreadable-20260101-100000"), garbage);
@@ -423,7 +423,7 @@ TEST_F(SaveControllerTest, TheNoticeWaitsForTheNoticesAndIsThenShown) {
     EXPECT_EQ(NoticeText("notification-header-text"), "Save could not be read");
     EXPECT_NE(NoticeText("notification-body-text").find("/memory/wldw.wnd.unreadable-"), std::string::npos);
     EXPECT_EQ(NoticeText("notification-ok-button-text"), "Okay");
-    EXPECT_FALSE(SaveDataController::PendingNotice);
+    EXPECT_FALSE(SaveDataController::state_.PendingNotice);
 
     // Once the notices are up, a failure is told at once.
     notice->Hide();
@@ -456,8 +456,8 @@ TEST_F(SaveControllerTest, UnreadableSaveThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(stuck.files.at(SaveDataController::kSaveFile), garbage);
     EXPECT_EQ(stuck.writeCount, 0);
     EXPECT_EQ(SaveDataController::Wallet(), 100) << "the new game runs, unsaved";
-    ASSERT_TRUE(SaveDataController::PendingNotice);
-    EXPECT_NE(SaveDataController::PendingNotice->body.find("will not save"), std::string::npos);
+    ASSERT_TRUE(SaveDataController::state_.PendingNotice);
+    EXPECT_NE(SaveDataController::state_.PendingNotice->body.find("will not save"), std::string::npos);
 }
 
 TEST_F(SaveControllerTest, AMissingSaveIsRecoveredFromItsBackupAndTheBackupKeepsThatProgress) {
@@ -469,9 +469,9 @@ TEST_F(SaveControllerTest, AMissingSaveIsRecoveredFromItsBackupAndTheBackupKeeps
     SaveDataController::Load();
     EXPECT_EQ(SaveDataController::Wallet(), 777);
     EXPECT_EQ(Saved()._wallet, 777) << "the recovered game is the save again";
-    ASSERT_TRUE(SaveDataController::PendingNotice);
-    EXPECT_EQ(SaveDataController::PendingNotice->header, "Save was missing");
-    EXPECT_NE(SaveDataController::PendingNotice->body.find("went back to your last good save"),
+    ASSERT_TRUE(SaveDataController::state_.PendingNotice);
+    EXPECT_EQ(SaveDataController::state_.PendingNotice->header, "Save was missing");
+    EXPECT_NE(SaveDataController::state_.PendingNotice->body.find("went back to your last good save"),
               std::string::npos);
 
     // The next start plays on from it; its first save keeps the recovered game as the backup.
@@ -576,8 +576,8 @@ TEST_F(SaveControllerTest, AFileFarTooLargeToBeASaveIsMovedAsideNotCopied) {
             ASSERT_EQ(::stat(kept[0].c_str(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino) << "the junk file was copied, not moved";
             EXPECT_EQ(std::uintmax_t(after.st_size), size);
-            ASSERT_TRUE(SaveDataController::PendingNotice);
-            EXPECT_NE(SaveDataController::PendingNotice->body.find(kept[0].filename().string()),
+            ASSERT_TRUE(SaveDataController::state_.PendingNotice);
+            EXPECT_NE(SaveDataController::state_.PendingNotice->body.find(kept[0].filename().string()),
                       std::string::npos);
             engine.services().files = &services.files;
         }
@@ -590,17 +590,17 @@ TEST_F(SaveControllerTest, ASaveTheReaderWouldRefuseIsNotWrittenAndIsLogged) {
     SaveDataController::Load();
     SaveDataController::Wallet(600);
     const auto good = files().files.at(SaveDataController::kSaveFile);
-    SaveDataController::PendingNotice.reset();
+    SaveDataController::state_.PendingNotice.reset();
     // A list whose storage is longer than any array a save file may hold.
-    SaveDataController::SaveData->UnlockedDestinationIDs =
+    SaveDataController::state_.SaveData->UnlockedDestinationIDs =
         std::make_shared<StringList>(std::vector<std::string>{"JapaneseForest"}, 70000, 1);
     SaveDataController::Wallet(700);
     EXPECT_EQ(files().files.at(SaveDataController::kSaveFile), good);
     EXPECT_TRUE(Logged("not saving /memory/wldw.wnd: it would not read back"));
     EXPECT_TRUE(Logged("array length 70000 is more than 65536"));
-    ASSERT_TRUE(SaveDataController::PendingNotice);
-    EXPECT_EQ(SaveDataController::PendingNotice->header, "Could not save");
-    EXPECT_EQ(SaveDataController::PendingNotice->body.find("array length"), std::string::npos)
+    ASSERT_TRUE(SaveDataController::state_.PendingNotice);
+    EXPECT_EQ(SaveDataController::state_.PendingNotice->header, "Could not save");
+    EXPECT_EQ(SaveDataController::state_.PendingNotice->body.find("array length"), std::string::npos)
         << "the reason is for the log";
 }
 
@@ -631,11 +631,11 @@ TEST_F(SaveControllerTest, ANullInASavedListOfTextIsLeftOutAndLogged) {
     ASSERT_TRUE(replaced);
 
     SaveDataController::Load();
-    EXPECT_FALSE(SaveDataController::PendingNotice) << "the save was read, not recovered";
+    EXPECT_FALSE(SaveDataController::state_.PendingNotice) << "the save was read, not recovered";
     EXPECT_EQ(SaveDataController::Wallet(), 1000);
     EXPECT_TRUE(Logged("/memory/wldw.wnd: offset "));
     EXPECT_TRUE(Logged("of text was left out"));
-    EXPECT_EQ(SaveDataController::SaveData->UnlockedDestinationIDs->Count(), 1)
+    EXPECT_EQ(SaveDataController::state_.SaveData->UnlockedDestinationIDs->Count(), 1)
         << "the game still has a destination to be at";
 }
 

@@ -97,7 +97,8 @@ protected:
         Publish(ScrapbookCatalogue());
         SaveDataController::ResetSave();
         engine.AddScene(view::LoadSceneFile(content / "scenes/Main.json", engine.registry()));
-        SaveDataController::WalletGO = engine.FindIncludingHidden("Money/Canvas/wallet")->Get<view::Text>();
+        SaveDataController::state_.WalletGO =
+            engine.FindIncludingHidden("Money/Canvas/wallet")->Get<view::Text>();
         DestinationController::CurrentDestination(
             Destination::GetDestinationByID(DestinationID::JapaneseForest));
         // As start-up does before the scrapbook: the pages fill the safe area.
@@ -110,7 +111,7 @@ protected:
         view::SetCurrent(nullptr);
     }
 
-    ww::SaveData& Saved() { return *SaveDataController::SaveData; }
+    ww::SaveData& Saved() { return *SaveDataController::state_.SaveData; }
 
     void Meet(AnimalID id, int times = 1, std::vector<FoodID> foods = {FoodID::Berries}) {
         Saved().AnimalKnowledges->Add(std::make_shared<AnimalKnowledge>(id, foods, times));

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ScrapbookInTheGame, AVisitorsPhotographAndCountAppearAtTheVisit) {
-    SaveDataController::SaveData->FoodsPlaced->Add(
+    SaveDataController::state_.SaveData->FoodsPlaced->Add(
         std::make_shared<FoodStatus>(services.clock.Now() - view::TimeSpan::FromMinutes(20), FoodID::Berries,
                                      DestinationID::JapaneseForest));
     FoodController::UpdateFoods();
@@ -57,7 +57,7 @@ TEST_F(ScrapbookInTheGame, AnAreaRewardOpensItsCardInTheTravelMenuAtOnce) {
     const std::string card = ToString(reward->DestinationID()) + "/BuyBlocker";
     ASSERT_TRUE(Get(card).IsShownSelf());
     for (AnimalID id : reward->AnimalIDs())
-        SaveDataController::SaveData->AnimalKnowledges->Add(
+        SaveDataController::state_.SaveData->AnimalKnowledges->Add(
             std::make_shared<AnimalKnowledge>(id, std::vector<FoodID>{}, 1));
     Collection::UpdateCollections();
     EXPECT_FALSE(Get(card).IsShownSelf());

@@ -63,8 +63,8 @@ TEST(SettingsScreenContent, AScreenMissingARowIsRefusedByName) {
     auto scene = std::make_unique<view::Scene>("Main");
     scene->AddRoot("Settings").AddChild("Settings-Content");
     engine.AddScene(std::move(scene));
-    SaveDataController::SaveData = std::make_shared<SaveData>();
-    SaveDataController::SaveData->Settings = SettingsController::GetDefaultSettings();
+    SaveDataController::state_.SaveData = std::make_shared<SaveData>();
+    SaveDataController::state_.SaveData->Settings = SettingsController::GetDefaultSettings();
     try {
         SettingsController::InitSettings();
         ADD_FAILURE() << "a settings screen without its rows was accepted";

@@ -85,8 +85,8 @@ TEST_F(SaveReset, TheBackKeyDisarmsItToo) {
 }
 
 TEST_F(SaveReset, AResetFromAnotherDestinationStartsANewGameAtTheJapaneseForest) {
-    SaveDataController::SaveData->AddDestination(DestinationID::NamibianSafari);
-    SaveDataController::SaveData->LastDestinationIDEnum(DestinationID::NamibianSafari);
+    SaveDataController::state_.SaveData->AddDestination(DestinationID::NamibianSafari);
+    SaveDataController::state_.SaveData->LastDestinationIDEnum(DestinationID::NamibianSafari);
     SaveDataController::Save();
     Restart();
     ASSERT_EQ(engine.Scenes().back()->Name(), "NamibianSafari");
@@ -105,13 +105,13 @@ TEST_F(SaveReset, AResetFromAnotherDestinationStartsANewGameAtTheJapaneseForest)
     EXPECT_EQ(Get("Money/Canvas/wallet").Get<view::Text>()->text, "500");
     for (const char* name : kToggles)
         EXPECT_FALSE(IsOnShown(name)) << name;
-    for (const auto& s : *SaveDataController::SaveData->Settings)
+    for (const auto& s : *SaveDataController::state_.SaveData->Settings)
         EXPECT_FALSE(s->IsActive) << s->SettingID.value_or("");
-    EXPECT_EQ(SaveDataController::SaveData->Settings->Count(), 5);
+    EXPECT_EQ(SaveDataController::state_.SaveData->Settings->Count(), 5);
     EXPECT_TRUE(Get("store-icon").IsShownSelf());
     EXPECT_FALSE(Get("Background/Background-Music").Get<view::AudioSource>()->mute);
     EXPECT_FALSE(Get("Kaching").Get<view::AudioSource>()->mute);
-    EXPECT_EQ(SaveDataController::SaveData->UnlockedDestinationIDs->Count(), 1);
+    EXPECT_EQ(SaveDataController::state_.SaveData->UnlockedDestinationIDs->Count(), 1);
 
     // The reset closed the screen, which disarms it, and the new game's settings are all off: the
     // next press only warns.

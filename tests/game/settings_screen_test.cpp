@@ -21,7 +21,7 @@ protected:
     }
     std::vector<std::pair<SettingID, bool>> SavedSettings() const {
         std::vector<std::pair<SettingID, bool>> saved;
-        for (const auto& s : *SaveDataController::SaveData->Settings)
+        for (const auto& s : *SaveDataController::state_.SaveData->Settings)
             saved.emplace_back(s->SettingIDEnum(), s->IsActive);
         return saved;
     }
@@ -77,13 +77,13 @@ TEST_F(SettingsScreen, TheSoundTogglesMuteTheMusicAndTheEffects) {
 }
 
 TEST_F(SettingsScreen, AnOlderSaveWithoutTheAnimationSettingShowsItOffAndAChangeWritesAllFive) {
-    auto& settings = *SaveDataController::SaveData->Settings;
+    auto& settings = *SaveDataController::state_.SaveData->Settings;
     for (int32_t i = settings.Count() - 1; i >= 0; --i)
         if (settings[i]->SettingIDEnum() == SettingID::DisableAnimations) settings.RemoveAt(i);
     settings[0]->IsActive = true; // HideStore
     SaveDataController::Save();
     Restart();
-    ASSERT_EQ(SaveDataController::SaveData->Settings->Count(), 4);
+    ASSERT_EQ(SaveDataController::state_.SaveData->Settings->Count(), 4);
     EXPECT_FALSE(IsOnShown("disable-animations"));
     EXPECT_TRUE(IsOnShown("hide-store"));
 
@@ -121,7 +121,7 @@ TEST_F(LessMotion, ASavedGameMadeWithoutTheWishKeepsItsAnimationsAndAnOlderOneFo
     Restart();
     EXPECT_FALSE(AnimationsOff());
     // An older saved game, which has no such setting yet.
-    auto& settings = *SaveDataController::SaveData->Settings;
+    auto& settings = *SaveDataController::state_.SaveData->Settings;
     for (int32_t i = settings.Count() - 1; i >= 0; --i)
         if (settings[i]->SettingIDEnum() == SettingID::DisableAnimations) settings.RemoveAt(i);
     SaveDataController::Save();

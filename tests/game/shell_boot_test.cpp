@@ -64,7 +64,7 @@ TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
     SaveDataController::Wallet(1234);
 
     ResetGame();
-    EXPECT_EQ(SaveDataController::SaveData, nullptr);
+    EXPECT_EQ(SaveDataController::state_.SaveData, nullptr);
     EXPECT_EQ(MainController::state_.Instance, nullptr);
     EXPECT_FALSE(MainController::state_.IsSaveDataLoaded);
     EXPECT_FALSE(NotificationController::IsNotificationUp());

@@ -86,7 +86,7 @@ TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationA
     EXPECT_TRUE(MainController::state_.IsSaveDataLoaded);
     // Requested, not loaded inside start-up.
     EXPECT_EQ(game.engine.FindScene("JapaneseForest"), nullptr);
-    EXPECT_FALSE(SaveDataController::SaveData->IsNew);
+    EXPECT_FALSE(SaveDataController::state_.SaveData->IsNew);
     EXPECT_FALSE(nrbf::ReadSaveData(game.services.files.files.at("wldw.wnd")).IsNew); // saved at once
     EXPECT_TRUE(TutorialController::state_.IsActive);
     EXPECT_TRUE(NotificationController::IsNotificationUp());
@@ -101,7 +101,7 @@ TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationA
     EXPECT_EQ(CallLog::Entries(), kDestinationLoaded);
     ASSERT_NE(game.engine.FindScene("JapaneseForest"), nullptr);
     EXPECT_TRUE(game.Get("Loading").IsShownSelf()); // held a moment longer
-    EXPECT_EQ(SaveDataController::SaveData->LastDestinationID, "JapaneseForest");
+    EXPECT_EQ(SaveDataController::state_.SaveData->LastDestinationID, "JapaneseForest");
     EXPECT_GT(game.services.files.writeCount, writesBefore);
 }
 

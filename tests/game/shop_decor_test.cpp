@@ -27,7 +27,7 @@ protected:
     // What the save file holds, read back as the next start reads it.
     const DecorationStatus& SavedShrine() {
         SaveDataController::Load();
-        for (const auto& status : *SaveDataController::SaveData->DecorationsPlaced)
+        for (const auto& status : *SaveDataController::state_.SaveData->DecorationsPlaced)
             if (status->DecorationIDEnum() == DecorationID::ShintoShrine) return *status;
         throw std::runtime_error("no saved shrine");
     }
@@ -125,7 +125,7 @@ TEST_F(ShopDecorations, AfterTravellingOnlyTheNewDestinationsRowShowsWithItsOwnS
     SaveDataController::Wallet(kShrinePrice);
     OpenShop();
     Click(kShrineButton);
-    SaveDataController::SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
+    SaveDataController::state_.SaveData->UnlockedDestinationIDs->Add("NamibianSafari");
 
     TravelTo(DestinationID::NamibianSafari);
 
@@ -137,7 +137,7 @@ TEST_F(ShopDecorations, AfterTravellingOnlyTheNewDestinationsRowShowsWithItsOwnS
 }
 
 TEST_F(ShopDecorations, ADestinationWithoutADecorationOffersNone) {
-    SaveDataController::SaveData->UnlockedDestinationIDs->Add("CretaceousPark");
+    SaveDataController::state_.SaveData->UnlockedDestinationIDs->Add("CretaceousPark");
     TravelTo(DestinationID::CretaceousPark);
 
     EXPECT_EQ(DestinationController::state_.DecorationStatus, nullptr);
@@ -148,7 +148,7 @@ TEST_F(ShopDecorations, ADestinationWithoutADecorationOffersNone) {
 }
 
 TEST_F(ShopDecorations, IncenseButtonsFollowOnlyWhatBurnsHere) {
-    SaveDataController::SaveData->Incenses->Add(
+    SaveDataController::state_.SaveData->Incenses->Add(
         std::make_shared<Incense>(DestinationID::NamibianSafari, services.clock.Now(), IncenseType::Sweet));
     ASSERT_TRUE(IncenseController::AddIncense(IncenseType::Exotic));
     OpenShop();

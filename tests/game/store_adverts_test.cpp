@@ -93,8 +93,9 @@ TEST_F(StoreAdverts, AnInstantAnimalBringsTheVisitorAtOnceEvenFromAStaleFood) {
     game.OpenStore();
     Watch("Instant-Animal", view::AdResult::Finished);
     // The visit check ran with the food an hour old, not three: a visitor came and ate it.
-    ASSERT_EQ(SaveDataController::SaveData->AnimalKnowledges->Count(), 1);
-    EXPECT_EQ((*SaveDataController::SaveData->AnimalKnowledges)[0]->AnimalIDEnum(), AnimalID::SikaDeer);
+    ASSERT_EQ(SaveDataController::state_.SaveData->AnimalKnowledges->Count(), 1);
+    EXPECT_EQ((*SaveDataController::state_.SaveData->AnimalKnowledges)[0]->AnimalIDEnum(),
+              AnimalID::SikaDeer);
     EXPECT_EQ(FoodController::state_.CurrentFood, nullptr);
     EXPECT_TRUE(PromoTimerRules::HasPromoAlready(PromoType::InstantAnimal));
     EXPECT_FALSE(game.Pressable("Instant-Animal"));

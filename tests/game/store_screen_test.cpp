@@ -149,7 +149,7 @@ TEST(StorePromos, AnIncensePromotionWaitsWhileThatIncenseBurnsHereOnly) {
     EXPECT_FALSE(game.Pressable("Exotic-Incense"));
     EXPECT_TRUE(game.Pressable("Sweet-Incense"));
 
-    SaveDataController::SaveData->AddDestination(DestinationID::NamibianSafari);
+    SaveDataController::state_.SaveData->AddDestination(DestinationID::NamibianSafari);
     game.Travel("JapaneseForest", "NamibianSafari");
     EXPECT_TRUE(game.Pressable("Exotic-Incense"));
 }

@@ -22,8 +22,8 @@ protected:
         BootedGameTest::SetUp();
         Boot();
         // Three gallery sections to flip through.
-        SaveDataController::SaveData->AddDestination(DestinationID::NamibianSafari);
-        SaveDataController::SaveData->AddDestination(DestinationID::Antarctica);
+        SaveDataController::state_.SaveData->AddDestination(DestinationID::NamibianSafari);
+        SaveDataController::state_.SaveData->AddDestination(DestinationID::Antarctica);
         ScrapbookController::UpdateGalleryPhotos();
     }
 

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Tutorial, AFirstRunGoesThroughEveryStageAndEndsWithNothingOfItShown) {
     Boot();
-    EXPECT_FALSE(SaveDataController::SaveData->IsNew);
+    EXPECT_FALSE(SaveDataController::state_.SaveData->IsNew);
     EXPECT_EQ(NoticeHeader(), "Welcome!");
     EXPECT_TRUE(ShownPointers().empty());
 
@@ -60,7 +60,7 @@ TEST_F(Tutorial, AFirstRunGoesThroughEveryStageAndEndsWithNothingOfItShown) {
     Seconds(0.2);
     // The visit pays 400 for a new animal; a job it completes may pay more.
     EXPECT_GE(SaveDataController::Wallet(), afterPurchase + 400);
-    EXPECT_EQ(SaveDataController::SaveData->AnimalKnowledges->Count(), 1);
+    EXPECT_EQ(SaveDataController::state_.SaveData->AnimalKnowledges->Count(), 1);
     EXPECT_TRUE(Shown("Level-Animals/SikaDeer"));
     EXPECT_FALSE(Shown("New-Photo-Alert"));
     EXPECT_EQ(ShownPointers(), std::vector<std::string>{"hour-later"});

@@ -147,7 +147,7 @@ TEST_F(VisitTest, AVisitIsSavedWithTheFoodGone) {
     PlaceFood(FoodID::Cucumber, Minutes(20));
     AnimalController::CheckAnimalStatus();
     // What a restart would read back.
-    SaveDataController::SaveData = nullptr;
+    SaveDataController::state_.SaveData = nullptr;
     SaveDataController::Load();
     EXPECT_EQ(SaveDataController::Wallet(), kStartWallet + 400);
     EXPECT_EQ(Saved().FoodsPlaced->Count(), 0);

@@ -87,7 +87,7 @@ protected:
             (*Saved().Jobs)[i] =
                 std::make_shared<Job>(0, std::vector<std::string>{}, "Job " + std::to_string(i));
         engine.AddScene(view::LoadSceneFile(VisitFixtureFile("Main.json"), engine.registry()));
-        SaveDataController::WalletGO = view::Find("Money/Canvas/wallet")->Get<view::Text>();
+        SaveDataController::state_.WalletGO = view::Find("Money/Canvas/wallet")->Get<view::Text>();
         NotificationController::InitNotifications();
         FoodStoreController::InitFoodStore();
         IncenseController::InitIncenses();
@@ -110,7 +110,7 @@ protected:
     }
 
     view::DateTime Now() const { return services.clock.Now(); }
-    ww::SaveData& Saved() { return *SaveDataController::SaveData; }
+    ww::SaveData& Saved() { return *SaveDataController::state_.SaveData; }
 
     // A food lying here since `age` ago, as the saved game and the controller see it.
     void PlaceFood(FoodID food, view::TimeSpan age, DestinationID where = DestinationID::JapaneseForest) {

@@ -24,7 +24,7 @@ protected:
     }
     void Move(view::TimeSpan by) { game.services.clock.Advance(by); }
     bool FoodLies() const { return FoodController::state_.CurrentFood != nullptr; }
-    int Met() const { return SaveDataController::SaveData->AnimalKnowledges->Count(); }
+    int Met() const { return SaveDataController::state_.SaveData->AnimalKnowledges->Count(); }
 };
 
 TEST_F(VisitWindowWatchTest, TheWindowOpeningBringsTheVisitInTheFrameItOpens) {

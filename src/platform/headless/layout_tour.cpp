@@ -147,7 +147,7 @@ private:
         if (what == "wallet") {
             SaveDataController::Wallet(std::stoi(arg));
         } else if (what == "unlock-all") {
-            auto& unlocked = *SaveDataController::SaveData->UnlockedDestinationIDs;
+            auto& unlocked = *SaveDataController::state_.SaveData->UnlockedDestinationIDs;
             for (const Destination& d : Destination::ListOfDestinations)
                 if (!unlocked.Contains(ToString(d.DestinationID())))
                     unlocked.Add(ToString(d.DestinationID()));
@@ -159,7 +159,7 @@ private:
             LoadingHold::Reset();
             if (MainController::state_.Loading) MainController::state_.Loading->Hide();
         } else if (what == "details") {
-            const auto& known = *SaveDataController::SaveData->AnimalKnowledges;
+            const auto& known = *SaveDataController::state_.SaveData->AnimalKnowledges;
             if (known.Empty()) throw std::runtime_error("no animal has been met yet");
             const Animal* animal = Animal::GetAnimalByID(known[0]->AnimalIDEnum());
             if (!animal) throw std::runtime_error("the met animal is not in the catalogue");
@@ -168,7 +168,7 @@ private:
         } else if (what == "job-bubble") {
             // The longest job on the board, as the bubble shows it when a visit completes it.
             std::shared_ptr<Job> longest;
-            for (const auto& job : *SaveDataController::SaveData->Jobs)
+            for (const auto& job : *SaveDataController::state_.SaveData->Jobs)
                 if (job &&
                     (!longest || job->JobText.value_or("").size() > longest->JobText.value_or("").size()))
                     longest = job;

@@ -36,7 +36,7 @@ void ScenarioRunner::GameCommand(const ScriptLine& line) {
         const auto [ptr, ec] = std::from_chars(line.rest.data(), line.rest.data() + line.rest.size(), want);
         if (ec != std::errc() || ptr != line.rest.data() + line.rest.size())
             throw CommandFailed("wants a whole number of coins");
-        if (!SaveDataController::SaveData) throw CommandFailed("no saved game is loaded yet");
+        if (!SaveDataController::state_.SaveData) throw CommandFailed("no saved game is loaded yet");
         const int32_t wallet = SaveDataController::Wallet();
         if (wallet != want)
             throw CommandFailed("the wallet holds " + std::to_string(wallet) + ", not " +

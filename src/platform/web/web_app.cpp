@@ -157,7 +157,7 @@ void WebApp::Frame(double dt) {
     lastFrameChanged_ = renderer_.framesWhole() + renderer_.framesPartly() != drawnBefore;
 
     // The first food is what a player comes back for: the page asks the browser to keep the save.
-    const auto& save = SaveDataController::SaveData;
+    const auto& save = SaveDataController::state_.SaveData;
     if (!foodPlaced_ && save && save->FoodsPlaced && !save->FoodsPlaced->Empty()) {
         foodPlaced_ = true;
         ww_food_placed();

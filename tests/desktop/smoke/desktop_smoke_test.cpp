@@ -357,7 +357,7 @@ TEST(DesktopSmoke, EveryDestinationMovesAndItsAnimalKeepsStillWhenAnimationsAreD
     Frames(*app, 100);
     TutorialController::StopTutorial();
     NotificationController::CloseNotification();
-    auto& unlocked = *SaveDataController::SaveData->UnlockedDestinationIDs;
+    auto& unlocked = *SaveDataController::state_.SaveData->UnlockedDestinationIDs;
     for (const Destination& d : Destination::ListOfDestinations)
         if (!unlocked.Contains(ToString(d.DestinationID()))) unlocked.Add(ToString(d.DestinationID()));
     const auto dir = Fresh("destinations-pictures");
