@@ -3,28 +3,14 @@
 # tests/web that takes the site as its argument), or with -DENGINE the first journey in that
 # engine (engine_test.mjs; webkit on a virtual screen):
 #   cmake -DSOURCE=dir [-DSCRIPT=name.mjs | -DENGINE=chromium|firefox|webkit] -P run_browser_test.cmake
-find_program(EMCC emcc)
-find_program(NODE NAMES node nodejs)
-if(NOT EMCC OR NOT NODE)
-  message("web build skipped: emscripten is not installed (scripts/deps web installs it)")
-  return()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/web_build.cmake)
+ww_skip_without_web_tools()
 foreach(module playwright-core puppeteer-core)
   if(NOT EXISTS ${SOURCE}/tests/web/node_modules/${module})
     message(FATAL_ERROR "${module} is missing: run npm ci in tests/web (scripts/test does)")
   endif()
 endforeach()
-set(ENV{NODE_PATH} /usr/share/nodejs)
-execute_process(COMMAND ${CMAKE_COMMAND} --preset web WORKING_DIRECTORY ${SOURCE}
-  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "configuring the web preset failed:\n${err}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build --preset web WORKING_DIRECTORY ${SOURCE}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "building the web site failed:\n${out}${err}")
-endif()
+ww_web_build("the web site")
 if(ENGINE)
   set(display)
   if(ENGINE STREQUAL "webkit")

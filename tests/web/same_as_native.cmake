@@ -1,24 +1,9 @@
 # The browser build's runner (build/web, under node) prints exactly what the native runner prints
 # for the same scripts, and ends with the same exit code:
 #   cmake -DWILDWEND=exe -DSOURCE=dir -DDATA=dir -DSCRIPTS=a.txt,b.txt -P same_as_native.cmake
-find_program(EMCC emcc)
-find_program(NODE NAMES node nodejs)
-if(NOT EMCC OR NOT NODE)
-  message("web build skipped: emscripten is not installed (scripts/deps web installs it)")
-  return()
-endif()
-set(ENV{NODE_PATH} /usr/share/nodejs)
-# Brings the web build up to date (a no-op when scripts/test has just built it).
-execute_process(COMMAND ${CMAKE_COMMAND} --preset web WORKING_DIRECTORY ${SOURCE}
-  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "configuring the web preset failed:\n${err}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build --preset web --target wildwend WORKING_DIRECTORY ${SOURCE}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "building the web runner failed:\n${out}${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/web_build.cmake)
+ww_skip_without_web_tools()
+ww_web_build("the web runner" wildwend)
 set(module ${SOURCE}/build/web/app/wildwend.js)
 
 string(REPLACE "," ";" SCRIPTS "${SCRIPTS}")
