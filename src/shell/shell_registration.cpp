@@ -1,5 +1,6 @@
 #include "shell/shell_registration.hpp"
 
+#include "shell/call_log.hpp"
 #include "shell/main_controller.hpp"
 #include "sound/sound_effects.hpp"
 #include "startup/main_screen.hpp"
@@ -21,6 +22,7 @@ void RegisterShell(view::Registry& registry) {
 
 void ResetShell() {
     MainController::Reset();
+    CallLog::Reset();
 }
 
 } // namespace ww
