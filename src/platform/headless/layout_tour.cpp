@@ -12,6 +12,7 @@
 #include "scrapbook/scrapbook_controller.hpp"
 #include "shell/loading_hold.hpp"
 #include "shop/food_store_controller.hpp"
+#include "startup/main_screen.hpp"
 #include "startup/start_up.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/screen_placement.hpp"
@@ -188,10 +189,9 @@ private:
 
     void BackToMainScreen() {
         TourStep("bubble-off");
-        for (int press = 0; press < 10 && !MainController::IsOnMainScreen(); ++press)
+        for (int press = 0; press < 10 && !MainScreen::IsShown(); ++press)
             Step("back");
-        if (!MainController::IsOnMainScreen())
-            throw std::runtime_error("the back key does not reach the main screen");
+        if (!MainScreen::IsShown()) throw std::runtime_error("the back key does not reach the main screen");
     }
 
     void Step(const std::string& step) {
