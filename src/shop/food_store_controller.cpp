@@ -2,8 +2,8 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
 #include "shop/shop_rows.hpp"
+#include "sound/sound_effects.hpp"
 #include "store/store_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "ui/scene_lookup.hpp"
@@ -156,7 +156,12 @@ view::ViewContract FoodStoreController::Contract() {
         .Add(&state_.FoodStoreFoodsButtonColor, "FoodStore-Foods/Button")
         .Add(&state_.FoodStoreDecorationsButtonColor, "FoodStore-Decorations/Button")
         .Add(&state_.FoodStoreIncenseButtonColor, "FoodStore-Incense/Button")
-        .Expect("Food-Store-Popup");
+        .Expect("Food-Store-Popup")
+        // What the frame's layout fits: the veil to the popup, the close button to the header.
+        .Expect("Backdrop", "Food-Store")
+        .Expect("Header", "Food-Store-Popup")
+        .Expect("Tabs", "Food-Store-Popup")
+        .Expect("Close-Button", "Header");
     for (const char* panel : kPanels)
         contract.Expect(std::string(panel) + "/Container");
     for (const char* list : kRowLists)
@@ -278,7 +283,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     SaveDataController::Save();
 
     FoodController::UpdateFoodGOs();
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
     if (state_.FoodStore != nullptr) state_.FoodStore->Hide();
     StoreController::UpdatePromos();
     if (TutorialController::state_.IsActive) TutorialController::ContinueTutorial();

@@ -3,7 +3,8 @@
 #include "catalogue/destination.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
+#include "startup/start_up.hpp"
 #include "travel/loading_location.hpp"
 #include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
@@ -93,7 +94,7 @@ void Journey(DestinationID to, DestinationID from) {
         return;
     }
     LoadingLocation::UpdateLoadingLocation(destination->DisplayName());
-    if (MainController::state_.Loading) MainController::state_.Loading->Show();
+    if (StartUp::state_.Loading) StartUp::state_.Loading->Show();
     view::Engine& engine = view::Current();
     engine.UnloadScene(ToString(from));
     engine.LoadSceneAdditive(ToString(to));
@@ -103,8 +104,10 @@ void Journey(DestinationID to, DestinationID from) {
 
 view::ViewContract TravelController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&state_.TravelMenu, "Travel")
-        .AddTagged(&state_.TravelButtons, "Travel-Button")
+    contract
+        .AddNamed(&state_.TravelMenu, "Travel")
+        // Each card's words, fitted beside its price.
+        .AddTagged(&state_.TravelButtons, "Travel-Button", {"Name", "Blurb"})
         .Add(&state_.TravelNormal, "Travel-Safe-Space/Travel-Normal")
         .Add(&state_.TravelBonus, "Travel-Safe-Space/Travel-Bonus")
         .Add(&state_.TravelNormalTab, "Travel-Normal/Button")
@@ -220,7 +223,7 @@ void TravelController::BuyLocation(DestinationID pDestinationID) {
     if (!SaveDataController::state_.SaveData->AddDestination(pDestinationID)) return;
     SaveDataController::AddToWallet(-kUnlockPrice);
     UpdateButtons();
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
     SaveDataController::Save();
 }
 

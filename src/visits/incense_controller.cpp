@@ -2,8 +2,8 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "store/store_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
@@ -137,7 +137,7 @@ void IncenseController::BuyIncense(IncenseType type) {
     }
     // The wallet's save keeps the new record too.
     SaveDataController::AddToWallet(-int64_t{Price});
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
 }
 
 view::ViewContract IncenseController::Contract() {
