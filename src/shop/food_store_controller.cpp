@@ -5,7 +5,6 @@
 #include "shell/main_controller.hpp"
 #include "shop/shop_rows.hpp"
 #include "store/store_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "ui/tabbed_popup.hpp"
 #include "view/aspect_keeper.hpp"
@@ -258,7 +257,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     const DestinationID here = DestinationController::CurrentDestinationID();
     view::DateTime placed = view::Current().services().clock->Now();
     // The tutorial's food has lain long enough for a visit at once.
-    if (TutorialController::state_.IsActive) placed = placed - view::TimeSpan::FromHours(1);
+    if (events.inTutorial && events.inTutorial()) placed = placed - view::TimeSpan::FromHours(1);
     auto status = std::make_shared<FoodStatus>(placed, pFood.FoodID(), here);
 
     auto& foods = SavedList(SaveDataController::state_.SaveData->FoodsPlaced);
@@ -281,7 +280,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     MainController::PlaySFX("Kaching");
     if (state_.FoodStore != nullptr) state_.FoodStore->Hide();
     StoreController::UpdatePromos();
-    if (TutorialController::state_.IsActive) TutorialController::ContinueTutorial();
+    if (events.foodPlaced) events.foodPlaced();
     NotificationController::ScheduleSystemNotification();
 }
 
