@@ -8,24 +8,26 @@
 
 namespace ww {
 
+// Everything CallLog holds, with its value before start-up: off and empty.
+struct CallLogState {
+    bool enabled = false;
+    std::vector<std::string> entries;
+};
+
 class CallLog {
 public:
-    static void Enable(bool on) { enabled_ = on; }
-    static bool Enabled() { return enabled_; }
-    static void Record(std::string_view call) {
-        if (enabled_) entries_.emplace_back(call);
-    }
-    static const std::vector<std::string>& Entries() { return entries_; }
-    static void Clear() { entries_.clear(); }
-    // Off and empty.
-    static void Reset() {
-        enabled_ = false;
-        entries_.clear();
-    }
+    using State = CallLogState;
+    static inline State state_;
 
-private:
-    static inline bool enabled_ = false;
-    static inline std::vector<std::string> entries_;
+    static void Enable(bool on) { state_.enabled = on; }
+    static bool Enabled() { return state_.enabled; }
+    static void Record(std::string_view call) {
+        if (state_.enabled) state_.entries.emplace_back(call);
+    }
+    static const std::vector<std::string>& Entries() { return state_.entries; }
+    static void Clear() { state_.entries.clear(); }
+    // Off and empty, as the game resets it: a test turns it on again after ResetGame.
+    static void Reset() { state_ = {}; }
 };
 
 } // namespace ww

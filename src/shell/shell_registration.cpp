@@ -1,5 +1,6 @@
 #include "shell/shell_registration.hpp"
 
+#include "shell/call_log.hpp"
 #include "shell/main_controller.hpp"
 
 namespace ww {
@@ -17,6 +18,7 @@ void RegisterShell(view::Registry& registry) {
 
 void ResetShell() {
     MainController::Reset();
+    CallLog::Reset();
 }
 
 } // namespace ww

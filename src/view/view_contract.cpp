@@ -195,12 +195,21 @@ std::vector<std::string> ViewContract::OptionalMissing() const {
     return scope.optionalMissing;
 }
 
-std::vector<std::pair<std::string, Object*>> ViewContract::Declared() const {
+std::vector<std::pair<std::string, Object*>> ViewContract::DeclaredIn(const Scene* scene) const {
     std::vector<std::pair<std::string, Object*>> declared;
     detail::ContractScope scope;
+    scope.scene = scene;
     scope.declared = &declared;
     Run(scope, false);
     return declared;
+}
+
+std::vector<std::pair<std::string, Object*>> ViewContract::Declared() const {
+    return DeclaredIn(nullptr);
+}
+
+std::vector<std::pair<std::string, Object*>> ViewContract::Declared(const Scene& scene) const {
+    return DeclaredIn(&scene);
 }
 
 void ViewContract::Note(detail::ContractScope& scope, Object* o, const std::string& path,

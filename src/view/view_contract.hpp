@@ -164,9 +164,10 @@ public:
     void Bind(const Scene& scene) const;
     std::vector<std::string> Missing(const Scene& scene) const;
 
-    // Each name the table declares on the open scenes, as its messages would write it, with the
-    // object found for it (none when absent), binding nothing.
+    // Each name the table declares on the open scenes (or in one scene), as its messages would
+    // write it, with the object found for it (none when absent), binding nothing.
     std::vector<std::pair<std::string, Object*>> Declared() const;
+    std::vector<std::pair<std::string, Object*>> Declared(const Scene& scene) const;
 
 private:
     using Entry = std::function<void(detail::ContractScope&, std::vector<std::string>&, bool keep)>;
@@ -174,6 +175,7 @@ private:
     // Every entry in order, in one scene or every open one; what the screen lacks.
     std::vector<std::string> Run(detail::ContractScope& scope, bool keep) const;
     void BindIn(const Scene* scene) const;
+    std::vector<std::pair<std::string, Object*>> DeclaredIn(const Scene* scene) const;
 
     static void Note(detail::ContractScope& scope, Object* o, const std::string& path,
                      const std::string& under, Need need, std::vector<std::string>& missing);

@@ -41,7 +41,9 @@ view::ViewContract DestinationController::SceneContract() {
     view::ViewContract contract("DestinationController");
     contract.AddNamed(&state_.MusicPlayer, "Background-Music")
         .AddNamed(&state_.DefaultBackground, "Background-Image")
-        .AddNamed(&state_.DecorationBackground, "Deco-Background-Image");
+        .AddNamed(&state_.DecorationBackground, "Deco-Background-Image")
+        // How the shell tells a destination is on screen (visits checked, the screen laid out).
+        .Expect("Background/Background-Music");
     return contract;
 }
 

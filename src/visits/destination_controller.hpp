@@ -41,7 +41,8 @@ public:
     static void MuteMusic();
 
     static void Reset();
-    // What every destination scene must hold: its music and its two backgrounds.
+    // What every destination scene must hold: its music under its background, and its two
+    // backgrounds.
     static view::ViewContract SceneContract();
 
     // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.

@@ -29,15 +29,15 @@ VisitPhase PhaseOf(view::TimeSpan sincePlacement) {
 void VisitWindowWatch::Step() {
     const std::optional<VisitPhase> phase = CurrentPhase();
     if (!phase) return;
-    if (FoodController::state_.CurrentFoodStatus != judged_) {
+    if (FoodController::state_.CurrentFoodStatus != state_.judged) {
         // A food just bought, placed now: whatever phase it is in by the time it is first seen
         // here has been reached since.
-        judged_ = FoodController::state_.CurrentFoodStatus;
-        phase_ = VisitPhase::Waiting;
+        state_.judged = FoodController::state_.CurrentFoodStatus;
+        state_.phase = VisitPhase::Waiting;
     }
-    if (*phase == phase_) return;
+    if (*phase == state_.phase) return;
     if (*phase == VisitPhase::Waiting) {
-        phase_ = *phase; // the clock was turned back: nothing to judge
+        state_.phase = *phase; // the clock was turned back: nothing to judge
         return;
     }
     if (!MainController::IsOnMainScreen()) return;
@@ -45,13 +45,8 @@ void VisitWindowWatch::Step() {
 }
 
 void VisitWindowWatch::Judged() {
-    judged_ = FoodController::state_.CurrentFoodStatus;
-    if (const std::optional<VisitPhase> phase = CurrentPhase()) phase_ = *phase;
-}
-
-void VisitWindowWatch::Reset() {
-    judged_.reset();
-    phase_ = VisitPhase::Waiting;
+    state_.judged = FoodController::state_.CurrentFoodStatus;
+    if (const std::optional<VisitPhase> phase = CurrentPhase()) state_.phase = *phase;
 }
 
 } // namespace ww

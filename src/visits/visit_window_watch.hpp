@@ -14,19 +14,24 @@ enum class VisitPhase { Waiting, Window, Expired };
 
 VisitPhase PhaseOf(view::TimeSpan sincePlacement);
 
+// Everything VisitWindowWatch holds, with its value before start-up: nothing judged yet.
+struct VisitWindowWatchState {
+    std::shared_ptr<FoodStatus> judged;     // the food last judged
+    VisitPhase phase = VisitPhase::Waiting; // the phase it was judged in
+};
+
 class VisitWindowWatch {
 public:
+    using State = VisitWindowWatchState;
+    static inline State state_;
+
     // Once a frame while a destination is on screen and the app is in front: runs the visit check
     // when the food's phase has moved on since it was last judged, unless a menu, a notice or the
     // tutorial covers the main screen (then it waits until the player is back).
     static void Step();
     // The visit check has just judged the current food.
     static void Judged();
-    static void Reset();
-
-private:
-    static inline std::shared_ptr<FoodStatus> judged_;
-    static inline VisitPhase phase_ = VisitPhase::Waiting;
+    static void Reset() { state_ = {}; }
 };
 
 } // namespace ww

@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue_loader.hpp"
 #include "catalogue/data_aggregator.hpp"
+#include "catalogue/destination.hpp"
 #include "shell/content_check.hpp"
 #include "shell/game_boot.hpp"
 #include "view/content_loader.hpp"
@@ -60,7 +61,8 @@ struct StartUpReport {
     std::string error;
     std::vector<std::string> log;
 };
-StartUpReport StartUp(const fs::path& content) {
+// Given a destination, the game then travels there (when start-up did not bring it already).
+StartUpReport StartUp(const fs::path& content, const std::string& arriveAt = {}) {
     view::Engine engine;
     view::TestServices services;
     view::SetCurrent(&engine);
@@ -71,6 +73,11 @@ StartUpReport StartUp(const fs::path& content) {
         BootGame(engine, content);
         engine.StartPending();
         engine.Frame(1.0 / 60);
+        if (!arriveAt.empty() && !engine.FindScene(arriveAt)) {
+            engine.UnloadScene(engine.Scenes().back()->Name());
+            engine.LoadSceneAdditive(arriveAt);
+            engine.Frame(1.0 / 60);
+        }
     } catch (const view::MissingObjectError& e) {
         report.error = e.what();
     } catch (const view::ContentError& e) {
@@ -125,12 +132,13 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
     }
 }
 
-// One name a screen's code declares, and where the main scene holds it: the child indices from
-// its root, as the file's objects lie once its templates are written out.
+// One name a screen's code declares, and where a scene holds it: the child indices from its
+// root, as the file's objects lie once its templates are written out.
 struct DeclaredName {
     std::string who;
     std::string name; // as the messages write it
     std::vector<size_t> place;
+    std::string scene = "Main"; // the scene file's name, without .json
 };
 
 std::vector<size_t> PlaceOf(const view::Object& object) {
@@ -181,7 +189,8 @@ std::vector<DeclaredName> EveryDeclaredName() {
 // `place` renamed.
 struct RenamedAt {
     fs::path folder;
-    explicit RenamedAt(const std::vector<size_t>& place, const std::string& label) {
+    RenamedAt(const std::vector<size_t>& place, const std::string& label, const std::string& sceneName) {
+        const std::string sceneFile = sceneName + ".json";
         folder =
             fs::temp_directory_path() / ("ww_content_rename_" + std::to_string(::getpid()) + "_" + label);
         fs::remove_all(folder);
@@ -190,13 +199,13 @@ struct RenamedAt {
             if (entry.path().filename() != "scenes")
                 fs::create_symlink(entry.path(), folder / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(kContent / "scenes"))
-            if (entry.path().filename() != "Main.json")
+            if (entry.path().filename() != sceneFile)
                 fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
-        const fs::path main = kContent / "scenes" / "Main.json";
-        const nlohmann::json authored = nlohmann::json::parse(std::ifstream(main));
+        const fs::path file = kContent / "scenes" / sceneFile;
+        const nlohmann::json authored = nlohmann::json::parse(std::ifstream(file));
         nlohmann::json objects =
             view::ExpandSceneTemplates(authored.value("templates", nlohmann::json::object()),
-                                       authored["objects"], main.string(), "Main");
+                                       authored["objects"], file.string(), sceneName);
         nlohmann::json* o = &objects[place[0]];
         for (size_t i = 1; i < place.size(); ++i)
             o = &(*o)["children"][place[i]];
@@ -204,14 +213,77 @@ struct RenamedAt {
         nlohmann::json scene = authored;
         scene.erase("templates");
         scene["objects"] = objects;
-        std::ofstream(folder / "scenes" / "Main.json") << scene.dump(1);
+        std::ofstream(folder / "scenes" / sceneFile) << scene.dump(1);
     }
     ~RenamedAt() { fs::remove_all(folder); }
 };
 
-// Whichever name the code reads is renamed, the check and start-up both name it: a required one
-// stops both, an optional one is a note of the check and a line of start-up's log. (Which it is
-// shows only once it is absent.)
+// Every name the destination contracts declare in each destination's own scene.
+std::vector<DeclaredName> EveryDeclaredDestinationName() {
+    view::Engine engine;
+    view::SetCurrent(&engine);
+    ResetGame();
+    RegisterGame(engine.registry());
+    Publish(LoadCatalogue(kContent / "catalogue.json"));
+    std::vector<DeclaredName> names;
+    for (const Destination& destination : Destination::ListOfDestinations) {
+        const std::string sceneName = ToString(destination.DestinationID());
+        const auto scene =
+            view::LoadSceneFile(kContent / "scenes" / (sceneName + ".json"), engine.registry());
+        size_t declared = 0;
+        for (const auto& make : engine.registry().DestinationContracts()) {
+            const view::ViewContract contract = make();
+            for (const auto& [name, object] : contract.Declared(*scene)) {
+                EXPECT_NE(object, nullptr) << sceneName << ": " << contract.Who() << " declares " << name;
+                if (!object) continue;
+                names.push_back({contract.Who(), name, PlaceOf(*object), sceneName});
+                ++declared;
+            }
+        }
+        EXPECT_GT(declared, 0u) << sceneName << " holds nothing a contract declares";
+    }
+    ResetGame();
+    view::SetCurrent(nullptr);
+    return names;
+}
+
+// Whichever name the code reads is renamed, the check and start-up (or the arrival at the
+// destination whose scene it is in) both name it: a required one stops both, an optional one is
+// a note of the check and a line of start-up's log. (Which it is shows only once it is absent.)
+void ExpectNamedWhenRenamed(const DeclaredName& declared, const std::string& label) {
+    SCOPED_TRACE(declared.scene + ": " + declared.who + ": " + declared.name);
+    const RenamedAt content(declared.place, label, declared.scene);
+    std::ostringstream err;
+    const bool sound = CheckContent(content.folder, err);
+    const std::string optional = view::detail::OptionalMissingMessage(declared.who, declared.name);
+    // A message names the object by its path, perhaps with what it is part of in brackets, and a
+    // destination's message names its file first.
+    const std::string path = declared.name.substr(0, declared.name.find(" ("));
+    const std::string file = declared.scene + ".json: ";
+    const auto names = [&](const std::string& text) {
+        return (declared.scene == "Main" || text.find(file) != std::string::npos) &&
+               (text.find("\"" + path + "\"") != std::string::npos ||
+                text.find("\"" + path + " (") != std::string::npos);
+    };
+    const bool namedRequired =
+        names(err.str()) && err.str().find(": the screen has no object") != std::string::npos;
+    const bool namedOptional = err.str().find(optional) != std::string::npos;
+    // A name another authored field refers to is refused already as the scene loads.
+    const std::string own = path.substr(path.rfind('/') + 1);
+    const bool refusedAtLoad = !sound && err.str().find(own + "\" is not") != std::string::npos;
+    ASSERT_TRUE(namedRequired || namedOptional || refusedAtLoad) << err.str();
+    const StartUpReport startUp = StartUp(content.folder, declared.scene == "Main" ? "" : declared.scene);
+    if (namedOptional && !namedRequired) {
+        EXPECT_TRUE(sound) << err.str();
+        EXPECT_NE(std::find(startUp.log.begin(), startUp.log.end(), optional), startUp.log.end())
+            << "start-up logged no line naming it";
+    } else {
+        EXPECT_FALSE(sound);
+        // Start-up stops at the first screen that misses it, or a part below it.
+        EXPECT_NE(startUp.error.find(own), std::string::npos) << startUp.error;
+    }
+}
+
 // The names are shared among a few shards, which CTest runs side by side.
 constexpr size_t kRenameShards = 8;
 class EveryName : public ::testing::TestWithParam<size_t> {};
@@ -219,40 +291,22 @@ class EveryName : public ::testing::TestWithParam<size_t> {};
 TEST_P(EveryName, EveryNameEveryScreenDeclaresIsNamedWhenRenamed) {
     const std::vector<DeclaredName> names = EveryDeclaredName();
     EXPECT_GT(names.size(), 100u);
-    for (size_t i = GetParam(); i < names.size(); i += kRenameShards) {
-        const DeclaredName& declared = names[i];
-        SCOPED_TRACE(declared.who + ": " + declared.name);
-        const RenamedAt content(declared.place, std::to_string(i));
-        std::ostringstream err;
-        const bool sound = CheckContent(content.folder, err);
-        const std::string optional = view::detail::OptionalMissingMessage(declared.who, declared.name);
-        // A message names the object by its path, perhaps with what it is part of in brackets.
-        const std::string path = declared.name.substr(0, declared.name.find(" ("));
-        const auto names = [&path](const std::string& text) {
-            return text.find("\"" + path + "\"") != std::string::npos ||
-                   text.find("\"" + path + " (") != std::string::npos;
-        };
-        const bool namedRequired =
-            names(err.str()) && err.str().find(": the screen has no object") != std::string::npos;
-        const bool namedOptional = err.str().find(optional) != std::string::npos;
-        // A name another authored field refers to is refused already as the scene loads.
-        const std::string own = path.substr(path.rfind('/') + 1);
-        const bool refusedAtLoad = !sound && err.str().find(own + "\" is not") != std::string::npos;
-        ASSERT_TRUE(namedRequired || namedOptional || refusedAtLoad) << err.str();
-        const StartUpReport startUp = StartUp(content.folder);
-        if (namedOptional && !namedRequired) {
-            EXPECT_TRUE(sound) << err.str();
-            EXPECT_NE(std::find(startUp.log.begin(), startUp.log.end(), optional), startUp.log.end())
-                << "start-up logged no line naming it";
-        } else {
-            EXPECT_FALSE(sound);
-            // Start-up stops at the first screen that misses it, or a part below it.
-            EXPECT_NE(startUp.error.find(own), std::string::npos) << startUp.error;
-        }
-    }
+    for (size_t i = GetParam(); i < names.size(); i += kRenameShards)
+        ExpectNamedWhenRenamed(names[i], std::to_string(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, EveryName, ::testing::Range(size_t(0), kRenameShards));
+
+constexpr size_t kDestinationRenameShards = 4;
+class EveryDestinationName : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EveryDestinationName, EveryNameADestinationDeclaresIsNamedWhenRenamed) {
+    const std::vector<DeclaredName> names = EveryDeclaredDestinationName();
+    for (size_t i = GetParam(); i < names.size(); i += kDestinationRenameShards)
+        ExpectNamedWhenRenamed(names[i], "destination_" + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryDestinationName, ::testing::Range(size_t(0), kDestinationRenameShards));
 
 TEST(ContentCheck, EveryMissingObjectOfAllScreensIsListedInOneRun) {
     const RenamedContent content({"Travel-Normal", "Job-Text"});

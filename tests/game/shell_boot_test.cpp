@@ -2,7 +2,9 @@
 // main scene.
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
+#include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
+#include "shell/loading_hold.hpp"
 #include "shell/main_controller.hpp"
 #include "travel/loading_location.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -59,11 +61,17 @@ TEST(ShellBoot, TheGamesOwnContentStartsAndBringsTheFirstDestinationOnScreen) {
 
 TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
     Booted game;
+    CallLog::Enable(true);
     game.Boot();
     TutorialController::StopTutorial();
     SaveDataController::Wallet(1234);
+    ASSERT_TRUE(LoadingHold::IsHolding());
+    ASSERT_FALSE(CallLog::Entries().empty());
 
     ResetGame();
+    EXPECT_FALSE(LoadingHold::IsHolding());
+    EXPECT_FALSE(CallLog::Enabled());
+    EXPECT_TRUE(CallLog::Entries().empty());
     EXPECT_EQ(SaveDataController::state_.SaveData, nullptr);
     EXPECT_EQ(MainController::state_.Instance, nullptr);
     EXPECT_FALSE(MainController::state_.IsSaveDataLoaded);

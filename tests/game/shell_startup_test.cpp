@@ -136,7 +136,7 @@ TEST(ShellStartUp, StartsAtTheSavedDestinationAndAJourneyRunsTheWholeSequenceAga
     ResetGame();
     game.engine.RemoveAllScenes();
     game.services.files.files = saved.files;
-    CallLog::Clear();
+    CallLog::Enable(true); // the reset turned it off
     game.Start();
     EXPECT_EQ(game.Get("Loading/Location").Get<view::Text>()->text, "Namibian Safari");
     // The restarted game brings the saved destination on screen once, not once per boot.

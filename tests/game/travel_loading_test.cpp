@@ -79,16 +79,16 @@ TEST_F(LoadingScreen, ANameSetBeforeTheLabelStartsIsShownWhenItDoes) {
 
 TEST_F(LoadingScreen, EveryHintIsShownOverManyShowings) {
     const LoadingHints& hints = Show<LoadingHints>("Hint");
-    ASSERT_EQ(LoadingHints::Hints.size(), 11u);
-    EXPECT_EQ(LoadingHints::Hints.front(), "Some animals only show up with certain decorations.");
-    EXPECT_EQ(LoadingHints::Hints.back(), "You can check our privacy policy in the settings.");
+    ASSERT_EQ(LoadingHints::kHints.size(), 11u);
+    EXPECT_EQ(LoadingHints::kHints.front(), "Some animals only show up with certain decorations.");
+    EXPECT_EQ(LoadingHints::kHints.back(), "You can check our privacy policy in the settings.");
     std::set<std::string> shown;
     for (int i = 0; i < 300; ++i) {
         loading->Hide();
         loading->Show();
         shown.insert(hints.text->text);
     }
-    EXPECT_EQ(shown, std::set<std::string>(LoadingHints::Hints.begin(), LoadingHints::Hints.end()));
+    EXPECT_EQ(shown, std::set<std::string>(LoadingHints::kHints.begin(), LoadingHints::kHints.end()));
 }
 
 TEST_F(LoadingScreen, ThePlaneSinksFirstAndTurnsAtTheBoundsWithoutMoving) {

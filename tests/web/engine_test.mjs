@@ -188,30 +188,25 @@ try {
 
   // A second page is refused while the first plays; "Play here" hands the game over with nothing
   // lost, and the first, stopped, writes nothing over what the second then saves.
-  // Not yet in WebKit: its driver's second window stops answering.
-  const twoPages = engine !== 'webkit';
-  if (twoPages) {
-    begin('two pages at once');
-    const other = game(await browser.newPage());
-    await other.page.goto(server.url + '?seed=1');
-    await until('the second page to be refused', async () => (await other.state()) === 'elsewhere', 15000);
-    assert.equal(await other.page.run(() => document.getElementById('notice-action').textContent), 'Play here');
-    assert.equal(await game(page).state(), 'playing', 'the first page plays on');
-    await other.tapButton('notice-action');
-    await until('the second page to play', async () => (await other.state()) === 'playing', 15000);
-    await until('the first page to stop', async () => (await game(page).state()) === 'handed-over', 15000);
-    await other.expectWallet(1030);
-    await other.tap('food-icon');
-    await until('the shop to open', () => other.shown('Food-Store'));
-    await other.tap('Leaves/Buy-Button');
-    await other.expectWallet(960);
-    await other.page.run(() => Module.wwStore.flushed());
-    await other.page.reload();
-    await until('the second page to play again', async () => (await other.state()) === 'playing', 30000);
-    await other.expectWallet(960);
-  }
-  console.log(`${engine}: the browser test passed${twoPages ? '' : ' (two pages at once left out)'}; ` +
-    `the screen (${size}) is in ${shot}`);
+  begin('two pages at once');
+  const other = game(await browser.newPage());
+  await other.page.goto(server.url + '?seed=1');
+  await until('the second page to be refused', async () => (await other.state()) === 'elsewhere', 15000);
+  assert.equal(await other.page.run(() => document.getElementById('notice-action').textContent), 'Play here');
+  assert.equal(await game(page).state(), 'playing', 'the first page plays on');
+  await other.tapButton('notice-action');
+  await until('the second page to play', async () => (await other.state()) === 'playing', 15000);
+  await until('the first page to stop', async () => (await game(page).state()) === 'handed-over', 15000);
+  await other.expectWallet(1030);
+  await other.tap('food-icon');
+  await until('the shop to open', () => other.shown('Food-Store'));
+  await other.tap('Leaves/Buy-Button');
+  await other.expectWallet(960);
+  await other.page.run(() => Module.wwStore.flushed());
+  await other.page.reload();
+  await until('the second page to play again', async () => (await other.state()) === 'playing', 30000);
+  await other.expectWallet(960);
+  console.log(`${engine}: the browser test passed; the screen (${size}) is in ${shot}`);
 } catch (e) {
   e.message = `${engine}, ${step}: ${e.message}`;
   throw e;

@@ -91,7 +91,9 @@ async function webkit() {
     async newPage() {
       let handle = current;
       if (first) first = false;
-      else handle = (await wd.command('POST', '/window/new', { type: 'tab' })).handle;
+      // A window, not a tab: WebKitGTK's driver never finishes input actions in a tab behind
+      // another (and then ends), and a page in a tab behind is hidden, which pauses the game.
+      else handle = (await wd.command('POST', '/window/new', { type: 'window' })).handle;
       const here = async () => {
         if (current !== handle) { await wd.command('POST', '/window', { handle }); current = handle; }
       };
@@ -122,7 +124,7 @@ async function webkit() {
           if (r.e) throw new Error('in the page: ' + r.e);
           return JSON.parse(r.v);
         },
-        // WebKitGTK's driver has no touch pointer: the mouse's, real input events all the same.
+        // An older WebKitGTK driver has no touch pointer: the mouse's, real input events all the same.
         tap: async (x, y) => pointer(touch ? 'touch' : 'mouse', x, y).catch(async (e) => {
           if (!touch || !/unsupported|invalid argument/i.test(e.message)) throw e;
           touch = false;

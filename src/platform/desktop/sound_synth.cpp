@@ -189,7 +189,32 @@ double HalfOn(double phase) {
     return phase < 0.5 ? phase + 0.5 : phase - 0.5;
 }
 
-double Oscillator(Wave wave, double phase, double dt, uint32_t& noise) {
+// Noise heard at a pitch: white noise through a band-pass filter centred on the note's pitch
+// (a state-variable filter, one per note, so a glide sweeps the band), kept as loud as the
+// white noise it filters.
+class PitchedNoise {
+public:
+    double Next(double hz, int sampleRate, uint32_t& seed) {
+        seed = seed * 1664525u + 1013904223u;
+        const double white = 0.5 * (double(seed >> 8) / double(1u << 24) * 2 - 1);
+        const double f = std::min(hz, 0.45 * sampleRate);
+        const double g = std::tan(std::numbers::pi * f / sampleRate);
+        const double a1 = 1 / (1 + g * (g + kDamping)), a2 = g * a1, a3 = g * a2;
+        const double v3 = white - low_;
+        const double v1 = a1 * band_ + a2 * v3;
+        const double v2 = low_ + a2 * band_ + a3 * v3;
+        band_ = 2 * v1 - band_;
+        low_ = 2 * v2 - low_;
+        // The band passes pi f / (Q rate) of white noise's power.
+        return kDamping * v1 * std::sqrt(sampleRate / (std::numbers::pi * f * kDamping));
+    }
+
+private:
+    static constexpr double kDamping = 1.0 / 3; // 1 / Q: a band about a third of the pitch wide
+    double band_ = 0, low_ = 0;
+};
+
+double Oscillator(Wave wave, double phase, double dt) {
     switch (wave) {
     case Wave::Sine:
         return std::sin(2 * std::numbers::pi * phase);
@@ -201,8 +226,7 @@ double Oscillator(Wave wave, double phase, double dt, uint32_t& noise) {
     case Wave::Saw:
         return 0.7 * (2 * phase - 1 - PolyBlep(phase, dt));
     case Wave::Noise:
-        noise = noise * 1664525u + 1013904223u;
-        return 0.5 * (double(noise >> 8) / double(1u << 24) * 2 - 1);
+        break; // PitchedNoise
     }
     return 0;
 }
@@ -299,8 +323,9 @@ std::vector<SoundDescription> ParseSounds(const std::string& text, const std::st
 std::vector<float> Synthesise(const SoundDescription& sound, int sampleRate) {
     const size_t total = size_t(std::llround(sound.Seconds() * sampleRate));
     std::vector<float> out(std::max<size_t>(total, 1), 0.0f);
-    uint32_t noise = 12345;
+    uint32_t seed = 12345;
     for (const Note& note : sound.notes) {
+        PitchedNoise noise;
         const double start = note.at * sound.BeatSeconds();
         const double held = note.length * sound.BeatSeconds();
         const double span = held + note.envelope.release;
@@ -321,9 +346,10 @@ std::vector<float> Synthesise(const SoundDescription& sound, int sampleRate) {
             const double hz =
                 note.glideHz > 0 ? note.hz + (note.glideHz - note.hz) * std::min(1.0, t / held) : note.hz;
             const double dt = hz / sampleRate;
-            const double wave = note.harmonics.empty()
-                                    ? Oscillator(note.wave, phase, dt, noise)
-                                    : Harmonics(note.harmonics, harmonicsScale, phase, hz, sampleRate);
+            const double wave = !note.harmonics.empty()
+                                    ? Harmonics(note.harmonics, harmonicsScale, phase, hz, sampleRate)
+                                : note.wave == Wave::Noise ? noise.Next(hz, sampleRate, seed)
+                                                           : Oscillator(note.wave, phase, dt);
             out[at] += float(wave * Level(note.envelope, t, held) * note.volume);
             phase += dt;
             phase -= std::floor(phase);

@@ -57,6 +57,17 @@ double EnergyShareOffHarmonics(const std::vector<float>& samples, int sampleRate
     });
 }
 
+double MedianHz(const std::vector<float>& samples, int sampleRate) {
+    const Spectrum spectrum = SpectrumOf(samples, sampleRate);
+    double total = 0;
+    for (double p : spectrum.power)
+        total += p;
+    double below = 0;
+    for (size_t k = 0; k < spectrum.power.size(); ++k)
+        if ((below += spectrum.power[k]) >= total / 2) return spectrum.hz[k];
+    return 0;
+}
+
 double LoudnessDb(const std::vector<float>& samples, int sampleRate) {
     const size_t block = size_t(sampleRate / 20);
     std::vector<double> powers;

@@ -16,6 +16,9 @@ double EnergyShareAbove(const std::vector<float>& samples, int sampleRate, doubl
 // below half the sample rate: what aliasing folds back between them.
 double EnergyShareOffHarmonics(const std::vector<float>& samples, int sampleRate, double hz, double within);
 
+// The frequency below which half of the samples' energy lies: where a noise is heard.
+double MedianHz(const std::vector<float>& samples, int sampleRate);
+
 // Loudness in dB of full scale: the RMS of the 50-ms blocks within 20 dB of the loudest one, so
 // that a short call is judged while it sounds and a tune by its notes, not by its rests or tails.
 double LoudnessDb(const std::vector<float>& samples, int sampleRate);

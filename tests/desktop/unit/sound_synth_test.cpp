@@ -149,6 +149,34 @@ TEST(SoundSynth, WavesKeepToTheirHarmonics) {
     }
 }
 
+// A noise note is heard at its pitch, as loud at any pitch, and one that glides sweeps from its
+// pitch to the glide's.
+TEST(SoundSynth, NoiseIsHeardAtItsPitchAndFollowsItsGlide) {
+    const auto noise = [](double pitch, double glide) {
+        const std::string glides = glide > 0 ? R"(, "glide": )" + std::to_string(glide) : "";
+        return Synthesise(One(R"({"sounds": [{"name": "N", "wave": "noise", "envelope": {"attack": 0,
+            "decay": 0, "sustain": 1, "release": 0}, "notes": [{"length": 1, "pitch": )" +
+                              std::to_string(pitch) + glides + "}]}]}"),
+                          44100);
+    };
+    const double loudness = LoudnessDb(noise(2000, 0), 44100);
+    struct Case {
+        double pitch, glide;
+    };
+    for (const Case& c : {Case{800, 0}, Case{3000, 0}, Case{5000, 0}, Case{3000, 800}, Case{1200, 4000}}) {
+        SCOPED_TRACE(std::to_string(c.pitch) + " to " + std::to_string(c.glide));
+        const auto samples = noise(c.pitch, c.glide);
+        // The first and the last tenth of the note, where the pitch has barely moved.
+        const long tenth = long(samples.size() / 10);
+        const std::vector<float> first(samples.begin(), samples.begin() + tenth);
+        const std::vector<float> last(samples.end() - tenth, samples.end());
+        const double end = c.glide > 0 ? c.glide : c.pitch;
+        EXPECT_NEAR(MedianHz(first, 44100), c.pitch, 0.25 * c.pitch);
+        EXPECT_NEAR(MedianHz(last, 44100), end, 0.25 * end);
+        EXPECT_NEAR(LoudnessDb(samples, 44100), loudness, 3);
+    }
+}
+
 // A low note made of its upper harmonics sounds where they are, as loud as a sine of its level.
 TEST(SoundSynth, ANoteOfHarmonicsIsWhereItsHarmonicsAreAndAsLoudAsASine) {
     const auto note = [](const char* voice) {
