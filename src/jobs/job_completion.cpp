@@ -4,7 +4,7 @@
 #include "jobs/job_finish_popup.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
 
@@ -42,7 +42,7 @@ void JobController::CheckJobs() {
 void JobController::ShowFinishedJobs() {
     // Held while something covers it; each lifting shows it again with its whole time.
     if ((events.inTutorial && events.inTutorial()) || NotificationController::IsNewAnimalNotiUp() ||
-        MainController::IsLoadingUp())
+        StartUp::IsLoadingUp())
         return;
     if (!JobFinishPopup::state_.JobsToShow.empty() && state_.JobFinish != nullptr) state_.JobFinish->Show();
 }

@@ -2,7 +2,7 @@
 
 #include "jobs/job_controller.hpp"
 #include "jobs/object_text.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "view/animator.hpp"
 #include "view/engine.hpp"
 #include "view/object.hpp"
@@ -72,7 +72,7 @@ void JobFinishPopup::OnEnable() {
     SetTextOf(object()->Child("job"), job->JobText.value_or(""));
     SetTextOf(object()->Child("payment"), "+ " + std::to_string(job->Reward) + " Coins");
     if (auto* animator = object()->Get<view::Animator>()) animator->Play("job-bubble-enter");
-    MainController::PlayArrivalSFX("Tada");
+    SoundEffects::PlayArrivalSFX("Tada");
     Invoke("Disable", kShowSeconds, [this] { Disable(); });
 }
 

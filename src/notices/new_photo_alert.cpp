@@ -1,7 +1,8 @@
 #include "notices/new_photo_alert.hpp"
 
 #include "notices/notification_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
+#include "startup/start_up.hpp"
 #include "view/object.hpp"
 
 namespace ww {
@@ -23,7 +24,7 @@ void NewPhotoAlert::OnEnable() {
         if (!a->defaultState.empty()) a->Play(a->defaultState);
     }
     // A new animal is celebrated; the scene's own start-up showing it is not one.
-    if (MainController::state_.IsSaveDataLoaded) MainController::PlayArrivalSFX("Fanfare");
+    if (StartUp::state_.IsSaveDataLoaded) SoundEffects::PlayArrivalSFX("Fanfare");
 }
 
 void NewPhotoAlert::Update() {

@@ -1,7 +1,7 @@
 #include "scenery/animal_disabler.hpp"
 
 #include "settings/settings_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "view/object.hpp"
 
 namespace ww {
@@ -21,7 +21,7 @@ void AnimalDisabler::OnEnable() {
     audio_ = object()->Get<view::AudioSource>();
     if (!audio_) return;
     audio_->mute = SettingsController::IsOn(SettingsController::state_.MuteSFX);
-    MainController::PlayWhenSeen(*audio_);
+    SoundEffects::PlayWhenSeen(*audio_);
 }
 
 void AnimalDisabler::Update() {

@@ -5,7 +5,7 @@
 #include "save/save_data_controller.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "scrapbook/scrapbook_parts.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "view/aspect_keeper.hpp"
 #include "view/button.hpp"
 #include "visits/animal_controller.hpp"
@@ -64,7 +64,7 @@ void ScrapbookController::UpdateAnimalDetails(const Animal& pAnimal) {
     if (!state_.Details || !state_.DetailPhotoExample) return;
     if (state_.Gallery) state_.Gallery->Hide();
     state_.Details->Show();
-    MainController::PlaySFX("BOP");
+    SoundEffects::PlaySFX("BOP");
 
     view::Object& pictureArea = SectionPart(*state_.Details, "PictureArea");
     pictureArea.RemoveChildren();

@@ -2,7 +2,7 @@
 
 #include "save/save_data_controller.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "travel/travel_controller.hpp"
 #include "visits/incense_controller.hpp"
 
@@ -52,7 +52,7 @@ void Collection::ClaimReward(const Collection& collection) {
         break;
     }
     CollectionStatus::SetCollectionStatus(collection.ID(), true);
-    MainController::PlayArrivalSFX("Reward");
+    SoundEffects::PlayArrivalSFX("Reward");
 }
 
 std::shared_ptr<CollectionStatus> CollectionStatus::GetCollectionStatus(ww::CollectionID collectionID) {

@@ -4,7 +4,7 @@
 #include "scrapbook/collection_update.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "scrapbook/scrapbook_parts.hpp"
-#include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
 #include "view/drawn_size.hpp"
@@ -26,7 +26,7 @@ float ScreenWidth() {
 }
 
 const view::Object& TileTemplate() {
-    for (const auto& structure : MainController::state_.StructureTemplates)
+    for (const auto& structure : StartUp::state_.StructureTemplates)
         if (structure && structure->Name() == kTileTemplate) return *structure;
     throw MissingObjectError(std::string(kScrapbookWho) + ": the catalogue has no structure template \"" +
                              kTileTemplate + "\"");

@@ -1,6 +1,6 @@
 #include "scrapbook/scrapbook_sticker.hpp"
 
-#include "shell/main_controller.hpp"
+#include "sound/music_beat.hpp"
 #include "view/object.hpp"
 
 namespace ww {
@@ -20,14 +20,14 @@ view::Animator* ScrapbookSticker::Animator() {
 void ScrapbookSticker::OnEnable() {
     view::Animator* a = Animator();
     if (!a) return;
-    a->Play(MainController::state_.IsFirstFrame ? "State1" : "State2");
-    a->SetBool(kFirstState, MainController::state_.IsFirstFrame);
+    a->Play(MusicBeat::state_.IsFirstFrame ? "State1" : "State2");
+    a->SetBool(kFirstState, MusicBeat::state_.IsFirstFrame);
 }
 
 void ScrapbookSticker::Update() {
     view::Animator* a = Animator();
     if (!a) return;
-    const bool first = MainController::state_.IsFirstFrame;
+    const bool first = MusicBeat::state_.IsFirstFrame;
     if (first == a->GetBool(kFirstState)) return;
     a->SetBool(kFirstState, first);
     // The engine's animators have no transitions of their own: the flag's transition is played here.

@@ -6,8 +6,8 @@
 #include "scrapbook/scrapbook_controller.hpp"
 #include "settings/contact_button.hpp"
 #include "settings/settings_layout.hpp"
-#include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "travel/travel_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
@@ -180,7 +180,7 @@ void SettingsController::ApplySetting(const Setting& pSetting) {
         if (state_.StoreButton) state_.StoreButton->SetShown(!IsOn(state_.HideStore));
         break;
     case SettingID::MuteSFX:
-        MainController::MuteSFX();
+        SoundEffects::MuteSFX(IsOn(state_.MuteSFX));
         break;
     case SettingID::MuteMusic:
         DestinationController::MuteMusic();

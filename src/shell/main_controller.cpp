@@ -11,6 +11,9 @@
 #include "shell/game_boot.hpp"
 #include "shell/loading_hold.hpp"
 #include "shop/food_store_controller.hpp"
+#include "sound/music_beat.hpp"
+#include "sound/sound_effects.hpp"
+#include "startup/start_up.hpp"
 #include "store/ad_manager.hpp"
 #include "store/promo_controller.hpp"
 #include "store/store_controller.hpp"
@@ -49,7 +52,7 @@ const Destination& StartingDestination() {
 
 view::ViewContract MainController::Contract() {
     view::ViewContract contract(kWho);
-    contract.Add(&state_.Loading, "Loading")
+    contract.Add(&StartUp::state_.Loading, "Loading")
         .Add(&PromoController::state_.AdvertisementOverlay, "Advertisement-Canvas");
     // The wallet: laid out here, its number written by the saved game's controller.
     contract.Expect("Money/Canvas").Expect("Money/Canvas/wallet").Expect("Money/Canvas/icon");
@@ -65,8 +68,8 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
              view::Engine& engine = view::Current();
              engine.backgroundLoadingPriority = 0;
              engine.targetFrameRate = 60;
-             state_.IsWaiting = false;
-             state_.IsSaveDataLoaded = false;
+             StartUp::state_.IsWaiting = false;
+             StartUp::state_.IsSaveDataLoaded = false;
          }},
         {"PublishCatalogue",
          [](MainController& self) {
@@ -75,14 +78,14 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
              Publish(state_.Catalogue);
              ScrapbookController::state_.PhotographTemplates = BuildTemplates(
                  state_.Catalogue.PhotographTemplates, catalogueFile.string(), "photographTemplates");
-             state_.StructureTemplates = BuildTemplates(state_.Catalogue.StructureTemplates,
-                                                        catalogueFile.string(), "structureTemplates");
+             StartUp::state_.StructureTemplates = BuildTemplates(
+                 state_.Catalogue.StructureTemplates, catalogueFile.string(), "structureTemplates");
              RequireDestinationScenes();
          }},
         {"SaveDataController.Load",
          [](MainController&) {
              SaveDataController::Load();
-             state_.IsSaveDataLoaded = true;
+             StartUp::state_.IsSaveDataLoaded = true;
          }},
         {"LoadingLocation.UpdateLoadingLocation",
          [](MainController&) {
@@ -111,11 +114,9 @@ const std::vector<MainController::Step>& MainController::StartUpOrder() {
         {"ScrapbookController.InitScrapbook", [](MainController&) { ScrapbookController::InitScrapbook(); }},
         {"SoundEffects",
          [](MainController&) {
-             state_.SoundEffects.clear();
-             for (view::Object* effect : view::Current().FindAllWithTag("Sound-Effect"))
-                 state_.SoundEffects.emplace_back(*effect);
+             SoundEffects::FindEffects();
              // Every press the player makes is heard (and muted with the other effects).
-             view::Current().SetPlayerClickHandler([](view::Object&) { PlaySFX("Click"); });
+             view::Current().SetPlayerClickHandler([](view::Object&) { SoundEffects::PlaySFX("Click"); });
          }},
         {"SettingsController.InitSettings", [](MainController&) { SettingsController::InitSettings(); }},
         {"RegisterDestinationHandler",
@@ -165,7 +166,7 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
         return;
     }
     LoadingHold::Reset();
-    if (state_.Loading) state_.Loading->Show();
+    if (StartUp::state_.Loading) StartUp::state_.Loading->Show();
     CallLog::Record("ShowLoading");
     DestinationController::CurrentDestination(*destination);
     CallLog::Record("DestinationController.CurrentDestination");
@@ -183,7 +184,7 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
     CallLog::Record("AnimalController.CheckAnimalStatus");
     ScrapbookController::UpdateGalleryPhotos();
     CallLog::Record("ScrapbookController.UpdateGalleryPhotos");
-    if (state_.Instance) state_.Instance->ResetScrapbookStickers();
+    if (state_.Instance) MusicBeat::Restart(*state_.Instance, DestinationController::CurrentDestinationID());
     CallLog::Record("ResetScrapbookStickers");
     IncenseController::ShowIncenses();
     CallLog::Record("IncenseController.ShowIncenses");
@@ -202,9 +203,9 @@ void MainController::InitializeNewDestination(const view::Scene& scene) {
 
 void MainController::FrameStep() {
     view::Engine& engine = view::Current();
-    LoadingHold::Step(state_.Loading);
+    LoadingHold::Step(StartUp::state_.Loading);
     // However the loading screen went (its hold, a tap, a tool), what came under it is shown now.
-    const bool loadingUp = IsLoadingUp();
+    const bool loadingUp = StartUp::IsLoadingUp();
     if (state_.WasLoadingUp && !loadingUp) ShowArrivals();
     state_.WasLoadingUp = loadingUp;
     if (state_.IsUnpaused && engine.Find("Background/Background-Music")) {
@@ -277,12 +278,20 @@ bool MainController::IsOnMainScreen() {
     return true;
 }
 
+void MainController::ShowArrivals() {
+    SoundEffects::PlayHeldSounds();
+    JobController::ShowFinishedJobs();
+}
+
 void MainController::OnDestroy() {
     if (state_.Instance == this) state_.Instance = nullptr;
 }
 
 void MainController::Reset() {
     state_ = {};
+    StartUp::Reset();
+    SoundEffects::Reset();
+    MusicBeat::Reset();
     LoadingHold::Reset();
 }
 

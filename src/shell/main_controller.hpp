@@ -3,8 +3,6 @@
 #pragma once
 
 #include "catalogue/data_aggregator.hpp"
-#include "ui/ui_templates.hpp"
-#include "view/audio_source.hpp"
 #include "view/behaviour.hpp"
 #include "view/object.hpp"
 #include "view/scene.hpp"
@@ -18,19 +16,14 @@ namespace ww {
 class MainController;
 
 // Everything MainController holds, with its value before start-up; its Reset() assigns a fresh one.
+// What start-up brings up for the screens is StartUp's (startup/start_up.hpp), the sounds and the
+// music beat are SoundEffects' and MusicBeat's (sound/).
 struct MainControllerState {
-    UITemplates StructureTemplates;
-    std::vector<view::Handle<view::Object>> SoundEffects;
-    view::Handle<view::Object> Loading;
-    // Sounds of arrivals made while the loading screen was up, heard when it lifts.
-    std::vector<view::Handle<view::AudioSource>> HeldSounds;
     bool WasLoadingUp = false;
-    bool IsSaveDataLoaded = false;
-    bool IsWaiting = false;
     bool IsUnpaused = false;
-    float MusicBPM = 60.0f;
-    bool IsFirstFrame = false;
+    // The one MainController of the main scene, on which the beat's timed calls run.
     view::Handle<MainController> Instance;
+    // The catalogue asset read at start-up; the published lists are copies of its lists.
     ww::DataAggregator Catalogue;
 };
 
@@ -69,22 +62,6 @@ public:
     // held behind it come up.
     static void ShowArrivals();
 
-    // Sound effects (every object tagged "Sound-Effect"), played by object name.
-    static void PlaySFX(const std::string& pName);
-    static void MuteSFX();
-    // An arrival (an animal, a new animal, a job done, a collection completed) is heard when the
-    // player sees it: a sound played while the loading screen is up waits (once) until it lifts;
-    // otherwise it plays at once.
-    static void PlayArrivalSFX(const std::string& pName);
-    static void PlayWhenSeen(view::AudioSource& source);
-    static bool IsLoadingUp();
-
-    // The music beat: two phases flipping at the current destination's tempo.
-    void ResetScrapbookStickers();
-    void ScrapbookSticker1();
-    void ScrapbookSticker2();
-    static double BeatSeconds() { return 60.0 / double(state_.MusicBPM); }
-
     // Start-up layout from the safe area.
     static void SetupSafeSpaces();
     static void SetupCloseButtons();
@@ -96,9 +73,6 @@ public:
     static void Reset();
     // The loading screen and the advert overlay start-up arms.
     static view::ViewContract Contract();
-
-    // The one MainController of the main scene, on which the beat's timed calls run.
-    // The catalogue asset read at start-up; the published lists are copies of its lists.
 };
 
 } // namespace ww

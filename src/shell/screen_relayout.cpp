@@ -8,6 +8,7 @@
 #include "settings/settings_controller.hpp"
 #include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
+#include "startup/start_up.hpp"
 #include "store/store_controller.hpp"
 #include "travel/travel_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
@@ -20,7 +21,7 @@
 namespace ww {
 
 void MainController::LayOutScreenAgain() {
-    if (!state_.IsSaveDataLoaded) return; // start-up lays everything out for the first time
+    if (!StartUp::state_.IsSaveDataLoaded) return; // start-up lays everything out for the first time
     view::Engine& engine = view::Current();
     engine.RestoreAuthoredRects();
 

@@ -2,8 +2,8 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
 #include "shop/shop_rows.hpp"
+#include "sound/sound_effects.hpp"
 #include "store/store_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "ui/tabbed_popup.hpp"
@@ -277,7 +277,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     SaveDataController::Save();
 
     FoodController::UpdateFoodGOs();
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
     if (state_.FoodStore != nullptr) state_.FoodStore->Hide();
     StoreController::UpdatePromos();
     if (events.foodPlaced) events.foodPlaced();

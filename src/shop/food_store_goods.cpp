@@ -4,9 +4,9 @@
 #include "catalogue/decoration.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
 #include "shop/shop_rows.hpp"
+#include "sound/sound_effects.hpp"
 #include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/button.hpp"
@@ -167,7 +167,7 @@ void FoodStoreController::BuyDecoration(DecorationID pDecorationID) {
     DestinationController::UpdateBackground();
     UpdateDecorationButton(*status);
     CloseShop();
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
 }
 
 void FoodStoreController::UpdateDecorationButton(const DecorationStatus& pDecorationStatus) {

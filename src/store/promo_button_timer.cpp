@@ -1,6 +1,6 @@
 #include "store/promo_button_timer.hpp"
 
-#include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "store/store_controller.hpp"
 #include "view/engine.hpp"
@@ -23,7 +23,7 @@ void PromoButtonTimer::Start() {
 }
 
 void PromoButtonTimer::Update() {
-    if (!MainController::state_.IsSaveDataLoaded) return;
+    if (!StartUp::state_.IsSaveDataLoaded) return;
     const PromoType type = ConvertToID<PromoType>(std::string_view(promoType));
     const auto timer = PromoTimerRules::GetPromo(type);
     view::Text* label = Label();

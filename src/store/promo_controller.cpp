@@ -1,7 +1,7 @@
 #include "store/promo_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "store/promo_timer_rules.hpp"
 #include "store/store_controller.hpp"
 #include "view/engine.hpp"
@@ -27,7 +27,7 @@ void PayGift(ww::PromoType promoType) {
     if (VisitImpossible(promoType)) return;
     if (promoType == ww::PromoType::FreeCoins) {
         SaveDataController::AddToWallet(kFreeCoins);
-        MainController::PlaySFX("Kaching");
+        SoundEffects::PlaySFX("Kaching");
         return;
     }
     PromoController::PromoTimers().Add(

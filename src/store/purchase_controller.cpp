@@ -2,7 +2,7 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "store/store_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
@@ -138,7 +138,7 @@ PurchaseController::ProcessingResult PurchaseController::ProcessPurchase(const s
     if (const Product* product = FindProduct(productID)) {
         SaveDataController::AddToWallet(product->coins);
         SaveDataController::Save();
-        MainController::PlaySFX("Kaching");
+        SoundEffects::PlaySFX("Kaching");
         StoreController::CloseStore();
     } else {
         view::DebugLog("Process FAILED :( Couldn't recognize this product: " + productID);

@@ -3,7 +3,8 @@
 #include "catalogue/destination.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
+#include "startup/start_up.hpp"
 #include "travel/loading_location.hpp"
 #include "ui/reference_pixels.hpp"
 #include "ui/scene_lookup.hpp"
@@ -93,7 +94,7 @@ void Journey(DestinationID to, DestinationID from) {
         return;
     }
     LoadingLocation::UpdateLoadingLocation(destination->DisplayName());
-    if (MainController::state_.Loading) MainController::state_.Loading->Show();
+    if (StartUp::state_.Loading) StartUp::state_.Loading->Show();
     view::Engine& engine = view::Current();
     engine.UnloadScene(ToString(from));
     engine.LoadSceneAdditive(ToString(to));
@@ -220,7 +221,7 @@ void TravelController::BuyLocation(DestinationID pDestinationID) {
     if (!SaveDataController::state_.SaveData->AddDestination(pDestinationID)) return;
     SaveDataController::AddToWallet(-kUnlockPrice);
     UpdateButtons();
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
     SaveDataController::Save();
 }
 

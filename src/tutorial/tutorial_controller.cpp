@@ -3,7 +3,7 @@
 #include "jobs/job_controller.hpp"
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "tutorial/tutorial_hours_later.hpp"
 #include "tutorial/tutorial_layout.hpp"
 #include "ui/scene_lookup.hpp"
@@ -142,7 +142,7 @@ void TutorialController::ContinueTutorial() {
         break;
     case 4:
         SetShown(1, true);
-        MainController::state_.IsWaiting = true;
+        StartUp::state_.IsWaiting = true;
         break;
     case 5:
         SwapPointers(1, 2);

@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_hours_later.hpp"
 
-#include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "visits/animal_controller.hpp"
@@ -14,11 +14,11 @@ view::Object* TutorialHoursLater::HourLater() const {
 void TutorialHoursLater::Update() {
     // The tutorial's one behaviour that runs every frame also keeps its first pointer off the shop.
     TutorialController::KeepPointerClearOfShop();
-    if (!MainController::state_.IsWaiting) return;
+    if (!StartUp::state_.IsWaiting) return;
     if (view::Object* display = HourLater()) display->Show();
     // The food was placed an hour in the past, so this check brings the tutorial's first visit.
     Invoke("CheckAnimalStatus", kVisitDelay, [] { AnimalController::CheckAnimalStatus(); });
-    MainController::state_.IsWaiting = false;
+    StartUp::state_.IsWaiting = false;
     Invoke("HideHourLater", kShownFor, [this] {
         if (view::Object* display = HourLater()) display->Hide();
         TutorialController::ContinueTutorial();

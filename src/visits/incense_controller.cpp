@@ -2,7 +2,7 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
@@ -134,7 +134,7 @@ void IncenseController::BuyIncense(IncenseType type) {
     }
     // The wallet's save keeps the new record too.
     SaveDataController::AddToWallet(-int64_t{Price});
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
 }
 
 view::ViewContract IncenseController::Contract() {

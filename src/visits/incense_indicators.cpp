@@ -1,6 +1,6 @@
 #include "visits/incense_indicators.hpp"
 
-#include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "view/engine.hpp"
 #include "view/text.hpp"
 #include "visits/incense_controller.hpp"
@@ -18,7 +18,7 @@ view::Text* FindIncenseCountdown(const view::Object& indicator) {
 }
 
 void TickIncenseIndicator(IncenseType type, view::Object& indicator, view::Text* countdown) {
-    if (!MainController::state_.IsSaveDataLoaded) return;
+    if (!StartUp::state_.IsSaveDataLoaded) return;
     const auto incense = IncenseController::GetIncense(type);
     if (incense == nullptr) return;
     if (IncenseController::IsExpired(*incense)) {

@@ -1,6 +1,6 @@
 #include "visits/visit_window_watch.hpp"
 
-#include "shell/main_controller.hpp"
+#include "startup/main_screen.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/food_controller.hpp"
@@ -40,7 +40,7 @@ void VisitWindowWatch::Step() {
         state_.phase = *phase; // the clock was turned back: nothing to judge
         return;
     }
-    if (!MainController::IsOnMainScreen()) return;
+    if (!MainScreen::IsShown()) return;
     AnimalController::CheckAnimalStatus();
 }
 

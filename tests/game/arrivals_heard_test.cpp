@@ -5,7 +5,8 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "settings_booted_game.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
+#include "startup/start_up.hpp"
 #include "travel/travel_controller.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "visits/animal_controller.hpp"
@@ -29,7 +30,7 @@ public:
         bool underLoading;
     };
     void Play(const view::AudioSource& source) override {
-        played.push_back({source.clip, view::Current().frameCount(), MainController::IsLoadingUp()});
+        played.push_back({source.clip, view::Current().frameCount(), StartUp::IsLoadingUp()});
     }
     void Stop(const view::AudioSource&) override {}
     std::vector<Played> played;
@@ -76,11 +77,11 @@ protected:
     // Frames until the loading screen lifts; the frame it lifted in. No arrival is heard, and no
     // bubble is seen, while it is up.
     long UntilTheLoadingScreenLifts() {
-        for (int i = 0; i < 600 && MainController::IsLoadingUp(); ++i) {
+        for (int i = 0; i < 600 && StartUp::IsLoadingUp(); ++i) {
             EXPECT_FALSE(BubbleUp()) << "a job bubble under the loading screen";
             Frames(1);
         }
-        EXPECT_FALSE(MainController::IsLoadingUp());
+        EXPECT_FALSE(StartUp::IsLoadingUp());
         for (const auto& p : audio.played)
             EXPECT_FALSE(IsArrival(p.clip) && p.underLoading) << p.clip << " played under the loading screen";
         return engine.frameCount();
@@ -113,7 +114,7 @@ TEST_F(ArrivalsHeard, AtStartUpTheNewAnimalIsHeardWhenTheLoadingScreenLifts) {
     LeavesForADeer(false);
     audio.played.clear();
     Restart();
-    ASSERT_TRUE(MainController::IsLoadingUp());
+    ASSERT_TRUE(StartUp::IsLoadingUp());
     ASSERT_TRUE(NotificationController::IsNewAnimalNotiUp()) << "the deer did not come";
     const long lifted = UntilTheLoadingScreenLifts();
     EXPECT_THAT(ArrivalsIn(lifted), UnorderedElementsAre("Call-SikaDeer", "Fanfare", "Reward"));
@@ -132,12 +133,12 @@ TEST_F(ArrivalsHeard, AfterAJourneyTheBubbleWaitsForTheLoadingScreenAndHasItsWho
     SaveDataController::state_.SaveData->AddDestination(DestinationID::NamibianSafari);
     TravelController::Travel(DestinationID::NamibianSafari);
     Seconds(3);
-    ASSERT_FALSE(MainController::IsLoadingUp());
+    ASSERT_FALSE(StartUp::IsLoadingUp());
     LeavesForADeer(true);
     audio.played.clear();
     TravelController::Travel(DestinationID::JapaneseForest);
     Frames(2);
-    ASSERT_TRUE(MainController::IsLoadingUp());
+    ASSERT_TRUE(StartUp::IsLoadingUp());
     const long lifted = UntilTheLoadingScreenLifts();
     // Known already, the deer brings no alert; the collection it completes now pays.
     EXPECT_THAT(ArrivalsIn(lifted), UnorderedElementsAre("Call-SikaDeer", "Tada", "Reward"));
@@ -152,7 +153,7 @@ TEST_F(ArrivalsHeard, OnTheOpenScreenAnArrivalIsHeardAtOnce) {
     audio.played.clear();
     AnimalController::CheckAnimalStatus(); // as when the game comes back from the background
     EXPECT_THAT(Arrivals(), UnorderedElementsAre("Call-SikaDeer", "Fanfare", "Reward"));
-    EXPECT_THAT(MainController::state_.HeldSounds, IsEmpty());
+    EXPECT_THAT(SoundEffects::state_.HeldSounds, IsEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "view/content_loader.hpp"
 #include "view/engine.hpp"
 #include "view/test_services.hpp"
+#include "visits/animal_controller.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +28,7 @@ protected:
         engine.screen() = {750, 1334, {0, 0, 750, 1334}};
     }
     void TearDown() override {
+        AnimalController::Reset();
         engine.RemoveAllScenes();
         view::SetCurrent(nullptr);
     }
@@ -102,6 +104,42 @@ TEST_F(SceneryScenes, FijiCloudsDriftAndItsWaterEdgeStaysBetweenItsLimits) {
     }
     EXPECT_NEAR(lowest, waves->comingInLimit, 1);
     EXPECT_NEAR(highest, waves->goingOutLimit, 1);
+}
+
+// A standing prop seen behind the visitor pokes out of it (a lantern from a tanuki's back, a
+// cactus from a hyena's): such props stand clear of every visitor's square, on phones and tablets.
+TEST_F(SceneryScenes, StandingPropsStandClearOfTheVisitor) {
+    struct Case {
+        const char* destination;
+        const char* prop;
+    };
+    const view::Screen screens[] = {
+        {360, 640, {0, 0, 360, 640}}, {1170, 2532, {0, 102, 1170, 2289}}, {1536, 2048, {0, 0, 1536, 2048}}};
+    for (const Case& c : {Case{"JapaneseForest", "Lantern"}, Case{"NamibianSafari", "Cactus"}}) {
+        for (const view::Screen& screen : screens) {
+            SCOPED_TRACE(std::string(c.destination) + " " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height));
+            engine.screen() = screen;
+            Load(c.destination);
+            AnimalController::InitAnimals();
+            const auto props = engine.FindAllByName(c.prop);
+            ASSERT_EQ(props.size(), 2u) << "with and without the decoration";
+            ASSERT_FALSE(AnimalController::state_.AnimalGOs.empty());
+            for (view::Object* animal : AnimalController::state_.AnimalGOs) {
+                // The square hangs from the picture's top edge, as wide as the picture.
+                const view::Rect r = animal->WorldRect();
+                const view::Rect square{r.x, r.yMax() - r.width, r.width, r.width};
+                for (view::Object* prop : props) {
+                    const view::Rect p = prop->WorldRect();
+                    EXPECT_TRUE(p.xMax() <= square.xMin() || p.xMin() >= square.xMax() ||
+                                p.yMax() <= square.yMin() || p.yMin() >= square.yMax())
+                        << c.prop << " behind " << animal->Name();
+                }
+            }
+            AnimalController::Reset();
+            engine.RemoveAllScenes();
+        }
+    }
 }
 
 } // namespace

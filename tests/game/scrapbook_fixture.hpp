@@ -13,6 +13,7 @@
 #include "scrapbook/scrapbook_controller.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "view/button.hpp"
 #include "view/content_loader.hpp"
 #include "view/engine.hpp"
@@ -92,7 +93,7 @@ protected:
         const DataAggregator game = LoadCatalogue(content / "catalogue.json");
         ScrapbookController::state_.PhotographTemplates =
             BuildTemplates(game.PhotographTemplates, "catalogue.json", "photographTemplates");
-        MainController::state_.StructureTemplates =
+        StartUp::state_.StructureTemplates =
             BuildTemplates(game.StructureTemplates, "catalogue.json", "structureTemplates");
         Publish(ScrapbookCatalogue());
         SaveDataController::ResetSave();

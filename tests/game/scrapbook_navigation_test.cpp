@@ -2,6 +2,7 @@
 // stickers that sway on the beat.
 #include "game/scrapbook_fixture.hpp"
 #include "scrapbook/scrapbook_sticker.hpp"
+#include "sound/music_beat.hpp"
 #include "view/animator.hpp"
 #include "view/scene.hpp"
 
@@ -126,12 +127,12 @@ TEST_F(ScrapbookNavigation, AStickerStartsInTheBeatsPoseAndFollowsItsFlips) {
     engine.AddScene(std::move(scene));
     auto& behaviour = *sticker.Get<ScrapbookSticker>();
 
-    MainController::state_.IsFirstFrame = false;
+    MusicBeat::state_.IsFirstFrame = false;
     sticker.Show();
     EXPECT_EQ(animator.CurrentState(), "State2");
     EXPECT_FALSE(animator.GetBool("FirstState"));
 
-    MainController::state_.IsFirstFrame = true;
+    MusicBeat::state_.IsFirstFrame = true;
     behaviour.Update();
     EXPECT_TRUE(animator.GetBool("FirstState"));
     EXPECT_EQ(animator.CurrentState(), "State1");
@@ -139,7 +140,7 @@ TEST_F(ScrapbookNavigation, AStickerStartsInTheBeatsPoseAndFollowsItsFlips) {
     behaviour.Update(); // the same beat: the pose is not restarted
     EXPECT_DOUBLE_EQ(animator.StateTime(), 0.2);
 
-    MainController::state_.IsFirstFrame = false;
+    MusicBeat::state_.IsFirstFrame = false;
     behaviour.Update();
     EXPECT_FALSE(animator.GetBool("FirstState"));
     EXPECT_EQ(animator.CurrentState(), "State2");

@@ -5,7 +5,7 @@
 #include "save/save_data_controller.hpp"
 #include "scrapbook/collection_update.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/music_beat.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/animator.hpp"
 #include "view/text.hpp"
@@ -67,14 +67,14 @@ TEST_F(ScrapbookInTheGame, TheMenusStickersSwayOnTheBeat) {
     Click("scrapbook-icon");
     Frames(1);
     const view::Animator& sticker = *Get("Scrapbook-Menu/Sticker-Paw").Get<view::Animator>();
-    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::state_.IsFirstFrame);
-    const bool before = MainController::state_.IsFirstFrame;
-    for (int i = 0; i < 240 && MainController::state_.IsFirstFrame == before; ++i)
+    EXPECT_EQ(sticker.GetBool("FirstState"), MusicBeat::state_.IsFirstFrame);
+    const bool before = MusicBeat::state_.IsFirstFrame;
+    for (int i = 0; i < 240 && MusicBeat::state_.IsFirstFrame == before; ++i)
         Frames(1);
-    ASSERT_NE(MainController::state_.IsFirstFrame, before) << "no beat";
+    ASSERT_NE(MusicBeat::state_.IsFirstFrame, before) << "no beat";
     Frames(1); // the sticker looks in its next frame
-    EXPECT_EQ(sticker.GetBool("FirstState"), MainController::state_.IsFirstFrame);
-    EXPECT_EQ(sticker.CurrentState(), MainController::state_.IsFirstFrame ? "State1" : "State2");
+    EXPECT_EQ(sticker.GetBool("FirstState"), MusicBeat::state_.IsFirstFrame);
+    EXPECT_EQ(sticker.CurrentState(), MusicBeat::state_.IsFirstFrame ? "State1" : "State2");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/game_boot.hpp"
 #include "shell/loading_hold.hpp"
 #include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "travel/loading_location.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "view/content_loader.hpp"
@@ -74,7 +75,7 @@ TEST(ShellBoot, ARestartInTheSameProcessStartsAfreshFromTheSaveFile) {
     EXPECT_TRUE(CallLog::Entries().empty());
     EXPECT_EQ(SaveDataController::state_.SaveData, nullptr);
     EXPECT_EQ(MainController::state_.Instance, nullptr);
-    EXPECT_FALSE(MainController::state_.IsSaveDataLoaded);
+    EXPECT_FALSE(StartUp::state_.IsSaveDataLoaded);
     EXPECT_FALSE(NotificationController::IsNotificationUp());
     game.engine.RemoveAllScenes();
 

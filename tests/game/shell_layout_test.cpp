@@ -3,7 +3,10 @@
 #include "save/save_data_controller.hpp"
 #include "settings/settings_controller.hpp"
 #include "shell/main_controller.hpp"
+#include "sound/music_beat.hpp"
+#include "sound/sound_effects.hpp"
 #include "view/audio_source.hpp"
+#include "visits/destination_controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,10 +107,10 @@ TEST(ShellSound, PlaySfxPlaysTheEffectOfExactlyThatName) {
     auto& bop = *game.Get("BOP").Get<view::AudioSource>();
     const int before = kaching.playCount();
 
-    MainController::PlaySFX("kaching");
-    MainController::PlaySFX("Coins");
+    SoundEffects::PlaySFX("kaching");
+    SoundEffects::PlaySFX("Coins");
     EXPECT_EQ(kaching.playCount(), before);
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
     EXPECT_EQ(kaching.playCount(), before + 1);
     EXPECT_EQ(bop.playCount(), 0);
 }
@@ -119,15 +122,15 @@ TEST(ShellSound, TheSoundSettingMutesEveryEffectAndAMutedEffectStillPlays) {
     auto& bop = *game.Get("BOP").Get<view::AudioSource>();
 
     SettingsController::state_.MuteSFX->IsActive = true;
-    MainController::MuteSFX();
+    SettingsController::ApplySetting(*SettingsController::state_.MuteSFX);
     EXPECT_TRUE(kaching.mute);
     EXPECT_TRUE(bop.mute);
     const int before = kaching.playCount();
-    MainController::PlaySFX("Kaching");
+    SoundEffects::PlaySFX("Kaching");
     EXPECT_EQ(kaching.playCount(), before + 1);
 
     SettingsController::state_.MuteSFX->IsActive = false;
-    MainController::MuteSFX();
+    SettingsController::ApplySetting(*SettingsController::state_.MuteSFX);
     EXPECT_FALSE(kaching.mute);
     EXPECT_FALSE(bop.mute);
 }
@@ -145,23 +148,23 @@ TEST(ShellSound, TheSavedSoundSettingIsAppliedAtEveryDestinationLoad) {
 // The beat phase after `seconds` more of frames.
 bool PhaseAfter(ShellGame& game, double seconds) {
     game.Frames(int(seconds * 60 + 0.5));
-    return MainController::state_.IsFirstFrame;
+    return MusicBeat::state_.IsFirstFrame;
 }
 
 TEST(ShellBeat, FlipsEverySixTenthsOfASecondAtTheSafariAndEverySecondElsewhere) {
     ShellGame game;
     game.Start();
-    EXPECT_FALSE(MainController::state_.IsFirstFrame); // before the first destination load
+    EXPECT_FALSE(MusicBeat::state_.IsFirstFrame); // before the first destination load
     game.Frames(1);
-    EXPECT_FLOAT_EQ(MainController::state_.MusicBPM, 60);
-    EXPECT_TRUE(MainController::state_.IsFirstFrame);
+    EXPECT_FLOAT_EQ(MusicBeat::state_.MusicBPM, 60);
+    EXPECT_TRUE(MusicBeat::state_.IsFirstFrame);
     EXPECT_TRUE(PhaseAfter(game, 0.9));
     EXPECT_FALSE(PhaseAfter(game, 0.2)); // 1.1 s
     EXPECT_TRUE(PhaseAfter(game, 1.0));  // 2.1 s
 
     game.Travel("JapaneseForest", "NamibianSafari");
-    EXPECT_FLOAT_EQ(MainController::state_.MusicBPM, 100);
-    EXPECT_TRUE(MainController::state_.IsFirstFrame);
+    EXPECT_FLOAT_EQ(MusicBeat::state_.MusicBPM, 100);
+    EXPECT_TRUE(MusicBeat::state_.IsFirstFrame);
     EXPECT_TRUE(PhaseAfter(game, 0.55));
     EXPECT_FALSE(PhaseAfter(game, 0.1)); // 0.65 s
     EXPECT_FALSE(PhaseAfter(game, 0.5)); // 1.15 s
@@ -174,7 +177,7 @@ TEST(ShellBeat, ARestartMidBeatDropsThePendingFlip) {
     game.StartAndLoad();
     game.Travel("JapaneseForest", "NamibianSafari");
     game.Frames(18); // 0.3 s into the first phase
-    MainController::state_.Instance->ResetScrapbookStickers();
+    MusicBeat::Restart(*MainController::state_.Instance, DestinationController::CurrentDestinationID());
     // The old flip at 0.6 s must not come: the new phase lasts until 0.9 s.
     EXPECT_TRUE(PhaseAfter(game, 0.35));
     EXPECT_FALSE(PhaseAfter(game, 0.3));

@@ -7,6 +7,7 @@
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
+#include "startup/start_up.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "visits/destination_controller.hpp"
 
@@ -83,7 +84,7 @@ TEST(ShellStartUp, FirstRunStartsInOrderBeginsTheTutorialAndLoadsTheDestinationA
     EXPECT_EQ(CallLog::Entries(), Concat(kStartUp, {"TutorialController.BeginTutorial"}));
     EXPECT_EQ(game.engine.targetFrameRate, 60);
     EXPECT_EQ(game.engine.backgroundLoadingPriority, 0);
-    EXPECT_TRUE(MainController::state_.IsSaveDataLoaded);
+    EXPECT_TRUE(StartUp::state_.IsSaveDataLoaded);
     // Requested, not loaded inside start-up.
     EXPECT_EQ(game.engine.FindScene("JapaneseForest"), nullptr);
     EXPECT_FALSE(SaveDataController::state_.SaveData->IsNew);

@@ -4,7 +4,8 @@
 
 #include "game/travel_menu_fixture.hpp"
 #include "game/visit_fixture.hpp"
-#include "shell/main_controller.hpp"
+#include "sound/sound_effects.hpp"
+#include "startup/start_up.hpp"
 #include "travel/loading_location.hpp"
 #include "travel/travel_controller.hpp"
 #include "ui/scene_lookup.hpp"
@@ -37,8 +38,8 @@ protected:
         engine.AddScene(std::move(scene));
         engine.StartPending(); // the label finds itself, as while the game starts
         loading.Hide();
-        MainController::state_.Loading = &loading;
-        MainController::state_.SoundEffects = {&kaching};
+        StartUp::state_.Loading = &loading;
+        SoundEffects::state_.Effects = {&kaching};
 
         engine.SetSceneSource([](const std::string& name) {
             auto destination = std::make_unique<view::Scene>(name);
@@ -57,7 +58,7 @@ protected:
     static void Click(const std::string& path) { Object(path).Get<view::Button>()->Click(); }
     static bool BlockerShown(const std::string& id) { return Object(id + "/BuyBlocker").IsShownSelf(); }
     int Kachings() const {
-        return MainController::state_.SoundEffects.front()->Get<view::AudioSource>()->playCount();
+        return SoundEffects::state_.Effects.front()->Get<view::AudioSource>()->playCount();
     }
     std::vector<std::string> Unlocked() { return Saved().UnlockedDestinationIDs->Items(); }
     bool SceneOpen(const std::string& name) const { return engine.FindScene(name) != nullptr; }

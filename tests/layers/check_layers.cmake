@@ -4,18 +4,9 @@
 #             and exactly the ones the table gives it.
 #   includes: every file under a library's folder includes only its own folder and the folders of
 #             the libraries it links, and every library it links is included by one of them.
+cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/src/layers.cmake)
 set(faults "")
-
-# The one cycle still allowed, through these libraries, until the code below stops using them.
-function(allowed_back_link target out)
-  list(FIND WW_LAYERS_STILL_LINKED_FROM_BELOW ${target} at)
-  if(at EQUAL -1)
-    set(${out} FALSE PARENT_SCOPE)
-  else()
-    set(${out} TRUE PARENT_SCOPE)
-  endif()
-endfunction()
 
 # The items of the list named `wanted` that the list named `present` lacks.
 function(left_out out wanted present)
@@ -41,8 +32,7 @@ if(CHECK STREQUAL "links")
     list(REMOVE_DUPLICATES either)
     foreach(target IN LISTS either)
       list(FIND below ${target} at)
-      allowed_back_link(${target} allowed)
-      if(at EQUAL -1 AND NOT allowed)
+      if(at EQUAL -1)
         list(APPEND faults "${lib} links ${target}, which stands above it: a cycle")
       endif()
     endforeach()

@@ -10,8 +10,8 @@
 #include "save/save_data_controller.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "shell/loading_hold.hpp"
-#include "shell/main_controller.hpp"
 #include "shop/food_store_controller.hpp"
+#include "startup/start_up.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/screen_placement.hpp"
 #include "view/scroll_view.hpp"
@@ -157,7 +157,7 @@ private:
             runner_.RunFrames(3);
             // The loading screen's hold is skipped, as a tap would: the tour checks what is under it.
             LoadingHold::Reset();
-            if (MainController::state_.Loading) MainController::state_.Loading->Hide();
+            if (StartUp::state_.Loading) StartUp::state_.Loading->Hide();
         } else if (what == "details") {
             const auto& known = *SaveDataController::state_.SaveData->AnimalKnowledges;
             if (known.Empty()) throw std::runtime_error("no animal has been met yet");
@@ -181,7 +181,7 @@ private:
         } else if (what == "bubble-off") {
             if (JobController::state_.JobFinish) JobController::state_.JobFinish->Hide();
         } else if (what == "loading") {
-            if (MainController::state_.Loading) MainController::state_.Loading->SetShown(arg == "on");
+            if (StartUp::state_.Loading) StartUp::state_.Loading->SetShown(arg == "on");
             runner_.RunFrames(2);
         } else if (what == "buy-food") {
             const auto foods = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());

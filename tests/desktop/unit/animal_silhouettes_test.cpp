@@ -37,17 +37,34 @@ protected:
         TTF_Quit();
     }
 
-    // The picture's opaque pixels within their bounding box, scaled to kCompared square.
-    Mask Outline(const std::string& sprite) {
+    // The picture alone, kDrawn square, on a see-through ground.
+    void Draw(const std::string& sprite) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderClear(renderer_.get());
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
         frames_->Draw(testing::PictureDrawList(sprite, kDrawn), kDrawn);
         SDL_RenderPresent(renderer_.get());
-        const auto alpha = [&](int x, int y) {
-            return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + 4 * x + 3];
-        };
+    }
+    Uint8 Alpha(int x, int y) const {
+        return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + 4 * x + 3];
+    }
+
+    // The longest run of opaque pixels down the picture's left or right side: a straight cut
+    // along its box.
+    int LongestSideCut(const std::string& sprite) {
+        Draw(sprite);
+        int longest = 0;
+        for (int x : {0, kDrawn - 1})
+            for (int y = 0, run = 0; y < kDrawn; ++y)
+                longest = std::max(longest, run = Alpha(x, y) > 128 ? run + 1 : 0);
+        return longest;
+    }
+
+    // The picture's opaque pixels within their bounding box, scaled to kCompared square.
+    Mask Outline(const std::string& sprite) {
+        Draw(sprite);
+        const auto alpha = [&](int x, int y) { return Alpha(x, y); };
         int x0 = kDrawn, y0 = kDrawn, x1 = -1, y1 = -1;
         for (int y = 0; y < kDrawn; ++y)
             for (int x = 0; x < kDrawn; ++x)
@@ -108,6 +125,16 @@ TEST_F(Silhouettes, NoTwoAnimalsShareOne) {
             EXPECT_LT(overlap, kSameShape) << catalogue.Animals[i].Name() << " and "
                                            << catalogue.Animals[j].Name() << " share a silhouette";
         }
+}
+
+// An animal ends in its own outline, not in a block cut straight along its picture's side, which
+// stands out as a hard edge against the scenery.
+TEST_F(Silhouettes, NoAnimalIsCutStraightAlongItsSide) {
+    EXPECT_GE(LongestSideCut("shape:rounded @0,0,1,0.5 + emoji:🦌"), kDrawn / 4)
+        << "the measure sees a cut";
+    const DataAggregator catalogue = LoadCatalogue(std::filesystem::path(WW_CONTENT_DIR) / "catalogue.json");
+    for (const Animal& a : catalogue.Animals)
+        EXPECT_LT(LongestSideCut(a.Picture()), kDrawn / 16) << a.Name();
 }
 
 } // namespace
