@@ -155,7 +155,12 @@ view::ViewContract FoodStoreController::Contract() {
         .Add(&state_.FoodStoreFoodsButtonColor, "FoodStore-Foods/Button")
         .Add(&state_.FoodStoreDecorationsButtonColor, "FoodStore-Decorations/Button")
         .Add(&state_.FoodStoreIncenseButtonColor, "FoodStore-Incense/Button")
-        .Expect("Food-Store-Popup");
+        .Expect("Food-Store-Popup")
+        // What the frame's layout fits: the veil to the popup, the close button to the header.
+        .Expect("Backdrop", "Food-Store")
+        .Expect("Header", "Food-Store-Popup")
+        .Expect("Tabs", "Food-Store-Popup")
+        .Expect("Close-Button", "Header");
     for (const char* panel : kPanels)
         contract.Expect(std::string(panel) + "/Container");
     for (const char* list : kRowLists)

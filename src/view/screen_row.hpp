@@ -11,11 +11,13 @@
 
 namespace ww::view {
 
-// One level the back key closes, open while `isOpen` says so.
+// One level the back key closes, open while `isOpen` says so. `open` opens it as a player would
+// reach it (over the levels below it): the layout check's tour visits an added screen's levels so.
 struct BackLevel {
     std::string name;
     std::function<bool()> isOpen;
     std::function<void()> close;
+    std::function<void()> open = {};
 };
 
 // Closes the topmost open level of `levels` (listed from the bottom up), and only that one;

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_loader.hpp"
 #include "catalogue/data_aggregator.hpp"
 #include "catalogue/destination.hpp"
+#include "game/fixtures/content_copy.hpp"
 #include "shell/content_check.hpp"
 #include "shell/game_boot.hpp"
 #include "view/content_loader.hpp"
@@ -120,6 +121,10 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
         {"Underline",
          "ScrapbookController: the screen has no object \"JapaneseForest/Underline (tag Gallery-Section)\""},
         {"Waiting-For-Purchase", "PurchaseController: the screen has no object \"Waiting-For-Purchase\""},
+        // What the shop's close button once kept clear of without a word when it was missing.
+        {"Tabs", "FoodStoreController: the screen has no object \"Food-Store-Popup/Tabs\""},
+        // Each travel card's blurb, fitted beside its price.
+        {"Blurb", "TravelController: the screen has no object \"JapaneseForest/Blurb (tag Travel-Button)\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
@@ -187,25 +192,13 @@ std::vector<DeclaredName> EveryDeclaredName() {
 
 // A copy of the game's content whose main scene, templates written out, has the object at
 // `place` renamed.
-struct RenamedAt {
-    fs::path folder;
-    RenamedAt(const std::vector<size_t>& place, const std::string& label, const std::string& sceneName) {
-        const std::string sceneFile = sceneName + ".json";
-        folder =
-            fs::temp_directory_path() / ("ww_content_rename_" + std::to_string(::getpid()) + "_" + label);
-        fs::remove_all(folder);
-        fs::create_directories(folder / "scenes");
-        for (const auto& entry : fs::directory_iterator(kContent))
-            if (entry.path().filename() != "scenes")
-                fs::create_symlink(entry.path(), folder / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(kContent / "scenes"))
-            if (entry.path().filename() != sceneFile)
-                fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
-        const fs::path file = kContent / "scenes" / sceneFile;
-        const nlohmann::json authored = nlohmann::json::parse(std::ifstream(file));
-        nlohmann::json objects =
-            view::ExpandSceneTemplates(authored.value("templates", nlohmann::json::object()),
-                                       authored["objects"], file.string(), sceneName);
+struct RenamedAt : test::ContentCopy {
+    RenamedAt(const std::vector<size_t>& place, const std::string& label, const std::string& sceneName)
+        : ContentCopy("rename_" + label, sceneName + ".json") {
+        const nlohmann::json authored = Authored(sceneName + ".json");
+        nlohmann::json objects = view::ExpandSceneTemplates(
+            authored.value("templates", nlohmann::json::object()), authored["objects"],
+            (kContent / "scenes" / (sceneName + ".json")).string(), sceneName);
         nlohmann::json* o = &objects[place[0]];
         for (size_t i = 1; i < place.size(); ++i)
             o = &(*o)["children"][place[i]];
@@ -213,9 +206,8 @@ struct RenamedAt {
         nlohmann::json scene = authored;
         scene.erase("templates");
         scene["objects"] = objects;
-        std::ofstream(folder / "scenes" / sceneFile) << scene.dump(1);
+        WriteScene(scene);
     }
-    ~RenamedAt() { fs::remove_all(folder); }
 };
 
 // Every name the destination contracts declare in each destination's own scene.

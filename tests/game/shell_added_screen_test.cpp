@@ -1,8 +1,10 @@
 // A screen added the way docs/architecture.md says: its objects in the scene, a controller with
 // its State and Contract, and one registration row; a popup over one of the game's screens and a
 // screen of its own, each from a small test scene.
+#include "game/fixtures/content_copy.hpp"
 #include "game/fixtures/shell_game.hpp"
 #include "notices/notification_controller.hpp"
+#include "platform/headless/layout_tour.hpp"
 #include "shell/call_log.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
@@ -11,8 +13,11 @@
 #include "view/scene.hpp"
 #include "view/view_contract.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace ww {
 namespace {
@@ -40,8 +45,9 @@ template <const char* kName> struct OneLevelController {
 
     // The one registration row.
     static view::ScreenRow Row(std::string over) {
-        return {kName, std::move(over), &Contract,
-                &Init, &Reset,          {{kName, &IsOpen, [] { state_.Panel->Hide(); }}}};
+        return {kName,     std::move(over),
+                &Contract, &Init,
+                &Reset,    {{kName, &IsOpen, [] { state_.Panel->Hide(); }, [] { state_.Panel->Show(); }}}};
     }
 };
 
@@ -121,6 +127,62 @@ TEST(AddedScreen, ItsContractIsCheckedAtStartUpAndItsStateResetWithTheGame) {
     ASSERT_TRUE(HallOfFame::state_.Panel.IsSet());
     ResetGame();
     EXPECT_FALSE(HallOfFame::state_.Panel.IsSet());
+}
+
+// The game's own content with the two screens' objects added to its main scene, each with a line
+// of text (what the layout check measures).
+struct ContentWithAddedScreens : test::ContentCopy {
+    ContentWithAddedScreens() : ContentCopy("added_screens", "Main.json") {
+        nlohmann::json main = Authored("Main.json");
+        const auto panel = [](const std::string& name) {
+            return nlohmann::json{{"name", name},
+                                  {"rect", {{"anchors", {0, 0, 1, 1}}, {"offsets", {0, 0, 0, 0}}}},
+                                  {"children",
+                                   {{{"name", name + "-Text"},
+                                     {"rect", {{"anchors", {0.1, 0.4, 0.9, 0.6}}, {"offsets", {0, 0, 0, 0}}}},
+                                     {"text", {{"text", name}, {"fontSize", 36}, {"color", "#4A3222"}}}}}}};
+        };
+        for (auto& root : main["objects"])
+            if (root["name"] == "Settings") root["children"].push_back(panel("Credits"));
+        nlohmann::json hall = panel("Hall-Of-Fame");
+        hall["layer"] = 990;
+        hall["covers"] = true;
+        main["objects"].push_back(hall);
+        WriteScene(main);
+    }
+};
+
+TEST(AddedScreen, TheLayoutCheckToursEachAddedScreenOpenOverTheScreenItPopsUpOver) {
+    const ContentWithAddedScreens content;
+    LaunchOptions options;
+    options.contentDir = content.folder;
+    options.now = view::DateTime::FromCivil(2026, 1, 1, 10, 0, 0);
+    const platform::TourResult tour = platform::TourLayout(options, nullptr, [](view::Registry& registry) {
+        registry.AddScreen(Credits::Row("settings"));
+        registry.AddScreen(HallOfFame::Row(""));
+    });
+    ASSERT_EQ(tour.stuck, "");
+    ASSERT_EQ(tour.screens.size(), tour.measured.size());
+    // Each added screen is checked once, open, and only then: the game's own stops never saw it.
+    const auto checkedWith = [&tour](const std::string& text) {
+        std::vector<std::string> screens;
+        for (size_t i = 0; i < tour.screens.size(); ++i)
+            for (const auto& [path, rect] : tour.measured[i])
+                if (path.ends_with(text)) screens.push_back(tour.screens[i]);
+        return screens;
+    };
+    EXPECT_EQ(checkedWith("Settings/Credits/Credits-Text"), std::vector<std::string>{"Credits"});
+    EXPECT_EQ(checkedWith("Hall-Of-Fame/Hall-Of-Fame-Text"), std::vector<std::string>{"Hall-Of-Fame"});
+    // The popup is checked over the settings, as a player sees it.
+    const auto credits = std::find(tour.screens.begin(), tour.screens.end(), "Credits");
+    ASSERT_NE(credits, tour.screens.end());
+    const auto& over = tour.measured[size_t(credits - tour.screens.begin())];
+    EXPECT_TRUE(std::any_of(over.begin(), over.end(), [](const auto& measured) {
+        return measured.first.starts_with("Settings/Settings-");
+    }));
+    for (const platform::ScreenFinding& f : tour.findings)
+        EXPECT_TRUE(f.screen != "Credits" && f.screen != "Hall-Of-Fame")
+            << f.screen << ": " << f.finding.problem;
 }
 
 } // namespace

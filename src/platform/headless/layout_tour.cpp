@@ -5,12 +5,14 @@
 #include "catalogue/food.hpp"
 #include "jobs/job_controller.hpp"
 #include "jobs/job_finish_popup.hpp"
+#include "notices/notification_controller.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "save/save_data_controller.hpp"
 #include "scrapbook/scrapbook_controller.hpp"
 #include "shell/loading_hold.hpp"
 #include "shop/food_store_controller.hpp"
+#include "startup/main_screen.hpp"
 #include "startup/start_up.hpp"
 #include "travel/travel_controller.hpp"
 #include "view/screen_placement.hpp"
@@ -18,6 +20,7 @@
 #include "visits/destination_controller.hpp"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace ww::platform {
@@ -100,10 +103,27 @@ std::vector<Stop> AtDestination(const std::string& name, bool first) {
     };
 }
 
+// How the tour opens each of the game's screens an added screen may pop up over (the back-key
+// rows' screen names), from the main screen.
+const std::map<std::string, std::vector<std::string>, std::less<>>& GameScreenOpeners() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> kOpeners = {
+        {"store", {"click store-icon"}},
+        {"travel", {"click plane-icon"}},
+        {"jobs", {"click notice-icon"}},
+        {"scrapbook", {"click scrapbook-icon"}},
+        {"settings", {"click options-icon"}},
+        {"shop", {"click food-icon"}},
+        {"notice", {"@notice"}},
+    };
+    return kOpeners;
+}
+
 class Tour {
 public:
-    Tour(const LaunchOptions& options, view::FontMetrics* metrics)
-        : runner_(options, folder_.path(), silent_), metrics_(metrics) {}
+    Tour(const LaunchOptions& options, view::FontMetrics* metrics, const AddScreens& addScreens)
+        : runner_(options, folder_.path(), silent_), metrics_(metrics) {
+        if (addScreens) addScreens(runner_.engine().registry());
+    }
 
     TourResult Run() {
         runner_.Boot();
@@ -125,15 +145,55 @@ public:
                     return std::move(result_);
                 }
             }
-            result_.screens.push_back(stop.screen);
-            for (view::LayoutFinding& f : view::AuditLayout(runner_.engine(), metrics_))
-                result_.findings.push_back({stop.screen, std::move(f)});
-            result_.measured.push_back(view::MeasureRects(runner_.engine()));
+            Check(stop.screen);
+        }
+        for (const view::ScreenRow& screen : runner_.engine().registry().Screens()) {
+            try {
+                TourAdded(screen);
+            } catch (const std::exception& e) {
+                result_.stuck = "on the way to \"" + screen.name + "\": " + e.what();
+                return std::move(result_);
+            }
         }
         return std::move(result_);
     }
 
 private:
+    void Check(const std::string& screen) {
+        result_.screens.push_back(screen);
+        for (view::LayoutFinding& f : view::AuditLayout(runner_.engine(), metrics_))
+            result_.findings.push_back({screen, std::move(f)});
+        result_.measured.push_back(view::MeasureRects(runner_.engine()));
+    }
+
+    // A screen added by a registration row: from the main screen, the game's screen it pops up
+    // over, then each of its levels from the bottom up, each checked; then back to the main screen.
+    void TourAdded(const view::ScreenRow& screen) {
+        BackToMainScreen();
+        if (!screen.over.empty()) {
+            const auto opener = GameScreenOpeners().find(screen.over);
+            if (opener == GameScreenOpeners().end())
+                throw std::runtime_error("the tour cannot open the game's screen \"" + screen.over + "\"");
+            for (const std::string& step : opener->second)
+                Step(step);
+        }
+        for (const view::BackLevel& level : screen.levels) {
+            if (!level.open) throw std::runtime_error("its level \"" + level.name + "\" has no open");
+            level.open();
+            runner_.RunFrames(2);
+            if (!level.isOpen()) throw std::runtime_error("its level \"" + level.name + "\" did not open");
+            Check(level.name == screen.name ? screen.name : screen.name + ": " + level.name);
+        }
+        BackToMainScreen();
+    }
+
+    void BackToMainScreen() {
+        TourStep("bubble-off");
+        for (int press = 0; press < 10 && !MainScreen::IsShown(); ++press)
+            Step("back");
+        if (!MainScreen::IsShown()) throw std::runtime_error("the back key does not reach the main screen");
+    }
+
     void Step(const std::string& step) {
         if (step.starts_with("@")) return TourStep(step.substr(1));
         std::istringstream line(step);
@@ -183,6 +243,9 @@ private:
         } else if (what == "loading") {
             if (StartUp::state_.Loading) StartUp::state_.Loading->SetShown(arg == "on");
             runner_.RunFrames(2);
+        } else if (what == "notice") {
+            NotificationController::SendNotification("Notice", "A notice for the layout check.", "OK");
+            runner_.RunFrames(2);
         } else if (what == "buy-food") {
             const auto foods = Food::GetFoodsByDestinationID(DestinationController::CurrentDestinationID());
             if (foods.empty()) throw std::runtime_error("nothing is sold here");
@@ -212,7 +275,7 @@ private:
     }
 
     TemporaryFolder folder_;
-    std::ostringstream silent_; // dumps are not the tour's business // dumps are not the tour's business
+    std::ostringstream silent_; // dumps are not the tour's business
     ScenarioRunner runner_;
     view::FontMetrics* metrics_;
     TourResult result_;
@@ -231,8 +294,9 @@ std::string SizeLabel(const LaunchOptions& options) {
 
 } // namespace
 
-TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics) {
-    return Tour(options, metrics).Run();
+TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics,
+                      const AddScreens& addScreens) {
+    return Tour(options, metrics, addScreens).Run();
 }
 
 int RunLayoutCheck(const LaunchOptions& options, view::FontMetrics* metrics, std::ostream& out,

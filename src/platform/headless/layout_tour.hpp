@@ -2,10 +2,11 @@
 
 // The layout check: boots a fresh game at one screen size and tours every screen a player can
 // reach (each tutorial stage, the main screen at each destination, every menu, tab, page, popup
-// and notice), checking each as drawn.
+// and notice, and every screen a registration row added), checking each as drawn.
 
 #include "platform/launch_options.hpp"
 #include "view/layout_audit.hpp"
+#include "view/registry.hpp"
 #include "view/screen.hpp"
 
 #include <functional>
@@ -28,9 +29,14 @@ struct TourResult {
     std::string stuck;                         // why the tour could not go on, when a player could not either
 };
 
-// Tours the game of `options` (content, --size, --safe-area) in a fresh temporary data folder.
-// Without metrics, text fit is not checked.
-TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics);
+// Screens added to the game's registry before it boots (a test's own, as their rows would).
+using AddScreens = std::function<void(view::Registry&)>;
+
+// Tours the game of `options` (content, --size, --safe-area) in a fresh temporary data folder:
+// the game's own screens, then every screen a registration row added (`Registry::AddScreen`),
+// each level of it opened in turn. Without metrics, text fit is not checked.
+TourResult TourLayout(const LaunchOptions& options, view::FontMetrics* metrics,
+                      const AddScreens& addScreens = {});
 
 // What a back end draws over the game by itself (its advert and purchase stand-ins), by name, for
 // a game screen; checked with the tour.

@@ -1,0 +1,20 @@
+# Fails, naming each picture under docs/ larger than 1 MB (a contact sheet of 16-bit colour
+# came to 3.5 MB; 8 bits in a palette hold it in under one). Called with -DSOURCE=<the source tree>.
+cmake_minimum_required(VERSION 3.25)
+
+set(limit 1048576)
+file(GLOB_RECURSE pictures ${SOURCE}/docs/*.png ${SOURCE}/docs/*.jpg)
+if(NOT pictures)
+  message(FATAL_ERROR "no pictures found under ${SOURCE}/docs")
+endif()
+set(faults "")
+foreach(picture IN LISTS pictures)
+  file(SIZE ${picture} size)
+  if(size GREATER limit)
+    file(RELATIVE_PATH name ${SOURCE} ${picture})
+    string(APPEND faults "\n  ${name}: ${size} bytes, more than ${limit}")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "pictures too heavy for the docs:${faults}")
+endif()
