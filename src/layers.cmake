@@ -2,7 +2,8 @@
 # which are the folders its files include. A library links only libraries declared before it, so
 # that they form layers without a cycle. src/CMakeLists.txt links them so; the tests
 # layers.links_form_no_cycle and layers.lower_libraries_include_nothing_above check the link graph
-# CMake really built and every include against this table. src/platform/ stands above them all.
+# CMake really built and every include against this table, layers.no_library_uses_one_above_it
+# the built libraries' symbols. src/platform/ stands above them all.
 set(WW_LAYERS "")
 macro(ww_layer name folder)
   list(APPEND WW_LAYERS ${name})
