@@ -114,7 +114,8 @@ view::ViewContract ScrapbookController::Contract() {
         .Expect("bg-leaves")
         .Expect("Scrapbook-Menu/Gallery-Button")
         .Expect("Scrapbook-Menu/Collections-Button")
-        .Expect("Scrapbook-Menu/Cover");
+        .Expect("Scrapbook-Menu/Cover")
+        .Expect("Collections/Scroll View"); // lowered with the collections' header
     for (const char* back : kBackButtons)
         contract.Expect(back);
     return contract;

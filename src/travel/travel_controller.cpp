@@ -104,8 +104,10 @@ void Journey(DestinationID to, DestinationID from) {
 
 view::ViewContract TravelController::Contract() {
     view::ViewContract contract(kWho);
-    contract.AddNamed(&state_.TravelMenu, "Travel")
-        .AddTagged(&state_.TravelButtons, "Travel-Button")
+    contract
+        .AddNamed(&state_.TravelMenu, "Travel")
+        // Each card's words, fitted beside its price.
+        .AddTagged(&state_.TravelButtons, "Travel-Button", {"Name", "Blurb"})
         .Add(&state_.TravelNormal, "Travel-Safe-Space/Travel-Normal")
         .Add(&state_.TravelBonus, "Travel-Safe-Space/Travel-Bonus")
         .Add(&state_.TravelNormalTab, "Travel-Normal/Button")

@@ -121,6 +121,10 @@ TEST(ContentCheck, ARenamedRequiredObjectIsNamedByTheCheckAndByStartUp) {
         {"Underline",
          "ScrapbookController: the screen has no object \"JapaneseForest/Underline (tag Gallery-Section)\""},
         {"Waiting-For-Purchase", "PurchaseController: the screen has no object \"Waiting-For-Purchase\""},
+        // What the shop's close button once kept clear of without a word when it was missing.
+        {"Tabs", "FoodStoreController: the screen has no object \"Food-Store-Popup/Tabs\""},
+        // Each travel card's blurb, fitted beside its price.
+        {"Blurb", "TravelController: the screen has no object \"JapaneseForest/Blurb (tag Travel-Button)\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);

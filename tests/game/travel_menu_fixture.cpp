@@ -2,6 +2,7 @@
 
 #include "view/button.hpp"
 #include "view/layer.hpp"
+#include "view/text.hpp"
 
 #include <initializer_list>
 #include <string>
@@ -43,6 +44,8 @@ void AddList(view::Object& safeSpace, const std::string& name, int order,
         card.SetAnchorMax({1, 1});
         card.SetPivot({0.5f, 1});
         card.Add<view::Button>();
+        Add(card, "Name").Add<view::Text>();
+        Add(card, "Blurb").Add<view::Text>();
         view::Object& blocker = Stretched(Add(card, "BuyBlocker"));
         Add(blocker, "BuyButton").Add<view::Button>();
     }
