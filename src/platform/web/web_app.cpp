@@ -147,7 +147,7 @@ void WebApp::Update(double dt) {
     }
     notifications_.SetPlayerActing(false);
     FireNotifications();
-    audio_->Follow(*engine_);
+    audio_->Follow();
 }
 
 void WebApp::Draw() {
