@@ -129,7 +129,7 @@ void WebApp::Frame(double dt) {
     const bool backDown = backHeld_ || backPressed_;
     backPressed_ = false;
     const view::InputState input =
-        standInRouting_.Route(adverts_, purchases_, screen, touch, backDown, std::move(focusKeys_));
+        standInRouting_.Route(adverts_, purchases_, *engine_, touch, backDown, std::move(focusKeys_));
     focusKeys_.clear();
     if (touch || backDown || !input.keys.empty()) { // the page follows at once
         mirrorAge_ = kMirrorEvery;
@@ -141,6 +141,7 @@ void WebApp::Frame(double dt) {
         adverts_.Tick(dt);
         purchases_.Tick();
     }
+    standInRouting_.Follow(adverts_, purchases_, *engine_); // one that came up takes the ring now
     notifications_.SetPlayerActing(false);
     FireNotifications();
     audio_->Follow(*engine_);
@@ -149,6 +150,7 @@ void WebApp::Frame(double dt) {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
+    standInRouting_.DrawRing(overlay_, adverts_, purchases_, screen);
     const long drawnBefore = renderer_.framesWhole() + renderer_.framesPartly();
     renderer_.Draw(
         view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, game, true, pageGame_),
