@@ -5,7 +5,6 @@
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
 #include "startup/start_up.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
 
@@ -42,7 +41,7 @@ void JobController::CheckJobs() {
 
 void JobController::ShowFinishedJobs() {
     // Held while something covers it; each lifting shows it again with its whole time.
-    if (TutorialController::state_.IsActive || NotificationController::IsNewAnimalNotiUp() ||
+    if ((events.inTutorial && events.inTutorial()) || NotificationController::IsNewAnimalNotiUp() ||
         StartUp::IsLoadingUp())
         return;
     if (!JobFinishPopup::state_.JobsToShow.empty() && state_.JobFinish != nullptr) state_.JobFinish->Show();

@@ -7,6 +7,7 @@
 #include "view/services.hpp"
 #include "view/view_contract.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ public:
     // The board and its notices from the board's size (start-up, and again for a new screen size).
     static void LayOutBoard();
     static float FitNoticesToBoard(float& overlap);
+
+    // What the jobs ask of the tutorial above them, which the shell connects
+    // (ConnectSubsystemEvents). Wiring, not state: Reset keeps it.
+    struct Events {
+        // Whether the tutorial runs, whose pointers the job bubble would cover.
+        std::function<bool()> inTutorial;
+    };
+    static inline Events events;
 
 private:
     static bool NeedsNewJob(const std::shared_ptr<Job>& job);

@@ -1,6 +1,6 @@
 #include "notices/new_photo_alert.hpp"
 
-#include "jobs/job_controller.hpp"
+#include "notices/notification_controller.hpp"
 #include "sound/sound_effects.hpp"
 #include "startup/start_up.hpp"
 #include "view/object.hpp"
@@ -35,7 +35,7 @@ void NewPhotoAlert::Update() {
 void NewPhotoAlert::Close() {
     object()->Hide();
     // The job bubbles of the visit waited behind the alert; their seconds start now.
-    JobController::ShowFinishedJobs();
+    if (NotificationController::events.alertClosed) NotificationController::events.alertClosed();
 }
 
 } // namespace ww

@@ -1,9 +1,6 @@
 #include "notices/notification_controller.hpp"
 
 #include "notices/new_photo_alert.hpp"
-#include "scrapbook/scrapbook_controller.hpp"
-#include "settings/settings_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/animator.hpp"
 #include "view/button.hpp"
@@ -26,9 +23,7 @@ void SetText(view::Object* object, const std::string& text) {
 
 // The notice's OK button and backdrop move the tutorial on at the two stages that show a notice.
 void OnNoticeTapped() {
-    if (TutorialController::state_.IsActive &&
-        (TutorialController::state_.TutorialStage == 1 || TutorialController::state_.TutorialStage == 3))
-        TutorialController::ContinueTutorial();
+    if (NotificationController::events.noticeTapped) NotificationController::events.noticeTapped();
 }
 
 } // namespace
@@ -117,11 +112,11 @@ bool NotificationController::IsNotificationUp() {
 }
 
 void NotificationController::SendNewAnimalNoti(AnimalID animalID) {
-    if (SettingsController::IsOn(SettingsController::state_.HideAnimalFX)) return;
+    if (events.alertsOff && events.alertsOff()) return;
     if (!state_.NewPhotoAlert || !state_.NewPhotoInner || !state_.NewPhotoExample) return;
 
     const view::Object* photoTemplate =
-        FirstTemplateContaining(ScrapbookController::state_.PhotographTemplates, ToString(animalID));
+        events.photographs ? FirstTemplateContaining(events.photographs(), ToString(animalID)) : nullptr;
     if (!photoTemplate) {
         // The visit that asked goes on without its alert.
         view::DebugLog("new-animal alert: no photograph template names " + std::string(ToString(animalID)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/ids.hpp"
+#include "ui/ui_templates.hpp"
 #include "view/date_time.hpp"
 #include "view/object.hpp"
 #include "view/text.hpp"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace ww {
@@ -70,7 +72,20 @@ public:
     // The notice with its texts and button, and the new-animal alert with its photo's place.
     static view::ViewContract Contract();
 
-private:
+    // What the notices ask of the game above them, which the shell connects
+    // (ConnectSubsystemEvents): the notices call no controller above them. Wiring, not state:
+    // Reset keeps it.
+    struct Events {
+        // The notice's button, its backdrop or the back key closed it: the tutorial may move on.
+        std::function<void()> noticeTapped;
+        // The new-animal alert went away: the job bubbles it held back come up.
+        std::function<void()> alertClosed;
+        // Whether the player turned the new-animal alerts off.
+        std::function<bool()> alertsOff;
+        // The photograph templates the alert copies the animal's photograph from.
+        std::function<const UITemplates&()> photographs;
+    };
+    static inline Events events;
 };
 
 } // namespace ww

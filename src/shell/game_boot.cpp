@@ -14,14 +14,18 @@
 #include "settings/settings_controller.hpp"
 #include "settings/settings_registration.hpp"
 #include "shell/shell_registration.hpp"
+#include "shop/food_store_controller.hpp"
 #include "shop/shop_registration.hpp"
+#include "store/store_controller.hpp"
 #include "store/store_registration.hpp"
 #include "travel/travel_registration.hpp"
 #include "tutorial/tutorial_controller.hpp"
 #include "tutorial/tutorial_registration.hpp"
 #include "view/content_loader.hpp"
 #include "visits/animal_controller.hpp"
+#include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
+#include "visits/incense_controller.hpp"
 #include "visits/visit_recorded.hpp"
 #include "visits/visits_registration.hpp"
 
@@ -101,18 +105,55 @@ void ConnectVisitListeners() {
         L::SystemNotice, [](const VisitRecorded&) { NotificationController::ScheduleSystemNotification(); });
 }
 
+// What the lower subsystems ask of those above them.
+void ConnectSubsystemEvents() {
+    NotificationController::Events& notices = NotificationController::events;
+    notices.noticeTapped = [] {
+        // The tutorial's two stages that show a notice wait for it.
+        const int stage = TutorialController::state_.TutorialStage;
+        if (TutorialController::state_.IsActive && (stage == 1 || stage == 3))
+            TutorialController::ContinueTutorial();
+    };
+    notices.alertClosed = &JobController::ShowFinishedJobs;
+    notices.alertsOff = [] { return SettingsController::IsOn(SettingsController::state_.HideAnimalFX); };
+    notices.photographs = []() -> const UITemplates& {
+        return ScrapbookController::state_.PhotographTemplates;
+    };
+
+    DestinationController::events.decorationSwitched = [](const DecorationStatus& status) {
+        FoodStoreController::UpdateDecorationButton(status);
+        FoodStoreController::CloseFoodStore();
+    };
+    DestinationController::events.musicMuted = [] {
+        return SettingsController::IsOn(SettingsController::state_.MuteMusic);
+    };
+    FoodController::events.foodRemoved = &StoreController::UpdatePromos;
+    IncenseController::events.incensesChanged = [] {
+        FoodStoreController::UpdateIncensesInStore();
+        StoreController::UpdatePromos();
+    };
+
+    JobController::events.inTutorial = &TutorialController::IsTutorialActive;
+    FoodStoreController::events.inTutorial = &TutorialController::IsTutorialActive;
+    FoodStoreController::events.foodPlaced = &TutorialController::ContinueTutorial; // once it runs
+}
+
+void ConnectGame() {
+    ConnectSaveEvents();
+    ConnectVisitListeners();
+    ConnectSubsystemEvents();
+}
+
 } // namespace
 
 void RegisterGame(view::Registry& registry) {
-    ConnectSaveEvents();
-    ConnectVisitListeners();
+    ConnectGame();
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.registerIn) subsystem.registerIn(registry);
 }
 
 void ResetGame() {
-    ConnectSaveEvents();
-    ConnectVisitListeners();
+    ConnectGame();
     for (const Subsystem& subsystem : kSubsystems)
         if (subsystem.reset) subsystem.reset();
     ww::Reset(); // the catalogue's lists

@@ -5,7 +5,6 @@
 #include "shop/shop_rows.hpp"
 #include "sound/sound_effects.hpp"
 #include "store/store_controller.hpp"
-#include "tutorial/tutorial_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "ui/tabbed_popup.hpp"
 #include "view/aspect_keeper.hpp"
@@ -263,7 +262,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     const DestinationID here = DestinationController::CurrentDestinationID();
     view::DateTime placed = view::Current().services().clock->Now();
     // The tutorial's food has lain long enough for a visit at once.
-    if (TutorialController::state_.IsActive) placed = placed - view::TimeSpan::FromHours(1);
+    if (events.inTutorial && events.inTutorial()) placed = placed - view::TimeSpan::FromHours(1);
     auto status = std::make_shared<FoodStatus>(placed, pFood.FoodID(), here);
 
     auto& foods = SavedList(SaveDataController::state_.SaveData->FoodsPlaced);
@@ -286,7 +285,7 @@ void FoodStoreController::BuyFood(const Food& pFood) {
     SoundEffects::PlaySFX("Kaching");
     if (state_.FoodStore != nullptr) state_.FoodStore->Hide();
     StoreController::UpdatePromos();
-    if (TutorialController::state_.IsActive) TutorialController::ContinueTutorial();
+    if (events.foodPlaced) events.foodPlaced();
     NotificationController::ScheduleSystemNotification();
 }
 

@@ -7,6 +7,7 @@
 #include "view/handle.hpp"
 #include "view/view_contract.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace ww {
@@ -96,6 +97,16 @@ public:
     static void Reset();
     // The shop, its tabs with their panels, and the rows of each tab with their parts.
     static view::ViewContract Contract();
+
+    // What the shop asks of the tutorial above it, which the shell connects
+    // (ConnectSubsystemEvents). Wiring, not state: Reset keeps it.
+    struct Events {
+        // Whether the tutorial runs: its food has lain long enough for a visit at once.
+        std::function<bool()> inTutorial;
+        // A food was bought and placed: the tutorial waiting for it moves on.
+        std::function<void()> foodPlaced;
+    };
+    static inline Events events;
 };
 
 } // namespace ww

@@ -2,8 +2,6 @@
 
 #include "catalogue/decoration.hpp"
 #include "save/save_data_controller.hpp"
-#include "settings/settings_controller.hpp"
-#include "shop/food_store_controller.hpp"
 #include "ui/scene_lookup.hpp"
 #include "view/engine.hpp"
 
@@ -83,14 +81,12 @@ void DestinationController::SwitchDecoration() {
         first->IsPlaced = state_.DecorationStatus->IsPlaced;
     SaveDataController::Save();
     UpdateBackground();
-    FoodStoreController::UpdateDecorationButton(*state_.DecorationStatus);
-    FoodStoreController::CloseFoodStore();
+    if (events.decorationSwitched) events.decorationSwitched(*state_.DecorationStatus);
 }
 
 void DestinationController::MuteMusic() {
     if (!state_.Background_Music) return;
-    const auto& setting = SettingsController::state_.MuteMusic;
-    state_.Background_Music->mute = setting && setting->IsActive;
+    state_.Background_Music->mute = events.musicMuted && events.musicMuted();
 }
 
 void DestinationController::Reset() {

@@ -8,6 +8,7 @@
 #include "view/object.hpp"
 #include "view/view_contract.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace ww {
@@ -45,6 +46,16 @@ public:
     static view::ViewContract SceneContract();
 
     // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
+
+    // What the destination asks of the screens above it, which the shell connects
+    // (ConnectSubsystemEvents). Wiring, not state: Reset keeps it.
+    struct Events {
+        // The decoration was placed or taken away: the shop's button shows it and the shop closes.
+        std::function<void(const ww::DecorationStatus&)> decorationSwitched;
+        // Whether the player muted the music.
+        std::function<bool()> musicMuted;
+    };
+    static inline Events events;
 
 private:
 };

@@ -1,7 +1,6 @@
 #include "visits/food_controller.hpp"
 
 #include "save/save_data_controller.hpp"
-#include "store/store_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/animal_controller.hpp"
 #include "visits/destination_controller.hpp"
@@ -95,7 +94,7 @@ void FoodController::RemoveFood() {
     state_.CurrentFood = nullptr;
     state_.CurrentFoodStatus = nullptr;
     // With the food gone no animal can come: the instant animal is no longer offered.
-    StoreController::UpdatePromos();
+    if (events.foodRemoved) events.foodRemoved();
 }
 
 void FoodController::MakeAppearanceInstant() {

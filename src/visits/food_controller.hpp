@@ -8,6 +8,7 @@
 #include "view/handle.hpp"
 #include "view/object.hpp"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,14 @@ public:
     static void MakeAppearanceInstant();
 
     static void Reset();
+
+    // What the food tells the screens above it, which the shell connects (ConnectSubsystemEvents).
+    // Wiring, not state: Reset keeps it.
+    struct Events {
+        // The food here is gone: the store stops offering the instant animal.
+        std::function<void()> foodRemoved;
+    };
+    static inline Events events;
 };
 
 // A list of the saved game that a damaged save may lack starts empty rather than failing.

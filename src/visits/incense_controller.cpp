@@ -2,9 +2,7 @@
 
 #include "notices/notification_controller.hpp"
 #include "save/save_data_controller.hpp"
-#include "shop/food_store_controller.hpp"
 #include "sound/sound_effects.hpp"
-#include "store/store_controller.hpp"
 #include "view/engine.hpp"
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
@@ -33,8 +31,7 @@ view::Object* IndicatorOf(IncenseType type) {
 
 // After an incense was added: the shop's and the store's buttons, and the indicator of its kind.
 void ShowAdded(IncenseType type) {
-    FoodStoreController::UpdateIncensesInStore();
-    StoreController::UpdatePromos();
+    if (IncenseController::events.incensesChanged) IncenseController::events.incensesChanged();
     if (view::Object* indicator = IndicatorOf(type)) indicator->SetShown(IncenseController::HasIncense(type));
 }
 
@@ -192,8 +189,7 @@ void IncenseController::CheckIncenses() {
         // Whichever indicator's check removed it, the indicator of its own kind goes with it.
         if (view::Object* indicator = IndicatorOf(type); indicator != nullptr && !HasIncense(type))
             indicator->Hide();
-        FoodStoreController::UpdateIncensesInStore();
-        StoreController::UpdatePromos();
+        if (events.incensesChanged) events.incensesChanged();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "save/save_data.hpp"
 #include "view/view_contract.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,15 @@ public:
     static void CheckIncenses();
 
     static void Reset();
+
+    // What the incense tells the screens above it, which the shell connects
+    // (ConnectSubsystemEvents). Wiring, not state: Reset keeps it.
+    struct Events {
+        // An incense was added or burnt out here: the shop's incense buttons and the store's
+        // offers follow.
+        std::function<void()> incensesChanged;
+    };
+    static inline Events events;
 };
 
 } // namespace ww

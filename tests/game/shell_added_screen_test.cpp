@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -132,7 +133,9 @@ TEST(AddedScreen, ItsContractIsCheckedAtStartUpAndItsStateResetWithTheGame) {
 // The game's own content with the two screens' objects added to its main scene, each with a line
 // of text (what the layout check measures).
 struct ContentWithAddedScreens : test::ContentCopy {
-    ContentWithAddedScreens() : ContentCopy("added_screens", "Main.json") {
+    // The credits inside the object `creditsIn` (a root of the main scene).
+    explicit ContentWithAddedScreens(const std::string& creditsIn = "Settings")
+        : ContentCopy("added_screens", "Main.json") {
         nlohmann::json main = Authored("Main.json");
         const auto panel = [](const std::string& name) {
             return nlohmann::json{{"name", name},
@@ -143,7 +146,7 @@ struct ContentWithAddedScreens : test::ContentCopy {
                                      {"text", {{"text", name}, {"fontSize", 36}, {"color", "#4A3222"}}}}}}};
         };
         for (auto& root : main["objects"])
-            if (root["name"] == "Settings") root["children"].push_back(panel("Credits"));
+            if (root["name"] == creditsIn) root["children"].push_back(panel("Credits"));
         nlohmann::json hall = panel("Hall-Of-Fame");
         hall["layer"] = 990;
         hall["covers"] = true;
@@ -183,6 +186,43 @@ TEST(AddedScreen, TheLayoutCheckToursEachAddedScreenOpenOverTheScreenItPopsUpOve
     for (const platform::ScreenFinding& f : tour.findings)
         EXPECT_TRUE(f.screen != "Credits" && f.screen != "Hall-Of-Fame")
             << f.screen << ": " << f.finding.problem;
+}
+
+// The tour opens each of the game's screens a popup may be over (each back-key row's) before it.
+TEST(AddedScreen, TheLayoutCheckToursAPopupOverEachOfTheGamesScreens) {
+    const std::map<std::string, std::string> rootOf = {
+        {"store", "Store"},
+        {"travel", "Travel"},
+        {"jobs", "Job Board"},
+        {"scrapbook", "Scrapbook"},
+        {"settings", "Settings"},
+        {"shop", "Food-Store"},
+        {"notice", "Notification-Wrapper"},
+    };
+    for (const MainController::Step& row : MainController::BackKeyOrder()) {
+        if (std::string(row.screen).empty()) continue;
+        SCOPED_TRACE(row.screen);
+        ASSERT_TRUE(rootOf.contains(row.screen)) << "a back-key row this test does not know";
+        const std::string root = rootOf.at(row.screen);
+        const ContentWithAddedScreens content(root);
+        LaunchOptions options;
+        options.contentDir = content.folder;
+        options.now = view::DateTime::FromCivil(2026, 1, 1, 10, 0, 0);
+        const platform::TourResult tour =
+            platform::TourLayout(options, nullptr, [&row](view::Registry& registry) {
+                registry.AddScreen(Credits::Row(row.screen));
+            });
+        ASSERT_EQ(tour.stuck, "");
+        ASSERT_EQ(tour.screens.back(), "Credits");
+        // Drawn, so the screen it is inside was open.
+        const auto& drawn = tour.measured.back();
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [&root](const auto& measured) {
+                                    return measured.first.starts_with(root + "/") &&
+                                           measured.first.ends_with("/Credits/Credits-Text");
+                                }))
+            << "the credits were not drawn inside " << root;
+    }
 }
 
 } // namespace

@@ -6,9 +6,13 @@ cmake_policy(SET CMP0057 NEW)
 cmake_policy(SET CMP0007 NEW)
 file(GLOB_RECURSE files ${SOURCE}/src/*.hpp ${SOURCE}/src/*.cpp)
 # Not a game's state: the engine's own, the catalogue's authored records (loaded again by each
-# boot), and the saved game's events (wiring the shell connects again at each reset).
+# boot), and the controllers' events (wiring the shell connects again at each reset).
 set(not_state_folders "src/view/" "src/catalogue/")
-set(not_state "src/save/save_data_controller.hpp: static inline Events events")
+set(not_state "")
+foreach(file save/save_data_controller notices/notification_controller visits/destination_controller
+             visits/food_controller visits/incense_controller jobs/job_controller shop/food_store_controller)
+  list(APPEND not_state "src/${file}.hpp: static inline Events events")
+endforeach()
 set(faults "")
 set(outside "")
 foreach(path IN LISTS files)

@@ -70,7 +70,7 @@ try {
   // The first touch starts the sound: the forest's tune plays, heard.
   await until('the tune to play', async () => {
     const s = await page.evaluate(() => wwPage.sound.state());
-    return s.context === 'running' && s.volumes.some((v) => v > 0);
+    return s.context === 'running' && s.volumes.some((v) => v > 0) && s.sounding > 0;
   });
   const limiter = (await page.evaluate(() => wwPage.sound.state())).limiter;
   assert.ok(Math.abs(limiter - -0.9) < 1e-3, `the mix goes through the limiter (${limiter})`);

@@ -81,7 +81,7 @@ try {
   const silent = engine === 'firefox';
   await until('the first touch to start the tune', async () => {
     const s = await page.run(() => ({ ...wwPage.sound.state(), active: navigator.userActivation?.hasBeenActive ?? true }));
-    return (silent ? s.active : s.context === 'running') && s.volumes.some((v) => v > 0);
+    return (silent ? s.active : s.context === 'running') && s.volumes.some((v) => v > 0) && s.sounding > 0;
   }).catch(async (e) => { throw new Error(e.message + `; the sound is ${JSON.stringify(await page.run(() => wwPage.sound.state()))}`); });
   begin('the first run');
   await tap('food-icon');

@@ -52,7 +52,6 @@ WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, 
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
       files_(std::move(dataDir)), reducedMotion_(reducedMotion) {
     audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
-    Boot();
 }
 
 WebApp::~WebApp() {
@@ -124,6 +123,11 @@ void WebApp::SetHidden(bool hidden) {
 }
 
 void WebApp::Frame(double dt) {
+    Update(dt);
+    Draw();
+}
+
+void WebApp::Update(double dt) {
     const view::Screen& screen = engine_->screen();
     const std::optional<view::Touch> touch = touches_.Sample();
     const bool backDown = backHeld_ || backPressed_;
@@ -145,7 +149,10 @@ void WebApp::Frame(double dt) {
     notifications_.SetPlayerActing(false);
     FireNotifications();
     audio_->Follow(*engine_);
+}
 
+void WebApp::Draw() {
+    const view::Screen& screen = engine_->screen();
     const view::DrawList& game = engine_->BuildDrawList();
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);

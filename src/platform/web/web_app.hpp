@@ -50,6 +50,9 @@ public:
     WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, std::optional<uint64_t> seed,
            bool reducedMotion);
     ~WebApp();
+    // Boots the game on a new engine: once, before anything else is asked of it (the page runs
+    // it in a task of its own). Throws as the constructor does.
+    void Boot();
 
     // The page's size in pixels and its safe-area insets: the screen is placed and laid out anew.
     void Resize(int width, int height, PageInsets insets);
@@ -65,13 +68,19 @@ public:
     // The page's mirror of pressable object `index` (of the last list sent) was focused, or
     // pressed: the focus ring goes there, and a press reaches the next frame.
     void FocusMirrored(int index, bool press);
+    // A frame: Update (input, the engine's frame, stand-ins, sound), then Draw (the picture, and
+    // what the page mirrors). The page may run the two in separate tasks.
     void Frame(double dt);
+    void Update(double dt);
+    void Draw();
     // How long until the next frame, paced as on the desktop (FramePacing): the page waits that
     // long, or less when an event comes.
     double NextFrameSeconds() const;
     // Shows the system notifications that are due; from each frame, and from the page's timer
     // while a hidden page draws no frames.
     void FireNotifications() { notifications_.Fire(clock_.Now()); }
+    // The page can play clip `clip` now: its samples are made.
+    void MakeSound(int clip) { audio_->Make(clip); }
     // A save file chosen by the player: it replaces the save and the game starts again from it
     // only when it reads; otherwise nothing changes and `error` says why.
     bool Import(const std::vector<uint8_t>& bytes, std::string* error);
@@ -87,7 +96,6 @@ public:
     const CanvasRenderer& renderer() const { return renderer_; }
 
 private:
-    void Boot();
     void Relayout();
     // Sends the page what can be pressed now, when it changed, and what the game announced.
     void MirrorForPage();

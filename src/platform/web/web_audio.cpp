@@ -19,17 +19,22 @@ WebAudio::WebAudio(std::vector<desktop::SoundDescription> sounds, view::Log* log
     : sounds_(std::move(sounds)), log_(log) {}
 
 int WebAudio::Clip(const std::string& name) {
-    if (const auto found = made_.find(name); found != made_.end()) return found->second;
+    if (const auto found = numbered_.find(name); found != numbered_.end()) return found->second;
     const auto sound =
         std::find_if(sounds_.begin(), sounds_.end(), [&](const auto& s) { return s.name == name; });
     if (sound == sounds_.end()) return -1;
-    const int rate = ww_audio_rate();
-    if (rate <= 0) return -1; // no Web Audio: silent
-    const std::vector<float> samples = desktop::Synthesise(*sound, rate);
-    const int clip = int(made_.size());
-    ww_audio_clip(clip, samples.data(), int(samples.size()), rate);
-    made_.emplace(name, clip);
+    if (ww_audio_rate() <= 0) return -1; // no Web Audio: silent
+    const int clip = int(clips_.size());
+    clips_.push_back(&*sound);
+    numbered_.emplace(name, clip);
     return clip;
+}
+
+void WebAudio::Make(int clip) {
+    if (clip < 0 || size_t(clip) >= clips_.size()) return;
+    const int rate = ww_audio_rate();
+    const std::vector<float> samples = desktop::Synthesise(*clips_[size_t(clip)], rate);
+    ww_audio_clip(clip, samples.data(), int(samples.size()), rate);
 }
 
 void WebAudio::Play(const view::AudioSource& source) {

@@ -70,13 +70,30 @@ EMSCRIPTEN_KEEPALIVE int ww_running() {
     return app ? 1 : 0;
 }
 
+// The game's boot, after main() made the app: the page calls it in a task of its own.
+EMSCRIPTEN_KEEPALIVE void ww_boot() {
+    if (app) AtTheBoundary([] { app->Boot(); });
+}
+
 // A failed frame (a scene that cannot load) stops the game with its reason on the page.
 EMSCRIPTEN_KEEPALIVE void ww_frame(double seconds) {
     if (app) AtTheBoundary([&] { app->Frame(seconds); });
 }
 
+// The two halves of a frame, for a page that runs them in separate tasks.
+EMSCRIPTEN_KEEPALIVE void ww_update(double seconds) {
+    if (app) AtTheBoundary([&] { app->Update(seconds); });
+}
+EMSCRIPTEN_KEEPALIVE void ww_draw() {
+    if (app) AtTheBoundary([] { app->Draw(); });
+}
+
 EMSCRIPTEN_KEEPALIVE double ww_next_frame_seconds() {
     return app ? AtTheBoundary([] { return app->NextFrameSeconds(); }, 0.0) : 0.0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ww_audio_make(int clip) {
+    if (app) AtTheBoundary([&] { app->MakeSound(clip); });
 }
 
 EMSCRIPTEN_KEEPALIVE void ww_notifications_due() {

@@ -61,6 +61,28 @@ protected:
         return longest;
     }
 
+    // The share of the picture's edge (its opaque pixels that touch a see-through one) too light
+    // to stand out from snow: less than 0.3 darker (1 less the luminance) than white.
+    double FaintEdge(const std::string& sprite) {
+        Draw(sprite);
+        const auto* pixels = static_cast<const Uint8*>(surface_->pixels);
+        const auto opaque = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < kDrawn && y < kDrawn && Alpha(x, y) > 128;
+        };
+        int faint = 0, count = 0;
+        for (int y = 0; y < kDrawn; ++y)
+            for (int x = 0; x < kDrawn; ++x) {
+                if (!opaque(x, y) ||
+                    (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1)))
+                    continue;
+                const Uint8* p = pixels + y * surface_->pitch + 4 * x;
+                // Blended onto see-through black: its colour is scaled by its alpha.
+                faint += 1 - (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / p[3] < 0.3;
+                ++count;
+            }
+        return count ? double(faint) / count : 0;
+    }
+
     // The picture's opaque pixels within their bounding box, scaled to kCompared square.
     Mask Outline(const std::string& sprite) {
         Draw(sprite);
@@ -125,6 +147,21 @@ TEST_F(Silhouettes, NoTwoAnimalsShareOne) {
             EXPECT_LT(overlap, kSameShape) << catalogue.Animals[i].Name() << " and "
                                            << catalogue.Animals[j].Name() << " share a silhouette";
         }
+}
+
+// A white animal on the white ice shows by its outline: at most two fifths of the edge of each
+// animal of the snowy destination (a hole in the ice, a pale belly) is as light as the snow.
+TEST_F(Silhouettes, TheSnowsAnimalsStandOutFromIt) {
+    EXPECT_GT(FaintEdge("shape:circle #EEF2F5"), 0.9) << "the measure sees a faint edge";
+    EXPECT_LT(FaintEdge("emoji:🦌"), 0.25);
+    const DataAggregator catalogue = LoadCatalogue(std::filesystem::path(WW_CONTENT_DIR) / "catalogue.json");
+    int animals = 0;
+    for (const Animal& a : catalogue.Animals) {
+        if (a.DestinationID() != DestinationID::Antarctica) continue;
+        ++animals;
+        EXPECT_LE(FaintEdge(a.Picture()), 0.4) << a.Name();
+    }
+    EXPECT_EQ(animals, 8);
 }
 
 // An animal ends in its own outline, not in a block cut straight along its picture's side, which

@@ -26,7 +26,8 @@
   let font = '';
   const ascents = new Map();
   const pictures = new Map(); // path -> { image, ready }
-  let picturesLoaded = 0;
+  let picturesLoaded = 0; // counts the times every picture asked for had come
+  let picturesComing = 0;
 
   function setFont(f) {
     if (f !== font) { ctx.font = f; font = f; }
@@ -135,20 +136,26 @@
     // An SVG picture of the content fitted inside the rectangle, centred, keeping its shape, as
     // the desktop places it; its colours multiplied by (r, g, b); mirrored about the rectangle's
     // middle when `flip`. The browser draws the SVG itself at the size shown, once per size and
-    // tint. `svg()` reads the file the first time; until the image has loaded nothing is drawn,
-    // and picturesLoaded() tells the module to draw the frame again. True when drawn.
+    // tint. `svg()` reads the file, in a task of its own after the frame that first drew it
+    // (the start's first frame names them all); until the image has loaded nothing is drawn, and
+    // picturesLoaded() tells the module to draw the frame again once all that were asked for
+    // came (each one coming would have the whole screen drawn again). True when drawn.
     picture(path, svg, x, y, w, h, r, g, b, a, flip) {
       let source = pictures.get(path);
       if (!source) {
         source = { image: new Image(), ready: false };
         pictures.set(path, source);
         // Decoded ahead of its first drawing, which then does not hold up a frame.
-        const ready = () => { source.ready = true; picturesLoaded++; };
+        const came = () => { if (--picturesComing === 0) picturesLoaded++; };
+        const ready = () => { source.ready = true; came(); };
+        picturesComing++;
         source.image.onload = () => (source.image.decode ? source.image.decode().then(ready, ready) : ready());
-        source.image.onerror = () => console.error(`wildwend: cannot draw the picture ${path}`);
-        let text = '';
-        try { text = svg(); } catch (e) { console.error(`wildwend: cannot read the picture ${path}: ${e}`); }
-        source.image.src = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+        source.image.onerror = () => { console.error(`wildwend: cannot draw the picture ${path}`); came(); };
+        setTimeout(() => {
+          let text = '';
+          try { text = svg(); } catch (e) { console.error(`wildwend: cannot read the picture ${path}: ${e}`); }
+          source.image.src = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+        }, 0);
       }
       if (!source.ready) return false;
       const pw = source.image.naturalWidth || 1, ph = source.image.naturalHeight || 1;
@@ -233,12 +240,19 @@
 
   // ---- Sound through Web Audio; the context is made at the first touch ----
   // Making it costs tens of milliseconds, which would block the first frame, and it could not
-  // play before a touch anyway: until then clips and voices are only kept.
+  // play before a touch anyway: until then voices are only kept, and their clips are synthesised
+  // (each in a task of its own, after the touch's) only once there is a context to play them.
   const Context = window.AudioContext || window.webkitAudioContext;
   let audio = null;
   let soundPaused = false;
   const clips = []; // the samples of each clip, made into a buffer once there is a context
   const buffers = [];
+  const asked = new Set(); // clips the module was asked to make
+  function ask(i) {
+    if (clips[i] || asked.has(i)) return;
+    asked.add(i);
+    setTimeout(() => Module._ww_audio_make(i), 0);
+  }
   const voices = new Map();
   let nextVoice = 1;
   let mix = null; // every voice goes through it: a limiter, so that sounds together never clip
@@ -275,7 +289,7 @@
     mix.release.value = 0.15;
     mix.connect(audio.destination);
     if (soundPaused) audio.suspend();
-    for (const voice of voices.values()) if (!voice.source) startVoice(voice);
+    for (const voice of voices.values()) if (!voice.source) ask(voice.clip);
   }
   const sound = {
     // Clips are made before there is a context; Web Audio resamples them to the device's rate.
@@ -283,11 +297,13 @@
     clip(i, samples, rate) {
       clips[i] = { data: new Float32Array(samples), rate };
       buffers[i] = undefined;
+      for (const voice of voices.values()) if (audio && voice.clip === i && !voice.source) startVoice(voice);
     },
     play(i, loop, volume) {
-      if (!Context || !clips[i]) return 0;
+      if (!Context) return 0;
       const voice = { clip: i, loop: !!loop, volume, source: null, gain: null, ended: false };
-      if (audio) startVoice(voice);
+      if (audio && clips[i]) startVoice(voice);
+      else if (audio) ask(i);
       const id = nextVoice++;
       voices.set(id, voice);
       return id;
@@ -311,12 +327,14 @@
       if (voice && voice.ended) voices.delete(id);
       return !!voice && !voice.ended;
     },
-    // For tests and tools: the audio context's state and the voices playing, with their volumes.
+    // For tests and tools: the audio context's state, the voices playing with their volumes, and
+    // how many of them sound (have their clip in the context).
     state() {
       const playing = [...voices.values()].filter((v) => !v.ended);
       return {
         context: audio ? audio.state : 'none',
         volumes: playing.map((v) => v.volume),
+        sounding: playing.filter((v) => v.source).length,
         limiter: mix ? mix.threshold.value : null,
       };
     },
@@ -488,8 +506,9 @@
   let last = null;
   let frames = 0;
   let timer = 0, frameRequest = 0;
+  let firstDraw = 0; // the first frame's drawing, due in the task after its update
   function schedule(seconds) {
-    if (!started || document.hidden || timer || frameRequest) return;
+    if (!started || document.hidden || timer || frameRequest || firstDraw) return;
     if (seconds <= 1 / 60 + 0.001) { frameRequest = requestAnimationFrame(frame); return; }
     // Moving scenery is drawn in the display's frames: the timer ends half a frame early. A look
     // at a still screen needs none: what it draws, if anything, shows at the next display frame.
@@ -501,7 +520,7 @@
     }, Math.max(0, due - performance.now()));
   }
   function wake() {
-    if (!started || frameRequest) return;
+    if (!started || frameRequest || firstDraw) return;
     clearTimeout(timer);
     timer = 0;
     schedule(0);
@@ -512,7 +531,23 @@
     const t = performance.now();
     const dt = last === null ? 1 / 60 : Math.min(0.1, Math.max(0, (t - last) / 1000));
     last = t;
+    if (frames === 0) { firstFrame(dt); return; }
     Module._ww_frame(dt);
+    drawn();
+  }
+  // The first frame runs the game's start-up and draws every word, shadow and picture for the
+  // first time: in two tasks, so that neither holds the page as long.
+  function firstFrame(dt) {
+    Module._ww_update(dt);
+    if (!Module._ww_running()) { stopped(); return; }
+    firstDraw = setTimeout(() => {
+      firstDraw = 0;
+      if (!started) return;
+      Module._ww_draw();
+      drawn();
+    }, 0);
+  }
+  function drawn() {
     if (!Module._ww_running()) { stopped(); return; }
     if (++frames === 1) {
       window.wwFirstFrame = performance.now();
@@ -623,31 +658,34 @@
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
       onAbort: (what) => failed('The game could not start: a file of it is missing or damaged.', String(what)),
-      postRun: [() => {
-        clearTimeout(startTimer);
-        if (document.body.dataset.game === 'failed') return;
-        if (!Module._ww_running()) {
-          failed('The game could not start: its content is damaged.', Module.UTF8ToString(Module._ww_error()));
-          return;
-        }
-        started = true;
-        wwAccess.attach({ focus: (i) => { Module._ww_focus(i); wake(); }, press: (i) => { Module._ww_press(i); wake(); },
-          dpr: () => dpr });
-        setState('playing');
-        resize();
-        wake();
-        let placedBefore = false;
-        try { placedBefore = localStorage.getItem(PLACED) === '1'; } catch (e) { /* private */ }
-        if (placedBefore) keepStorage();
-        // A hidden page draws no frames, but its timers run: due notifications are still shown.
-        setInterval(() => started && Module._ww_running() && Module._ww_notifications_due(), 15000);
-        if (window.wwOneGame) wwOneGame.started();
-      }],
+      // The module's start and the game's boot are separate tasks: neither holds the page as long.
+      postRun: [() => setTimeout(boot, 0)],
     };
     const script = document.createElement('script');
     script.src = 'game.js';
     script.onerror = () => failed('The game could not start: a file of it could not be loaded.', 'game.js did not load.');
     document.body.appendChild(script);
+  }
+  function boot() {
+    if (halted || document.body.dataset.game === 'failed') return;
+    if (Module._ww_running()) Module._ww_boot();
+    clearTimeout(startTimer);
+    if (!Module._ww_running()) {
+      failed('The game could not start: its content is damaged.', Module.UTF8ToString(Module._ww_error()));
+      return;
+    }
+    started = true;
+    wwAccess.attach({ focus: (i) => { Module._ww_focus(i); wake(); }, press: (i) => { Module._ww_press(i); wake(); },
+      dpr: () => dpr });
+    setState('playing');
+    resize();
+    wake();
+    let placedBefore = false;
+    try { placedBefore = localStorage.getItem(PLACED) === '1'; } catch (e) { /* private */ }
+    if (placedBefore) keepStorage();
+    // A hidden page draws no frames, but its timers run: due notifications are still shown.
+    setInterval(() => started && Module._ww_running() && Module._ww_notifications_due(), 15000);
+    if (window.wwOneGame) wwOneGame.started();
   }
   // Whatever breaks while the module loads (its content package fails to arrive, a script error).
   window.addEventListener('error', (e) => {
@@ -663,13 +701,16 @@
 
   // Another page takes over: no frame, touch, sound or save from here on. Resolves once what was
   // saved so far has reached the browser's storage.
+  let halted = false; // stopped for good: a module still loading does not start
   async function stop() {
     const wasPlaying = started;
+    halted = true;
     started = false;
     clearTimeout(timer);
     clearTimeout(startTimer);
+    clearTimeout(firstDraw);
     if (frameRequest) cancelAnimationFrame(frameRequest);
-    timer = frameRequest = 0;
+    timer = frameRequest = firstDraw = 0;
     if (wasPlaying && Module._ww_running()) Module._ww_hidden(1); // as when hidden: a pause saves
     sound.pause(true);
     if (window.Module && Module.wwStore) {
