@@ -10,6 +10,10 @@ for pair in "$@"; do
   n=$((n + 1))
   echo "${pair%%=*}" > "$tmp/name$n"
   archive=${pair#*=}
+  if [ ! -f "$archive" ]; then
+    echo "$archive is missing: build the libraries first" >&2
+    exit 1
+  fi
   # Strong definitions only: an inline function or a template is defined weakly wherever it is used.
   nm -g --defined-only "$archive" | awk 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3 }' | sort -u > "$tmp/strong$n"
   nm -g --defined-only "$archive" | awk 'NF == 3 { print $3 }' | sort -u > "$tmp/defined$n"

@@ -46,6 +46,16 @@
     }
     return m;
   }
+  // The browser finds and opens the text's fonts at their first use: done while the module is on
+  // its way, not in the first frame.
+  setTimeout(() => {
+    for (const bold of [false, true]) {
+      const probe = offscreen(1, 1).getContext('2d');
+      probe.font = textFont(bold, 16);
+      probe.measureText('Hg');
+      probe.fillText('Hg', 0, 0);
+    }
+  }, 0);
   function roundedPath(x, y, w, h, r) {
     ctx.beginPath();
     ctx.moveTo(x + r, y);
