@@ -1,6 +1,7 @@
 // Any bytes, read as a content file, either load as a scene and as a catalogue or are refused
 // with a ContentError: a broken or hostile content folder must never crash the game or slip
-// past the loaders half-read. Anything else thrown escapes and the fuzzer reports it.
+// past the loaders half-read. Anything else thrown escapes and the fuzzer reports it. A file that
+// reads is read as the JSON library reads it (the reader builds the document itself).
 
 #include "view/content_loader.hpp"
 
@@ -10,6 +11,7 @@
 #include "view/registry.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -33,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ww::view::ContentError&) {
         return 0;
     }
+    if (document.dump() != nlohmann::json::parse(text).dump()) std::abort();
     try {
         (void)ww::view::LoadScene(document, "fuzz.json", GameRegistry());
     } catch (const ww::view::ContentError&) {

@@ -83,6 +83,59 @@ private:
     std::string pendingKey_;
 };
 
+// Builds the document as the library's own parser does, in the same single pass refusing what the
+// checker refuses: a second pass of the checker over every file doubled the start's reading. It
+// only says that something is wrong; the checker then says where.
+class ContentBuilder : public nlohmann::json_sax<json> {
+public:
+    json doc;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool v) override { return Put(v); }
+    bool number_integer(number_integer_t v) override { return Put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Put(v); }
+    bool string(string_t& v) override { return Put(std::move(v)); }
+    bool binary(binary_t& v) override { return Put(json(std::move(v))); }
+    bool start_object(std::size_t) override { return Open(json::object()); }
+    bool start_array(std::size_t) override { return Open(json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& k) override {
+        auto [at, fresh] = open_.back()->get_ref<json::object_t&>().try_emplace(std::move(k));
+        slot_ = &at->second;
+        return fresh; // a duplicate
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    // Where the next value goes: the document, the end of the open array, or the last key's place.
+    json* Slot() {
+        if (open_.empty()) return &doc;
+        if (json& in = *open_.back(); in.is_array()) return &in.get_ref<json::array_t&>().emplace_back();
+        return slot_;
+    }
+    bool Put(json v) {
+        *Slot() = std::move(v);
+        return true;
+    }
+    bool Open(json empty) {
+        if (open_.size() == kMaxDepth) return false;
+        json* at = Slot();
+        *at = std::move(empty);
+        open_.push_back(at); // an array's elements may move as it grows, but not while one is open
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+    std::vector<json*> open_;
+    json* slot_ = nullptr;
+};
+
 // Turns JSON tokens into the place an author recognises: the object path in a scene
 // ("Main/Panel/Label") and the rest as a JSON path ("text", "behaviours[0].fields").
 std::pair<std::string, std::string> Locate(const json& doc, const std::vector<std::string>& tokens) {
@@ -131,6 +184,8 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
 
 nlohmann::json ParseContentJson(const std::string& text, const std::string& file) {
     if (auto why = NotContentText(text)) throw ContentError(file, "", *why);
+    if (ContentBuilder built; json::sax_parse(text, &built)) return std::move(built.doc);
+    // Something is wrong: found again, and named, the slower way.
     json doc;
     try {
         doc = json::parse(text);
@@ -164,7 +219,7 @@ nlohmann::json ParseContentJson(const std::string& text, const std::string& file
                            "duplicate key \"" + finder.duplicate + "\"" +
                                (inside.empty() ? "" : " in " + inside));
     }
-    return doc;
+    return doc; // never reached: the builder refuses only what one of the above refuses
 }
 
 } // namespace ww::view

@@ -295,6 +295,32 @@ TEST(ContentLoader, RefusesBrokenFiles) {
     }
 }
 
+// Content is read in one pass that builds the document itself: it must build what the JSON
+// library builds, for the game's own files and for every kind of value.
+TEST(ContentLoader, ReadsContentAsTheJsonLibraryDoes) {
+    std::vector<std::string> texts = {
+        R"({"a":[],"b":{},"c":[[],[{}],[[1]]],"d":null,"e":true,"f":false})",
+        R"({"int":-9223372036854775808,"big":18446744073709551615,"float":-1.5e-300,"zero":-0.0,"one":1.0})",
+        R"({"s":"\u00e9\ud83e\udd8c\n\"\\/","empty":"","keys":{"z":1,"a":2,"m":{"":3}}})",
+        R"([1,"two",[3,[4,{"five":5}]],{"six":[6.5]}])",
+        "  \n 42 \t ",
+        R"("just text")",
+    };
+    const std::filesystem::path content = std::filesystem::path(WW_SOURCE_DIR) / "content";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(texts.size(), 10u) << "the game's content files were not found";
+    for (const std::string& text : texts) {
+        const json ours = ParseContentJson(text, "test.json");
+        const json theirs = json::parse(text);
+        EXPECT_EQ(ours, theirs) << text.substr(0, 200);
+        EXPECT_EQ(ours.dump(), theirs.dump()) << "the same types of number too: " << text.substr(0, 200);
+    }
+}
+
 TEST(ContentLoader, RefusesNestingDeeperThanAnyAuthoredFileWithoutExhaustingTheStack) {
     // Objects nested `depth` deep, each named "a".
     auto nested = [](int depth) {

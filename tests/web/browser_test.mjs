@@ -115,6 +115,31 @@ try {
   assert.ok(inside.colours > 50, `the screen is drawn (${inside.colours} colours)`);
   assert.ok(inside.dark > inside.size * 0.02, `the wallet's number is drawn in the wallet (${inside.dark} dark pixels)`);
 
+  // The scenery moving, each frame drawn only where it changed: the picture kept is the one drawn
+  // whole, but for the edges of round shapes, which the canvas smooths a little differently where
+  // a clip cuts them.
+  const drawnBefore = await page.evaluate(() => wwPage.framesDrawn().partly);
+  await page.waitForTimeout(1500);
+  const parts = await page.evaluate(() => {
+    const c = document.getElementById('game');
+    const g = c.getContext('2d');
+    const partly = wwPage.framesDrawn().partly;
+    Module._ww_frame(0);
+    const kept = g.getImageData(0, 0, c.width, c.height).data;
+    Module._ww_redraw_whole();
+    Module._ww_frame(0);
+    const whole = g.getImageData(0, 0, c.width, c.height).data;
+    let differ = 0, most = 0;
+    for (let i = 0; i < kept.length; i++) {
+      const d = Math.abs(kept[i] - whole[i]);
+      if (d) { differ++; most = Math.max(most, d); }
+    }
+    return { partly, differ: differ / kept.length, most };
+  });
+  assert.ok(parts.partly > drawnBefore + 10, `the scenery is drawn in parts (${parts.partly - drawnBefore} frames)`);
+  assert.ok(parts.differ < 0.001 && parts.most <= 40,
+    `a picture drawn in parts is the one drawn whole (${(parts.differ * 100).toFixed(3)} % of the values differ, by up to ${parts.most})`);
+
   // Offline: the service worker serves everything, and the progress is there.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);

@@ -1,9 +1,8 @@
 #include "platform/desktop/damaged_area.hpp"
 
 #include "platform/desktop/frame_renderer.hpp"
+#include "platform/desktop/merge_rects.hpp"
 #include "platform/desktop/same_picture.hpp"
-
-#include <algorithm>
 
 namespace ww::desktop {
 
@@ -20,42 +19,10 @@ void Add(SDL_Rect& area, const SDL_Rect& more) {
     area = both;
 }
 
-long Area(const SDL_Rect& r) {
-    return long(r.w) * long(r.h);
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    SDL_UnionRect(&a, &b, &both);
-    return both;
-}
-
 } // namespace
 
 void MergeAreas(std::vector<SDL_Rect>& areas, size_t most) {
-    std::erase_if(areas, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i)
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                    areas[i] = Union(areas[i], areas[j]);
-                    areas.erase(areas.begin() + long(j));
-                    merged = true;
-                }
-        if (!merged && areas.size() > std::max<size_t>(most, 1)) {
-            size_t bi = 0, bj = 1;
-            long best = -1;
-            for (size_t i = 0; i < areas.size(); ++i)
-                for (size_t j = i + 1; j < areas.size(); ++j) {
-                    const long growth = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
-                    if (best < 0 || growth < best) best = growth, bi = i, bj = j;
-                }
-            areas[bi] = Union(areas[bi], areas[bj]);
-            areas.erase(areas.begin() + long(bj));
-            merged = true;
-        }
-    }
+    MergeRects(areas, most);
 }
 
 std::optional<std::vector<SDL_Rect>> DamagedAreas(const view::DrawList& now, const view::DrawList& last,

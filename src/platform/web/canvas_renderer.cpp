@@ -1,5 +1,6 @@
 #include "platform/web/canvas_renderer.hpp"
 
+#include "platform/desktop/merge_rects.hpp"
 #include "platform/web/page_calls.hpp"
 #include "view/picture_file.hpp"
 
@@ -67,28 +68,61 @@ void CanvasRenderer::Picture(const view::DrawImage& image) {
     ww_canvas_fill(r.x, top, r.width, r.height, radius, c.r * shade, c.g * shade, c.b * shade, c.a, 0, 0, 0);
 }
 
-void CanvasRenderer::Text(const view::DrawText& text) {
+PixelRect CanvasRenderer::WordsReach(const view::DrawText& text, const view::TextBlock& block) {
+    const float top = Top(text.rect);
+    // As the page keeps a word: its advance and line with a margin of 0.3 of its size all round.
+    const float pad = std::ceil(float(block.size) * 0.3f) + 2;
+    const float height = LineHeight(block.size) + 2 * pad;
+    PixelRect reach;
+    for (const view::PlacedWord& w : block.words) {
+        const float x = std::floor(text.rect.x + w.x - pad), y = std::floor(top + w.y - pad);
+        const float width = Width(w.text, w.bold, block.size) + 2 * pad;
+        reach = Union(reach, {int(x), int(y), int(std::ceil(width)) + 2, int(std::ceil(height)) + 2});
+    }
+    return reach;
+}
+
+void CanvasRenderer::Text(const view::DrawText& text, const PixelRect* within) {
     const view::Rect& r = text.rect;
     if (r.width <= 0 || r.height <= 0) return;
     const view::TextBlock block = view::LayOutText(text, r.width, r.height, *this);
+    if (within && !Overlap(Union(Reach(text, height_), WordsReach(text, block)), *within)) return;
     const float top = Top(r);
     for (const view::PlacedWord& w : block.words)
         ww_canvas_word(w.text.c_str(), r.x + w.x, top + w.y, block.size, w.bold, w.color.r, w.color.g,
                        w.color.b, w.color.a);
 }
 
-void CanvasRenderer::Execute(const view::DrawList& list) {
+void CanvasRenderer::Execute(const view::DrawList& list, const PixelRect* within) {
+    int skippedClips = 0; // inside a clip that lets nothing of `within` through
     for (const view::DrawCommand& command : list.commands) {
-        if (const auto* fill = std::get_if<view::FillRect>(&command)) {
+        if (std::holds_alternative<view::PopClip>(command)) {
+            if (skippedClips > 0)
+                --skippedClips;
+            else
+                ww_canvas_pop_clip();
+            continue;
+        }
+        if (skippedClips > 0) {
+            if (std::holds_alternative<view::PushClip>(command)) ++skippedClips;
+            continue;
+        }
+        if (const auto* text = std::get_if<view::DrawText>(&command)) {
+            Text(*text, within); // its words may reach past its rectangle
+            continue;
+        }
+        const bool outside = within && !Overlap(Reach(command, height_), *within);
+        if (const auto* clip = std::get_if<view::PushClip>(&command)) {
+            if (outside)
+                ++skippedClips;
+            else
+                ww_canvas_push_clip(clip->rect.x, Top(clip->rect), clip->rect.width, clip->rect.height);
+        } else if (outside) {
+            continue;
+        } else if (const auto* fill = std::get_if<view::FillRect>(&command)) {
             Fill(*fill);
         } else if (const auto* image = std::get_if<view::DrawImage>(&command)) {
             Picture(*image);
-        } else if (const auto* text = std::get_if<view::DrawText>(&command)) {
-            Text(*text);
-        } else if (const auto* clip = std::get_if<view::PushClip>(&command)) {
-            ww_canvas_push_clip(clip->rect.x, Top(clip->rect), clip->rect.width, clip->rect.height);
-        } else {
-            ww_canvas_pop_clip();
         }
     }
 }
@@ -101,32 +135,38 @@ void CanvasRenderer::Draw(const view::DrawList& game, const view::DrawList& over
         havePicture_ = false;
     }
     width_ = width, height_ = height;
-    PixelRect area{0, 0, width, height};
+    std::optional<std::vector<PixelRect>> changed;
     if (havePicture_) {
-        std::optional<PixelRect> changed = RedrawArea(game, lastGame_, height);
-        const std::optional<PixelRect> more =
-            changed ? RedrawArea(overlay, lastOverlay_, height) : std::nullopt;
-        if (!more)
-            changed.reset();
-        else
-            changed = Union(*changed, *more);
-        if (changed && changed->empty()) return; // the picture on the canvas is this frame's
-        if (changed) {
-            const int x0 = std::max(0, changed->x), y0 = std::max(0, changed->y);
-            area = {x0, y0, std::min(width, changed->x + changed->w) - x0,
-                    std::min(height, changed->y + changed->h) - y0};
-            if (area.empty()) return;
-            ++partly_;
+        changed = RedrawAreas(game, lastGame_, height, kMostAreas);
+        if (const auto more =
+                changed ? RedrawAreas(overlay, lastOverlay_, height, kMostAreas) : std::nullopt) {
+            changed->insert(changed->end(), more->begin(), more->end());
+            for (PixelRect& area : *changed) {
+                const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
+                area = {x0, y0, std::min(width, area.x + area.w) - x0,
+                        std::min(height, area.y + area.h) - y0};
+            }
+            desktop::MergeRects(*changed, kMostAreas);
+            if (changed->empty()) return; // the picture on the canvas is this frame's
         } else {
-            ++whole_;
+            changed.reset();
+        }
+    }
+    if (changed) {
+        ++partly_;
+        for (const PixelRect& area : *changed) {
+            ww_canvas_begin(float(area.x), float(area.y), float(area.w), float(area.h));
+            Execute(game, &area);
+            Execute(overlay, &area);
+            ww_canvas_end();
         }
     } else {
         ++whole_;
+        ww_canvas_begin(0, 0, float(width), float(height));
+        Execute(game, nullptr);
+        Execute(overlay, nullptr);
+        ww_canvas_end();
     }
-    ww_canvas_begin(float(area.x), float(area.y), float(area.w), float(area.h));
-    Execute(game);
-    Execute(overlay);
-    ww_canvas_end();
     lastGame_ = game;
     lastOverlay_ = overlay;
     havePicture_ = true;

@@ -34,15 +34,21 @@ public:
     long framesPartly() const { return partly_; }
 
 private:
-    void Execute(const view::DrawList& list);
+    // Only the commands that can draw inside `within` (all when none): the others would be
+    // clipped away whole, and each costs the page a call.
+    void Execute(const view::DrawList& list, const PixelRect* within);
     void Fill(const view::FillRect& fill);
     void Picture(const view::DrawImage& image);
-    void Text(const view::DrawText& text);
+    void Text(const view::DrawText& text, const PixelRect* within);
+    // Where the page's copies of a text's words land: a text that does not fit reaches past its
+    // rectangle.
+    PixelRect WordsReach(const view::DrawText& text, const view::TextBlock& block);
     float Top(const view::Rect& r) const { return float(height_) - (r.y + r.height); }
 
     std::filesystem::path contentDir_;
     int width_ = 0, height_ = 0;
-    int picturesLoaded_ = 0; // as the page last counted them
+    static constexpr size_t kMostAreas = 6; // drawn again apart in one frame
+    int picturesLoaded_ = 0;                // as the page last counted them
     bool havePicture_ = false;
     view::DrawList lastGame_, lastOverlay_;
     std::unordered_map<std::string, float> widths_;

@@ -1,5 +1,6 @@
 #include "platform/web/redraw_area.hpp"
 
+#include "platform/desktop/merge_rects.hpp"
 #include "platform/desktop/same_picture.hpp"
 
 #include <algorithm>
@@ -10,8 +11,11 @@ namespace ww::web {
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+    return desktop::RectUnion(a, b);
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return desktop::RectsOverlap(a, b);
 }
 
 PanelShadow ShadowOf(const view::FillRect& fill) {
@@ -32,26 +36,33 @@ PixelRect Reach(const view::DrawCommand& command, int height) {
     const auto* fill = std::get_if<view::FillRect>(&command);
     if (fill && fill->shadow && fill->color.a > 0) {
         const PanelShadow s = ShadowOf(*fill);
-        // A canvas shadow's blur reaches about its whole length past the edge.
-        const int b = int(std::ceil(s.blur)), d = int(std::ceil(s.drop));
+        // The page keeps a shadow as a picture reaching one and a half blurs past the edge.
+        const int b = int(std::ceil(s.blur * 1.5f)), d = int(std::ceil(s.drop));
         r = {r.x - b, r.y - b, r.w + 2 * b, r.h + 2 * b + d};
     }
     constexpr int kSlack = 2; // anti-aliased edges, texts at fractional places
     return {r.x - kSlack, r.y - kSlack, r.w + 2 * kSlack, r.h + 2 * kSlack};
 }
 
-std::optional<PixelRect> RedrawArea(const view::DrawList& now, const view::DrawList& last, int height) {
+std::optional<std::vector<PixelRect>> RedrawAreas(const view::DrawList& now, const view::DrawList& last,
+                                                  int height, size_t most) {
     if (now.commands.size() != last.commands.size()) return std::nullopt;
-    PixelRect area;
+    std::vector<PixelRect> areas;
     for (size_t i = 0; i < now.commands.size(); ++i) {
         const view::DrawCommand& a = now.commands[i];
         const view::DrawCommand& b = last.commands[i];
         if (a.index() != b.index()) return std::nullopt;
         if (desktop::SameCommand(a, b)) continue;
-        area = Union(area, Reach(a, height));
-        area = Union(area, Reach(b, height));
+        areas.push_back(Union(Reach(a, height), Reach(b, height)));
     }
-    return area;
+    desktop::MergeRects(areas, most);
+    return areas;
+}
+
+std::optional<PixelRect> RedrawArea(const view::DrawList& now, const view::DrawList& last, int height) {
+    const auto areas = RedrawAreas(now, last, height, 1);
+    if (!areas) return std::nullopt;
+    return areas->empty() ? PixelRect{} : areas->front();
 }
 
 } // namespace ww::web

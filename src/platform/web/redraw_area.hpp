@@ -1,12 +1,13 @@
 #pragma once
 
-// The part of the canvas a new frame changes, as on the desktop: the union of where each changed
-// command drew last time and where it draws now. Only that part is drawn again over the kept
+// The parts of the canvas a new frame changes, as on the desktop: where each changed command drew
+// last time and where it draws now, as a few rectangles. Only those are drawn again over the kept
 // picture; a frame whose lists are the same draws nothing.
 
 #include "view/draw_list.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace ww::web {
 
@@ -33,8 +34,15 @@ inline constexpr float kPressedShade = 0.82f;
 // The pixels a command can touch, shadow and pressed drop included; empty for none.
 PixelRect Reach(const view::DrawCommand& command, int height);
 
+bool Overlap(const PixelRect& a, const PixelRect& b);
+
+// At most `most` rectangles that do not overlap, so that small changes far apart (falling petals,
+// a drifting cloud) are drawn again where they are rather than over the canvas between them.
 // Empty when nothing changed; nothing when the lists are not the same sequence of kinds of command
 // (something appeared or went), so that the whole canvas is drawn again.
+std::optional<std::vector<PixelRect>> RedrawAreas(const view::DrawList& now, const view::DrawList& last,
+                                                  int height, size_t most);
+// The same as one rectangle around them all.
 std::optional<PixelRect> RedrawArea(const view::DrawList& now, const view::DrawList& last, int height);
 
 } // namespace ww::web

@@ -1,5 +1,6 @@
 #include "platform/web/redraw_area.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ww::web {
@@ -60,6 +61,35 @@ TEST(RedrawArea, SameListsDrawNothingAndOtherShapesDrawEverything) {
     DrawList otherKind = list;
     otherKind.commands[1] = view::PushClip{{10, 10, 20, 20}};
     EXPECT_FALSE(RedrawArea(otherKind, list, kHeight));
+}
+
+// Falling petals far apart are drawn again where they are, not over the canvas between them.
+TEST(RedrawAreas, ChangesFarApartStayApartAndOverlappingOnesMerge) {
+    DrawList was;
+    for (const float x : {10.0f, 500.0f, 520.0f, 900.0f})
+        was.commands.push_back(view::DrawImage{{x, 100, 40, 40}, "emoji:🌸", {1, 1, 1, 1}, false});
+    DrawList now = was;
+    for (view::DrawCommand& c : now.commands)
+        std::get<view::DrawImage>(c).rect.y -= 6;
+    const auto areas = RedrawAreas(now, was, kHeight, 6);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 3u) << "the two petals side by side share one";
+    long total = 0;
+    for (const PixelRect& a : *areas) {
+        total += long(a.w) * a.h;
+        for (const PixelRect& b : *areas)
+            EXPECT_TRUE(&a == &b || !Overlap(a, b));
+    }
+    for (size_t i = 0; i < now.commands.size(); ++i) {
+        const PixelRect both = Union(Reach(now.commands[i], kHeight), Reach(was.commands[i], kHeight));
+        EXPECT_TRUE(
+            std::any_of(areas->begin(), areas->end(), [&](const PixelRect& a) { return Holds(a, both); }))
+            << "petal " << i;
+    }
+    const PixelRect one = *RedrawArea(now, was, kHeight);
+    EXPECT_LT(total * 4, long(one.w) * one.h) << "far less than the one area around them all";
+    ASSERT_EQ(RedrawAreas(now, was, kHeight, 1)->size(), 1u);
+    EXPECT_EQ(RedrawAreas(now, was, kHeight, 1)->front(), one);
 }
 
 } // namespace

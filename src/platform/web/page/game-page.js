@@ -7,7 +7,9 @@
 
 (function () {
   const canvas = document.getElementById('game');
-  const ctx = canvas.getContext('2d', { alpha: false });
+  // Desynchronized: a frame goes to the compositor by itself instead of with the page's own
+  // frame, which costs the page's thread a third of each drawn frame without a GPU.
+  const ctx = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const menu = document.getElementById('menu');
   const probe = document.getElementById('safe-probe');
   const message = document.getElementById('message');
@@ -46,6 +48,16 @@
     }
     return m;
   }
+  // The browser finds and opens the text's fonts at their first use: done while the module is on
+  // its way, not in the first frame.
+  setTimeout(() => {
+    for (const bold of [false, true]) {
+      const probe = offscreen(1, 1).getContext('2d');
+      probe.font = textFont(bold, 16);
+      probe.measureText('Hg');
+      probe.fillText('Hg', 0, 0);
+    }
+  }, 0);
   function roundedPath(x, y, w, h, r) {
     ctx.beginPath();
     ctx.moveTo(x + r, y);
