@@ -17,13 +17,18 @@ float Top(const view::Rect& r) {
     return r.y + r.height;
 }
 
+// A new game with the welcome dismissed and the travel menu open.
+void OpenTravelMenu(Game& game) {
+    for (const char* step :
+         {"frame 2", "wait 3", "click notification-ok-button", "click plane-icon", "frame 2"})
+        game.Do(step);
+}
+
 TEST(TravelCardsScreens, ALockedCardsPriceLeavesItsWordsUncovered) {
     for (const ScreenSize size : {ScreenSize{360, 640}, ScreenSize{450, 900}, ScreenSize{750, 1334}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Game game(size);
-        for (const char* step :
-             {"frame 2", "wait 3", "click notification-ok-button", "click plane-icon", "frame 2"})
-            game.Do(step);
+        OpenTravelMenu(game);
         for (const char* card : {"NamibianSafari", "Antarctica", "FijiBeaches"}) {
             const auto rects = game.RectsBelow(card);
             const float price = rects.at("BuyButton").x;
@@ -43,9 +48,7 @@ TEST(TravelCardsScreens, EveryCardsNameHasTheSameRoom) {
     for (const ScreenSize size : {ScreenSize{360, 640}, ScreenSize{1080, 2400}, ScreenSize{2048, 2732}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Game game(size);
-        for (const char* step :
-             {"frame 2", "wait 3", "click notification-ok-button", "click plane-icon", "frame 2"})
-            game.Do(step);
+        OpenTravelMenu(game);
         const view::Rect forest = game.RectsBelow("JapaneseForest").at("Name");
         for (const char* card : {"NamibianSafari", "Antarctica", "FijiBeaches", "CretaceousPark"}) {
             const view::Rect name = game.RectsBelow(card).at("Name");
