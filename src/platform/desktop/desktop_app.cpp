@@ -218,7 +218,7 @@ void DesktopApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
     const std::optional<view::Touch> touch = touches_.Sample();
     const view::InputState input =
-        standInRouting_.Route(adverts_, purchases_, screen, touch, backHeld_, std::move(focusKeys_));
+        standInRouting_.Route(adverts_, purchases_, *engine_, touch, backHeld_, std::move(focusKeys_));
     focusKeys_.clear();
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
@@ -226,6 +226,7 @@ void DesktopApp::Frame(double dt) {
         adverts_.Tick(dt);
         purchases_.Tick();
     }
+    standInRouting_.Follow(adverts_, purchases_, *engine_); // one that came up takes the ring now
     notifications_->Fire(clock_.Now());
     web_->Reap();
     engine_->TakeAnnouncements(); // no screen reader is reached from the window
@@ -235,6 +236,7 @@ void DesktopApp::Frame(double dt) {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
+    standInRouting_.DrawRing(overlay_, adverts_, purchases_, screen);
     if (engine_->paused()) {
         const float w = float(screen.width), h = float(screen.height);
         overlay_.commands.push_back(
