@@ -133,6 +133,7 @@ try {
   await page.getByRole('button', { name: 'Watch Ad', exact: true }).last().focus();
   await page.keyboard.press('Enter');
   await onlyButtons(['Skip']);
+  await saidSoon('Demonstration advert: Watch an advert for 200 coins');
   await tabTo('Skip');
   await page.keyboard.press('Enter');
   await until('the advert to go', async () => !(await describe('stand-in/Skip')));
@@ -144,6 +145,7 @@ try {
   await page.getByRole('button', { name: /^5,000/ }).focus();
   await page.keyboard.press('Enter');
   await onlyButtons(['Cancel', 'Confirm']);
+  await saidSoon('Test purchase: 5,000 coins');
   await tabTo('Confirm');
   await page.keyboard.press('Enter');
   await until('the wallet to show 6030', async () => (await wallet()) === '6030');

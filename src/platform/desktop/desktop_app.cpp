@@ -2,10 +2,9 @@
 
 #include "platform/desktop/data_folder.hpp"
 #include "platform/desktop/frame_pacing.hpp"
+#include "platform/desktop/stand_in_words.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
-#include "store/promo_controller.hpp"
-#include "store/stand_in_texts.hpp"
 #include "view/backdrop.hpp"
 #include "view/content_loader.hpp"
 
@@ -68,8 +67,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
-    adverts_.offer = [] { return AdvertOfferText(PromoController::state_.PromoType); };
-    purchases_.describe = [](const std::string& product) { return CoinPackText(product); };
+    UseTheGamesWords(adverts_, purchases_);
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
                            &adverts_,   &purchases_, notifications_.get(), web_.get(),

@@ -13,6 +13,9 @@ const view::Color kLeaf{0.30f, 0.62f, 0.36f, 1};
 const view::Color kClay{0.62f, 0.50f, 0.42f, 1};
 const view::Color kAmber{0.96f, 0.66f, 0.22f, 1};
 
+constexpr const char* kAdvertTitle = "Demonstration advert";
+constexpr const char* kPurchaseTitle = "Test purchase";
+
 float Unit(const view::Screen& s) {
     return std::min(float(s.width), float(s.height) * 0.55f) / 10;
 }
@@ -125,14 +128,20 @@ void AdvertStandIn::Back() {
     Press(0); // its one button: skip, or close once it has ended
 }
 
+std::string AdvertStandIn::Offer() const {
+    return offer ? offer() : "A stand-in for a rewarded video: " + placement_;
+}
+
+std::string AdvertStandIn::Words() const {
+    return std::string(kAdvertTitle) + ": " + Offer();
+}
+
 void AdvertStandIn::Draw(view::DrawList& list, const view::Screen& screen) const {
     if (!showing()) return;
     const float u = Unit(screen), w = float(screen.width), h = float(screen.height);
     Panel(list, {0, 0, w, h}, {0.17f, 0.13f, 0.12f, 1}, 0, false);
-    Label(list, {u, h * 0.66f, w - 2 * u, 1.4f * u}, "Demonstration advert", 0.8f * u, kCream, true);
-    Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u},
-          offer ? offer() : "A stand-in for a rewarded video: " + placement_, 0.45f * u,
-          {0.85f, 0.78f, 0.7f, 1});
+    Label(list, {u, h * 0.66f, w - 2 * u, 1.4f * u}, kAdvertTitle, 0.8f * u, kCream, true);
+    Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u}, Offer(), 0.45f * u, {0.85f, 0.78f, 0.7f, 1});
     list.commands.push_back(
         view::DrawImage{{w / 2 - 2 * u, h * 0.36f, 4 * u, 4 * u}, "emoji:🎬", {1, 1, 1, 1}, false});
     const int seconds = int(std::ceil(remaining_));
@@ -207,6 +216,14 @@ void PurchaseStandIn::Back() {
     if (showing()) Answer(false);
 }
 
+std::string PurchaseStandIn::Product() const {
+    return describe ? describe(product_) : product_;
+}
+
+std::string PurchaseStandIn::Words() const {
+    return std::string(kPurchaseTitle) + ": " + Product();
+}
+
 void PurchaseStandIn::Draw(view::DrawList& list, const view::Screen& screen) const {
     if (!showing()) return;
     const float u = Unit(screen), w = float(screen.width), h = float(screen.height);
@@ -214,9 +231,8 @@ void PurchaseStandIn::Draw(view::DrawList& list, const view::Screen& screen) con
     // The sheet rises from the screen's bottom edge, its words and buttons above a home bar.
     const float top = screen.safeArea.y + 6.5f * u;
     Panel(list, {0.3f * u, 0.4f * u, w - 0.6f * u, top}, kCream, 0.6f * u, true);
-    Label(list, {u, top - 1.1f * u, w - 2 * u, 1.1f * u}, "Test purchase", 0.75f * u, kInk, true);
-    Label(list, {u, top - 2.4f * u, w - 2 * u, 1.1f * u}, describe ? describe(product_) : product_, 0.6f * u,
-          kInk, true);
+    Label(list, {u, top - 1.1f * u, w - 2 * u, 1.1f * u}, kPurchaseTitle, 0.75f * u, kInk, true);
+    Label(list, {u, top - 2.4f * u, w - 2 * u, 1.1f * u}, Product(), 0.6f * u, kInk, true);
     Label(list, {u, top - 3.5f * u, w - 2 * u, 0.9f * u}, "No money changes hands: this build has no store.",
           0.38f * u, {0.45f, 0.36f, 0.3f, 1});
     DrawButtons(list, Buttons(screen), presses_.pressed(), u);

@@ -52,9 +52,12 @@ public:
     // "Skip" while counting down, "Close" once it has ended.
     std::vector<OverlayButton> Buttons(const view::Screen& screen) const;
     void Draw(view::DrawList& list, const view::Screen& screen) const;
+    // What it is and pays, as a screen reader says it when it comes up.
+    std::string Words() const;
 
 private:
     void Answer(view::AdResult result);
+    std::string Offer() const;
 
     std::string placement_;
     std::function<void(view::AdResult)> done_;
@@ -79,9 +82,12 @@ public:
     void Back();                                                          // the back key cancels
     std::vector<OverlayButton> Buttons(const view::Screen& screen) const; // "Confirm", "Cancel"
     void Draw(view::DrawList& list, const view::Screen& screen) const;
+    // What it sells, as a screen reader says it when it comes up.
+    std::string Words() const;
 
 private:
     void Answer(bool confirmed);
+    std::string Product() const;
 
     bool initialized_ = false;
     std::vector<std::string> products_;

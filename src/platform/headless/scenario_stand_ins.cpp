@@ -1,9 +1,8 @@
 // The runner's --stand-ins: the window's advert and purchase stand-ins in front of the game,
 // reached by the script's keys and clicks ("stand-in/Skip") as a player reaches them.
 
+#include "platform/desktop/stand_in_words.hpp"
 #include "platform/headless/scenario_runner.hpp"
-#include "store/promo_controller.hpp"
-#include "store/stand_in_texts.hpp"
 
 namespace ww::platform {
 
@@ -24,8 +23,7 @@ std::string ScenarioRunner::StandInPath(const std::string& label) {
 void ScenarioRunner::InstallStandIns() {
     if (!options_.standIns) return;
     standIns_ = std::make_unique<RunnerStandIns>(); // a restart drops one that was up
-    standIns_->adverts.offer = [] { return AdvertOfferText(PromoController::state_.PromoType); };
-    standIns_->purchases.describe = [](const std::string& product) { return CoinPackText(product); };
+    desktop::UseTheGamesWords(standIns_->adverts, standIns_->purchases);
     engine_->services().adverts = &standIns_->adverts;
     engine_->services().purchases = &standIns_->purchases;
 }

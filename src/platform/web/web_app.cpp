@@ -2,6 +2,7 @@
 
 #include "platform/desktop/frame_pacing.hpp"
 #include "platform/desktop/sound_file.hpp"
+#include "platform/desktop/stand_in_words.hpp"
 #include "platform/desktop/web_opener.hpp"
 #include "platform/web/page_calls.hpp"
 #include "save/nrbf.hpp"
@@ -51,6 +52,7 @@ WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, 
                bool reducedMotion)
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
       files_(std::move(dataDir)), reducedMotion_(reducedMotion) {
+    desktop::UseTheGamesWords(adverts_, purchases_);
     audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
 }
 
@@ -193,6 +195,12 @@ void WebApp::FocusMirrored(int index, bool press) {
 void WebApp::MirrorForPage() {
     for (const std::string& words : engine_->TakeAnnouncements())
         ww_access_say(words.c_str());
+    // A stand-in that came up says what it is: its buttons alone ("Skip") do not.
+    const std::string inFront = adverts_.showing()     ? adverts_.Words()
+                                : purchases_.showing() ? purchases_.Words()
+                                                       : "";
+    if (inFront != standInSaid_ && !inFront.empty()) ww_access_say(inFront.c_str());
+    standInSaid_ = inFront;
     // What can be pressed changes only with what is drawn: looked at again after input and once
     // the picture stands still, and at most every few frames while it changes.
     if (lastFrameChanged_) mirrorDue_ = true;

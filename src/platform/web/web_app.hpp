@@ -124,6 +124,7 @@ private:
     bool backPressed_ = false;                         // pressed since the last frame
     std::vector<view::FocusKey> focusKeys_;            // from the page since the last frame
     std::vector<view::Handle<view::Object>> mirrored_; // what the page's buttons stand for
+    std::string standInSaid_;                          // the Words() of the stand-in up, once said
     bool mirroredStandIn_ = false;                     // or the stand-in's buttons, when one was up
     std::string mirroredJson_;
     static constexpr int kMirrorEvery = 6; // frames
