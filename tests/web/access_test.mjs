@@ -8,6 +8,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { launch, phone, serve, sourceDir } from './browser_common.mjs';
+import { gameOn } from './game_on_page.mjs';
 
 const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
 const shot = path.resolve(process.argv[3] || path.join(sourceDir, 'build/web/access-test.png'));
@@ -33,9 +34,7 @@ try {
       await new Promise((r) => setTimeout(r, 50));
     }
   };
-  const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
-  const shown = async (p) => !!(await describe(p))?.shown;
-  const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
+  const { describe, shown, wallet } = gameOn((fn, arg) => page.evaluate(fn, arg), (x, y) => page.touchscreen.tap(x, y));
   const load = async (how) => {
     await how();
     await page.waitForFunction(() => document.body.dataset.frames === 'first');
