@@ -55,6 +55,9 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
     app.add_option("--safe-area", safeArea, "Safe area x,y,w,h in screen pixels, origin lower-left");
     app.add_flag("--reduced-motion", o.reducedMotion,
                  "Less motion: a new game starts with \"Disable animations\" on");
+    app.add_flag("--stand-ins", o.standIns,
+                 "With --script: adverts and purchases are the window's on-screen stand-ins, answered "
+                 "by keys and clicks on their buttons");
     app.add_option("--time-scale", o.timeScale, "The local clock runs N times faster")
         ->check(CLI::PositiveNumber);
     auto* screenshot =
@@ -70,6 +73,7 @@ ww::LaunchOptions Parse(CLI::App& app, int argc, char** argv) {
         throw UsageError{"--check-layout runs with --headless, without --script or --screenshot"};
     if (!o.script.empty() && !o.headless && !o.screenshot)
         throw UsageError{"--script runs with --headless, or before a --screenshot"};
+    if (o.standIns && o.script.empty()) throw UsageError{"--stand-ins goes with --script"};
 
     if (!now.empty()) {
         o.now = ww::view::DateTime::Parse(now, ww::view::DateTimeKind::Local);

@@ -41,7 +41,10 @@ struct LaunchOptions {
     std::optional<view::DateTime> now; // start of the headless clock; none: real local time
     std::optional<uint64_t> seed;
     bool reducedMotion = false; // a new game starts with "Disable animations" on
-    bool checkLayout = false;   // headless: tour every screen and report layout faults
+    // A script's adverts and purchases are the window's on-screen stand-ins, answered through
+    // their buttons as a player answers them, instead of fakes the script answers.
+    bool standIns = false;
+    bool checkLayout = false; // headless: tour every screen and report layout faults
     // Checks this content folder against what the game needs from it, and starts nothing.
     std::optional<std::filesystem::path> checkContent;
     bool showHelp = false;

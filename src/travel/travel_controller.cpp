@@ -128,20 +128,19 @@ view::ViewContract TravelController::Contract() {
 
 namespace {
 
-// A locked card's name and blurb end where its price begins, so that neither lies under it; an
-// unlocked card's take the card's width as authored.
+// A locked card's blurb ends where its price begins, so that it does not lie under it; an unlocked
+// card's takes the card's width as authored. The name runs across the card above the price, so
+// every card's name has the same room and none is shrunk to fit beside it.
 void FitCardWords(view::Object& card) {
     const view::Object* blocker = card.Child("BuyBlocker");
     const view::Object* price = blocker && blocker->IsShownSelf() ? blocker->Child("BuyButton") : nullptr;
     const view::Rect box = card.WorldRect();
-    for (const char* words : {"Name", "Blurb"}) {
-        view::Object* text = card.Child(words);
-        if (text == nullptr) continue;
-        text->RestoreAuthoredRect();
-        if (price == nullptr || !(box.width > 0)) continue;
-        const float start = (price->WorldRect().x - box.x) / box.width;
-        text->SetAnchorMax({std::min(text->anchorMax().x, start - 0.02f), text->anchorMax().y});
-    }
+    view::Object* blurb = card.Child("Blurb");
+    if (blurb == nullptr) return;
+    blurb->RestoreAuthoredRect();
+    if (price == nullptr || !(box.width > 0)) return;
+    const float start = (price->WorldRect().x - box.x) / box.width;
+    blurb->SetAnchorMax({std::min(blurb->anchorMax().x, start - 0.02f), blurb->anchorMax().y});
 }
 
 } // namespace

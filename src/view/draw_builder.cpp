@@ -3,6 +3,7 @@
 
 #include "view/button.hpp"
 #include "view/engine_impl.hpp"
+#include "view/focus_ring.hpp"
 #include "view/image.hpp"
 #include "view/picture.hpp"
 #include "view/text.hpp"
@@ -156,9 +157,10 @@ const DrawList& Engine::BuildDrawList() {
         emit.CloseClip();
     }
     // Where it stands: a wheel may have turned it out of its viewport since.
-    if (impl_->focusShown)
+    // Around the touch area: a small button shows the square a finger may press.
+    if (impl_->focusShown && !impl_->focusCovered)
         if (const DrawItem* item = detail::ReachableItem(impl_->items, impl_->focus.Get(), screen_, false))
-            detail::DrawFocusRing(impl_->drawList, TouchArea(item->drawn, screen_), screen_);
+            DrawFocusRing(impl_->drawList, TouchArea(item->drawn, screen_), screen_);
     return impl_->drawList;
 }
 

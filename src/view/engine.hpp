@@ -105,6 +105,13 @@ public:
     // Shows the focus ring on an object (the page's mirror of it got the keyboard's focus) and
     // scrolls it into view.
     void FocusOn(Object* object);
+    // While the back end draws something in front that takes the keys (a stand-in), the ring is
+    // neither drawn nor Focused(); it comes back where it was once uncovered.
+    void CoverFocus(bool covered);
+    // The player is on the keys: a focus key came after the last touch (wherever the ring is).
+    bool PlayingWithKeys() const;
+    // As a touch does: the ring goes until the next focus key (a tap on a stand-in).
+    void HideFocus();
     // Starts behaviours of objects that became shown, without running a frame (used at boot).
     void StartPending();
 

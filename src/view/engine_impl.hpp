@@ -90,6 +90,7 @@ struct Engine::Impl {
     // The focus ring: where it is, and whether it is shown (keys show it, a touch hides it).
     Handle<Object> focus;
     bool focusShown = false;
+    bool focusCovered = false; // by what the back end draws in front
 
     std::vector<HeldBehaviour> frameBehaviours; // reused by Frame, which never nests
     mutable std::vector<DrawItem> items;        // reused by drawing and hit-testing
@@ -146,8 +147,6 @@ const DrawItem* ReachableItem(const std::vector<DrawItem>& items, const Object* 
                               bool scrolled = true);
 // The scroll view whose content holds the object, the nearest; nullptr if none.
 ScrollView* ScrollingView(const Object& object);
-// The focus ring around an object drawn at `rect`.
-void DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen);
 } // namespace detail
 
 } // namespace ww::view

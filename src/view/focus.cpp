@@ -1,6 +1,7 @@
 // The keyboard's focus ring: what it can reach, its reading order, the keys and its drawing.
 
 #include "view/engine_impl.hpp"
+#include "view/focus_ring.hpp"
 #include "view/scroll_view.hpp"
 
 #include <algorithm>
@@ -24,25 +25,6 @@ void Frame(DrawList& list, const Rect& r, float thickness, Color color) {
 
 Rect Grown(const Rect& r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
-// Rows from the top (y grows upwards), each from the left. Two share a row when each one's centre
-// lies within the other's height, so that a tall one stands in a row of its own.
-template <typename T> void ReadingOrder(std::vector<T>& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const T& a, const T& b) { return Centre(a.rect).y > Centre(b.rect).y; });
-    const auto within = [](const Rect& r, float y) { return y >= r.y && y <= r.y + r.height; };
-    const auto sameRow = [&](const Rect& a, const Rect& b) {
-        return within(a, Centre(b).y) && within(b, Centre(a).y);
-    };
-    for (size_t start = 0; start < list.size();) {
-        size_t end = start + 1;
-        while (end < list.size() && sameRow(list[start].rect, list[end].rect))
-            ++end;
-        std::stable_sort(list.begin() + long(start), list.begin() + long(end),
-                         [](const T& a, const T& b) { return Centre(a.rect).x < Centre(b.rect).x; });
-        start = end;
-    }
 }
 
 } // namespace
@@ -70,11 +52,9 @@ const DrawItem* detail::ReachableItem(const std::vector<DrawItem>& items, const 
     return nullptr;
 }
 
-// Around the object's touch area: a small button shows the square a finger may press.
-void detail::DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen) {
-    // Dark outside a bright band, so that it shows on light panels and dark scenery alike.
-    // A little gap keeps it clear of the object's own edge.
-    const float t = std::max(2.0f, 4 * FontScale(screen));
+void DrawFocusRing(DrawList& list, const Rect& rect, const Screen& screen) {
+    // Dark and bright, it shows on light panels and dark scenery alike.
+    const float t = std::max(2.0f, 4 * detail::FontScale(screen));
     Frame(list, Grown(rect, 3 * t), t, {0.08f, 0.1f, 0.09f, 0.9f});
     Frame(list, Grown(rect, 2 * t), 1.5f * t, {1.0f, 0.82f, 0.2f, 1});
 }
@@ -109,7 +89,7 @@ std::vector<Object*> Engine::FocusOrder() const {
     }
     std::vector<Object*> order;
     const auto read = [&order](std::vector<Place>& list, const auto& self) -> void {
-        ReadingOrder(list);
+        SortInReadingOrder(list);
         for (Place& p : list)
             if (p.object)
                 order.push_back(p.object);
@@ -129,7 +109,7 @@ void Engine::ShowFocused() {
 }
 
 Object* Engine::Focused() const {
-    if (!impl_->focusShown) return nullptr;
+    if (!impl_->focusShown || impl_->focusCovered) return nullptr;
     detail::CollectDrawItems(*this, impl_->items, impl_->drawScratch);
     Object* o = impl_->focus.Get();
     return detail::ReachableItem(impl_->items, o, screen_) ? o : nullptr;
@@ -139,6 +119,18 @@ void Engine::FocusOn(Object* object) {
     impl_->focus = object;
     impl_->focusShown = true;
     ShowFocused();
+}
+
+void Engine::CoverFocus(bool covered) {
+    impl_->focusCovered = covered;
+}
+
+bool Engine::PlayingWithKeys() const {
+    return impl_->focusShown;
+}
+
+void Engine::HideFocus() {
+    impl_->focusShown = false;
 }
 
 void Engine::HandleFocusKeys() {

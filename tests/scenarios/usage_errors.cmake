@@ -11,6 +11,7 @@ set(cases
   "--seed 1x|--seed: 1x is not a whole number"
   "--scene x.json|--scene requires --script"
   "--script x.txt|--script runs with --headless"
+  "--stand-ins --frames 1|--stand-ins goes with --script"
   "--headless|--headless needs --script"
   "--headless --script no-such-script.txt|cannot read the script no-such-script.txt")
 foreach(case IN LISTS cases)

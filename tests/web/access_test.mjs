@@ -2,11 +2,13 @@
 // chromium at a phone's size: the front screen's pressable objects are real buttons in the
 // accessibility tree (Accessibility.getFullAXTree), named by their words, Tab and the arrows move
 // over them and the game's focus ring with them, Enter and Space press, and the notices and the
-// visitor are said through a live region. Also: the page follows prefers-reduced-motion.
+// visitor are said through a live region; the advert's and the purchase's stand-ins are played
+// the same way. Also: the page follows prefers-reduced-motion.
 //   node access_test.mjs SITE [SCREENSHOT.png]   (the focus ring on the shop's Leaves)
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { launch, phone, serve, sourceDir } from './browser_common.mjs';
+import { gameOn } from './game_on_page.mjs';
 
 const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
 const shot = path.resolve(process.argv[3] || path.join(sourceDir, 'build/web/access-test.png'));
@@ -32,9 +34,7 @@ try {
       await new Promise((r) => setTimeout(r, 50));
     }
   };
-  const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
-  const shown = async (p) => !!(await describe(p))?.shown;
-  const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
+  const { describe, shown, wallet } = gameOn((fn, arg) => page.evaluate(fn, arg), (x, y) => page.touchscreen.tap(x, y));
   const load = async (how) => {
     await how();
     await page.waitForFunction(() => document.body.dataset.frames === 'first');
@@ -118,6 +118,39 @@ try {
   await until('the scrapbook to open', () => shown('Scrapbook'));
   await page.keyboard.press('Escape');
   await until('the scrapbook to close', async () => !(await shown('Scrapbook')));
+
+  // The advert's and the purchase's stand-ins: while one is up its buttons are the only ones,
+  // reached and pressed with the keys.
+  const layer = () => page.evaluate(() => [...document.querySelectorAll('#access-layer button')].map((b) => b.textContent));
+  const onlyButtons = (names) => until(`only ${names.join(', ')} as buttons`, async () => {
+    const b = (await tree()).buttons;
+    return JSON.stringify(await layer()) === JSON.stringify(names) && names.every((n) => b.includes(n));
+  });
+  const focusedButton = () => page.evaluate(() => document.activeElement?.tagName === 'BUTTON' ? document.activeElement.textContent : '');
+  await tabTo('Store');
+  await page.keyboard.press('Enter');
+  await until('the store to open', () => shown('Store'));
+  await page.getByRole('button', { name: 'Watch Ad', exact: true }).last().focus();
+  await page.keyboard.press('Enter');
+  await onlyButtons(['Skip']);
+  await saidSoon('Demonstration advert: Watch an advert for 200 coins');
+  await until('the keyboard on Skip, where the ring is', async () => (await focusedButton()) === 'Skip');
+  await page.keyboard.press('Enter');
+  await until('the advert to go', async () => !(await describe('stand-in/Skip')));
+  assert.equal(await wallet(), '1030', 'a skipped advert pays nothing');
+  await tabTo('Store');
+  await page.keyboard.press('Enter');
+  await tabTo('Coins');
+  await page.keyboard.press('Enter');
+  await page.getByRole('button', { name: /^5,000/ }).focus();
+  await page.keyboard.press('Enter');
+  await onlyButtons(['Cancel', 'Confirm']);
+  await saidSoon('Test purchase: 5,000 coins');
+  await until('the keyboard on Cancel, the first', async () => (await focusedButton()) === 'Cancel');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focusedButton(), 'Confirm');
+  await page.keyboard.press('Enter');
+  await until('the wallet to show 6030', async () => (await wallet()) === '6030');
 
   // A browser that asks for less motion: a new game starts with "Disable animations" on, and a
   // screen reader hears the toggle as pressed.

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, phone, serve, sourceDir, until } from './browser_common.mjs';
+import { gameOn } from './game_on_page.mjs';
 
 const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
 const shot = path.resolve(process.argv[3] || path.join(sourceDir, 'build/web/browser-test.png'));
@@ -39,19 +40,9 @@ try {
   });
   const notes = () => page.evaluate(() => window.wwNotes);
 
-  const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
-  const shown = async (p) => !!(await describe(p))?.shown;
-  const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
-  const expectWallet = (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n))
-    .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); });
-  // A finger's tap on the middle of an object, as a phone's touch screen gives it.
-  // The loading screen stays up a moment after a destination loads, and a tap then only skips it.
-  const tap = async (p) => {
-    await until('the loading screen to go', async () => !(await shown('Loading')));
-    await until(p + ' to be shown', () => shown(p));
-    const o = await describe(p);
-    await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
-  };
+  // A finger's tap on an object, as a phone's touch screen gives it.
+  const { describe, shown, wallet, expectWallet, tap } =
+    gameOn((fn, arg) => page.evaluate(fn, arg), (x, y) => page.touchscreen.tap(x, y));
   const load = async (how) => {
     await how();
     await page.waitForFunction(() => document.body.dataset.frames === 'first' || document.body.dataset.frames === 'stopped');

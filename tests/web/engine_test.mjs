@@ -11,6 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { sourceDir, until } from './browser_common.mjs';
 import { openEngine } from './engines.mjs';
+import { gameOn } from './game_on_page.mjs';
 import { openSite } from './test_site.mjs';
 
 const engine = process.argv[2];
@@ -26,32 +27,18 @@ let step = 'starting';
 const begin = (name) => { step = name; console.log(`${engine}: ${name}`); };
 try {
   const page = await browser.newPage();
-  const game = (page) => {
-    const describe = (p) => page.run((p) => window.wwPage?.describe(p) ?? null, p);
-    const shown = async (p) => !!(await describe(p))?.shown;
-    const wallet = async () => (await describe('Money/Canvas/wallet'))?.text;
-    return {
-      page, describe, shown, wallet,
-      expectWallet: (n) => until(`the wallet to show ${n}`, async () => (await wallet()) === String(n), 15000)
-        .catch(async (e) => { throw new Error(e.message + `; it shows ${await wallet()}`); }),
-      // The loading screen stays up a moment after a destination loads, and a tap then only skips it.
-      async tap(p) {
-        await until('the loading screen to go', async () => !(await shown('Loading')), 15000);
-        await until(p + ' to be shown', () => shown(p), 15000);
-        const o = await describe(p);
-        await page.tap(o.x + o.w / 2, o.y + o.h / 2);
-      },
-      // The page's own buttons, tapped where they are.
-      async tapButton(id) {
-        const r = await page.run((id) => {
-          const b = document.getElementById(id).getBoundingClientRect();
-          return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-        }, id);
-        await page.tap(r.x, r.y);
-      },
-      state: () => page.run(() => document.body.dataset.game),
-    };
-  };
+  const game = (page) => ({
+    page, ...gameOn(page.run, page.tap),
+    // The page's own buttons, tapped where they are.
+    async tapButton(id) {
+      const r = await page.run((id) => {
+        const b = document.getElementById(id).getBoundingClientRect();
+        return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+      }, id);
+      await page.tap(r.x, r.y);
+    },
+    state: () => page.run(() => document.body.dataset.game),
+  });
   const { describe, shown, wallet, expectWallet, tap, tapButton } = game(page);
   const load = async (how) => {
     await how();

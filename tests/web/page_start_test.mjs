@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, phone, serve, sourceDir, until } from './browser_common.mjs';
+import { gameOn } from './game_on_page.mjs';
 
 const site = path.resolve(process.argv[2] || path.join(sourceDir, 'build/web/site'));
 // The site is served from a copy of its own, so that the service worker's test can deploy builds.
@@ -24,20 +25,12 @@ const server = await serve(live);
 const browser = await launch();
 
 function game(page) {
-  const describe = (p) => page.evaluate((p) => wwPage.describe(p), p);
-  const shown = async (p) => !!(await describe(p))?.shown;
   const state = () => page.evaluate(() => document.body.dataset.game);
   return {
-    describe, shown, state,
+    ...gameOn((fn, arg) => page.evaluate(fn, arg), (x, y) => page.touchscreen.tap(x, y)),
+    state,
     started: () => until('the game to start', async () => (await page.evaluate(() => document.body.dataset.frames)) === 'first'),
     inState: (s) => until('the page to be ' + s, async () => (await state()) === s),
-    wallet: async () => (await describe('Money/Canvas/wallet'))?.text,
-    async tap(p) {
-      await until('the loading screen to go', async () => !(await shown('Loading')));
-      await until(p + ' to be shown', () => shown(p));
-      const o = await describe(p);
-      await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
-    },
     // The tutorial's first food: 500 coins become 430.
     async buyFirstFood() {
       await this.tap('notification-ok-button');

@@ -2,10 +2,9 @@
 
 #include "platform/desktop/data_folder.hpp"
 #include "platform/desktop/frame_pacing.hpp"
+#include "platform/desktop/stand_in_words.hpp"
 #include "shell/game_boot.hpp"
 #include "shell/main_controller.hpp"
-#include "store/promo_controller.hpp"
-#include "store/stand_in_texts.hpp"
 #include "view/backdrop.hpp"
 #include "view/content_loader.hpp"
 
@@ -68,8 +67,7 @@ DesktopApp::DesktopApp(const LaunchOptions& options)
     if (!window_->rendererChoice().empty()) log_->Write(window_->rendererChoice());
     audio_ = std::make_unique<MixerAudio>(sounds, log_.get());
 
-    adverts_.offer = [] { return AdvertOfferText(PromoController::state_.PromoType); };
-    purchases_.describe = [](const std::string& product) { return CoinPackText(product); };
+    UseTheGamesWords(adverts_, purchases_);
     engine_ = std::make_unique<view::Engine>();
     engine_->services() = {&clock_,     &random_,    files_.get(),         log_.get(),
                            &adverts_,   &purchases_, notifications_.get(), web_.get(),
@@ -218,7 +216,7 @@ void DesktopApp::Frame(double dt) {
     const view::Screen& screen = engine_->screen();
     const std::optional<view::Touch> touch = touches_.Sample();
     const view::InputState input =
-        standInRouting_.Route(adverts_, purchases_, screen, touch, backHeld_, std::move(focusKeys_));
+        standInRouting_.Route(adverts_, purchases_, *engine_, touch, backHeld_, std::move(focusKeys_));
     focusKeys_.clear();
     if (!engine_->paused()) {
         engine_->Frame(dt, input);
@@ -226,6 +224,7 @@ void DesktopApp::Frame(double dt) {
         adverts_.Tick(dt);
         purchases_.Tick();
     }
+    standInRouting_.Follow(adverts_, purchases_, *engine_); // one that came up takes the ring now
     notifications_->Fire(clock_.Now());
     web_->Reap();
     engine_->TakeAnnouncements(); // no screen reader is reached from the window
@@ -235,6 +234,7 @@ void DesktopApp::Frame(double dt) {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
+    standInRouting_.DrawRing(overlay_, adverts_, purchases_, screen);
     if (engine_->paused()) {
         const float w = float(screen.width), h = float(screen.height);
         overlay_.commands.push_back(

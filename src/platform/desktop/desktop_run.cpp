@@ -56,13 +56,16 @@ int ScriptedScreenshot(const LaunchOptions& options) {
         platform::ScenarioRunner runner(o, dataDir, std::cout);
         runner.Boot();
         if (runner.Run(lines, options.script.string(), std::cerr) == 0) {
-            view::DrawList inWindow;
+            view::DrawList inWindow, standIns, standInsInWindow;
             const ScreenSize size = window.PixelSize();
             for (int i = 0; i < std::max(1, options.frames); ++i) {
                 runner.RunFrames(1);
+                standIns.Clear();
+                runner.DrawStandIns(standIns); // with --stand-ins
                 window.Draw(view::InWindow(runner.engine(), runner.placement(), size.width, size.height,
                                            runner.engine().BuildDrawList(), true, inWindow),
-                            nullptr);
+                            &view::InWindow(runner.engine(), runner.placement(), size.width, size.height,
+                                            standIns, false, standInsInWindow));
                 if (i + 1 < options.frames) window.Present();
             }
             result = SaveScreenshot(window, *options.screenshot);

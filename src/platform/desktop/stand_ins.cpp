@@ -13,6 +13,9 @@ const view::Color kLeaf{0.30f, 0.62f, 0.36f, 1};
 const view::Color kClay{0.62f, 0.50f, 0.42f, 1};
 const view::Color kAmber{0.96f, 0.66f, 0.22f, 1};
 
+constexpr const char* kAdvertTitle = "Demonstration advert";
+constexpr const char* kPurchaseTitle = "Test purchase";
+
 float Unit(const view::Screen& s) {
     return std::min(float(s.width), float(s.height) * 0.55f) / 10;
 }
@@ -103,31 +106,42 @@ void AdvertStandIn::Tick(double dt) {
 }
 
 std::vector<OverlayButton> AdvertStandIn::Buttons(const view::Screen& screen) const {
+    // In the safe area's corner: clear of a notch.
     const float u = Unit(screen);
-    const view::Rect corner{float(screen.width) - 3.4f * u, float(screen.height) - 1.6f * u, 3 * u, 1.1f * u};
+    const view::Rect& safe = screen.safeArea;
+    const view::Rect corner{safe.xMax() - 3.4f * u, safe.yMax() - 1.6f * u, 3 * u, 1.1f * u};
     if (remaining_ > 0) return {{"Skip", corner, kClay}};
     return {{"Close", corner, kLeaf}};
 }
 
 bool AdvertStandIn::Touch(const view::Touch& touch, const view::Screen& screen) {
     if (!showing()) return false;
-    if (presses_.Touch(touch, Buttons(screen)) == 0)
-        Answer(remaining_ > 0 ? view::AdResult::Skipped : view::AdResult::Finished);
+    if (presses_.Touch(touch, Buttons(screen)) == 0) Press(0);
     return true;
 }
 
+void AdvertStandIn::Press(size_t button) {
+    if (showing() && button == 0) Answer(remaining_ > 0 ? view::AdResult::Skipped : view::AdResult::Finished);
+}
+
 void AdvertStandIn::Back() {
-    if (showing()) Answer(remaining_ > 0 ? view::AdResult::Skipped : view::AdResult::Finished);
+    Press(0); // its one button: skip, or close once it has ended
+}
+
+std::string AdvertStandIn::Offer() const {
+    return offer ? offer() : "A stand-in for a rewarded video: " + placement_;
+}
+
+std::string AdvertStandIn::Words() const {
+    return std::string(kAdvertTitle) + ": " + Offer();
 }
 
 void AdvertStandIn::Draw(view::DrawList& list, const view::Screen& screen) const {
     if (!showing()) return;
     const float u = Unit(screen), w = float(screen.width), h = float(screen.height);
     Panel(list, {0, 0, w, h}, {0.17f, 0.13f, 0.12f, 1}, 0, false);
-    Label(list, {u, h * 0.66f, w - 2 * u, 1.4f * u}, "Demonstration advert", 0.8f * u, kCream, true);
-    Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u},
-          offer ? offer() : "A stand-in for a rewarded video: " + placement_, 0.45f * u,
-          {0.85f, 0.78f, 0.7f, 1});
+    Label(list, {u, h * 0.66f, w - 2 * u, 1.4f * u}, kAdvertTitle, 0.8f * u, kCream, true);
+    Label(list, {u, h * 0.60f, w - 2 * u, 0.9f * u}, Offer(), 0.45f * u, {0.85f, 0.78f, 0.7f, 1});
     list.commands.push_back(
         view::DrawImage{{w / 2 - 2 * u, h * 0.36f, 4 * u, 4 * u}, "emoji:🎬", {1, 1, 1, 1}, false});
     const int seconds = int(std::ceil(remaining_));
@@ -179,32 +193,46 @@ void PurchaseStandIn::Tick() {
 }
 
 std::vector<OverlayButton> PurchaseStandIn::Buttons(const view::Screen& screen) const {
-    const float u = Unit(screen), w = float(screen.width);
-    const float bw = (w - 3 * u) / 2;
-    return {{"Confirm", {w / 2 + 0.5f * u, 1.2f * u, bw, 1.3f * u}, kLeaf},
-            {"Cancel", {u, 1.2f * u, bw, 1.3f * u}, kClay}};
+    // Above a home bar, inside the safe area's sides.
+    const float u = Unit(screen);
+    const view::Rect& safe = screen.safeArea;
+    const float bw = (safe.width - 3 * u) / 2, y = safe.y + 1.2f * u;
+    return {{"Confirm", {safe.x + safe.width / 2 + 0.5f * u, y, bw, 1.3f * u}, kLeaf},
+            {"Cancel", {safe.x + u, y, bw, 1.3f * u}, kClay}};
 }
 
 bool PurchaseStandIn::Touch(const view::Touch& touch, const view::Screen& screen) {
     if (!showing()) return false;
     const int clicked = presses_.Touch(touch, Buttons(screen));
-    if (clicked >= 0) Answer(clicked == 0);
+    if (clicked >= 0) Press(size_t(clicked));
     return true;
+}
+
+void PurchaseStandIn::Press(size_t button) {
+    if (showing() && button < 2) Answer(button == 0);
 }
 
 void PurchaseStandIn::Back() {
     if (showing()) Answer(false);
 }
 
+std::string PurchaseStandIn::Product() const {
+    return describe ? describe(product_) : product_;
+}
+
+std::string PurchaseStandIn::Words() const {
+    return std::string(kPurchaseTitle) + ": " + Product();
+}
+
 void PurchaseStandIn::Draw(view::DrawList& list, const view::Screen& screen) const {
     if (!showing()) return;
     const float u = Unit(screen), w = float(screen.width), h = float(screen.height);
     Panel(list, {0, 0, w, h}, {0.1f, 0.07f, 0.05f, 0.45f}, 0, false);
-    const float top = 6.5f * u;
+    // The sheet rises from the screen's bottom edge, its words and buttons above a home bar.
+    const float top = screen.safeArea.y + 6.5f * u;
     Panel(list, {0.3f * u, 0.4f * u, w - 0.6f * u, top}, kCream, 0.6f * u, true);
-    Label(list, {u, top - 1.1f * u, w - 2 * u, 1.1f * u}, "Test purchase", 0.75f * u, kInk, true);
-    Label(list, {u, top - 2.4f * u, w - 2 * u, 1.1f * u}, describe ? describe(product_) : product_, 0.6f * u,
-          kInk, true);
+    Label(list, {u, top - 1.1f * u, w - 2 * u, 1.1f * u}, kPurchaseTitle, 0.75f * u, kInk, true);
+    Label(list, {u, top - 2.4f * u, w - 2 * u, 1.1f * u}, Product(), 0.6f * u, kInk, true);
     Label(list, {u, top - 3.5f * u, w - 2 * u, 0.9f * u}, "No money changes hands: this build has no store.",
           0.38f * u, {0.45f, 0.36f, 0.3f, 1});
     DrawButtons(list, Buttons(screen), presses_.pressed(), u);

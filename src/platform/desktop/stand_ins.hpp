@@ -2,7 +2,8 @@
 
 // Honest on-screen stand-ins for the services a phone would have: a demonstration advert with a
 // countdown, and a test purchase sheet. Both are drawn by the back end over the game and take
-// every touch while they are up; their answers reach the game from the frame loop.
+// every touch while they are up, and the keys (StandInRouting); their answers reach the game from
+// the frame loop.
 
 #include "view/draw_list.hpp"
 #include "view/input.hpp"
@@ -46,13 +47,17 @@ public:
     double remaining() const { return remaining_; }
     void Tick(double dt);
     bool Touch(const view::Touch& touch, const view::Screen& screen); // true: taken by the advert
+    void Press(size_t button);                                        // of Buttons(), by index
     void Back();                                                      // the back key skips
     // "Skip" while counting down, "Close" once it has ended.
     std::vector<OverlayButton> Buttons(const view::Screen& screen) const;
     void Draw(view::DrawList& list, const view::Screen& screen) const;
+    // What it is and pays, as a screen reader says it when it comes up.
+    std::string Words() const;
 
 private:
     void Answer(view::AdResult result);
+    std::string Offer() const;
 
     std::string placement_;
     std::function<void(view::AdResult)> done_;
@@ -73,12 +78,16 @@ public:
     bool showing() const { return static_cast<bool>(delivered_); }
     void Tick();
     bool Touch(const view::Touch& touch, const view::Screen& screen);
+    void Press(size_t button);                                            // of Buttons(), by index
     void Back();                                                          // the back key cancels
     std::vector<OverlayButton> Buttons(const view::Screen& screen) const; // "Confirm", "Cancel"
     void Draw(view::DrawList& list, const view::Screen& screen) const;
+    // What it sells, as a screen reader says it when it comes up.
+    std::string Words() const;
 
 private:
     void Answer(bool confirmed);
+    std::string Product() const;
 
     bool initialized_ = false;
     std::vector<std::string> products_;

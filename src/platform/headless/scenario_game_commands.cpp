@@ -69,6 +69,7 @@ void ScenarioRunner::GameCommand(const ScriptLine& line) {
         engine_->StartPending();
     } else if (c == "ad") {
         RequireGame("ad");
+        if (standIns_) throw CommandFailed("with --stand-ins the advert is on the screen: press its buttons");
         // Whether the service has an advert ready for the next press.
         if (words.size() == 1 && (words[0] == "unavailable" || words[0] == "available")) {
             services_.adverts.ready = words[0] == "available";
@@ -86,6 +87,8 @@ void ScenarioRunner::GameCommand(const ScriptLine& line) {
         throw CommandFailed("wants finished, skipped, failed, unavailable or available");
     } else if (c == "purchase") {
         RequireGame("purchase");
+        if (standIns_)
+            throw CommandFailed("with --stand-ins the purchase sheet is on the screen: press its buttons");
         if (words.size() == 2 && words[0] == "deliver") {
             // The store may deliver another product than the one asked for, even one the game
             // does not sell.

@@ -73,6 +73,7 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::NewEngine() {
     engine_ = std::make_unique<view::Engine>();
     services_.Install(*engine_);
+    InstallStandIns();
     engine_->screen() = placement_.screen;
     engine_->prefersReducedMotion = options_.reducedMotion;
     view::SetCurrent(engine_.get());
@@ -130,7 +131,8 @@ void ScenarioRunner::RunFrames(int count, const view::InputState& input) {
         const auto after = int64_t(std::llround(double(frameIndex_ + 1) * ticksPerFrame));
         ++frameIndex_;
         services_.clock.Advance(view::TimeSpan{after - before});
-        engine_->Frame(kFrameSeconds, input);
+        engine_->Frame(kFrameSeconds, RouteToStandIns(input));
+        StandInsFrame();
         engine_->BuildDrawList(); // the back end's draw: the layout pass runs here
     }
 }
@@ -239,6 +241,7 @@ std::optional<std::string> ScenarioRunner::ClickRefusal(view::Object& o, const s
     if (toggleOnly && !toggle) return Quoted(path) + " has no Toggle";
     if (!button && !toggle) return Quoted(path) + " has no Button or Toggle";
     if (button ? !button->interactable : !toggle->interactable) return Quoted(path) + " is not interactable";
+    if (!StandInButtons().empty()) return Quoted(path) + " is behind the stand-in that is up";
     const view::Rect r = o.WorldRect();
     centre = {r.x + r.width / 2, r.y + r.height / 2};
     if (!IsOnScreen(centre, engine_->screen()))
@@ -252,6 +255,10 @@ std::optional<std::string> ScenarioRunner::ClickRefusal(view::Object& o, const s
 }
 
 void ScenarioRunner::Click(const std::string& path, bool toggleOnly) {
+    if (!toggleOnly && IsStandInPath(path) && standIns_) {
+        ClickStandIn(path);
+        return;
+    }
     view::Object* o = RequireObject(path, true);
     engine_->BuildDrawList(); // rectangles as they are drawn
     view::Vector2 centre;
@@ -277,6 +284,8 @@ void ScenarioRunner::DumpClickable() {
         if (engine_->Find(path) != o || ClickRefusal(*o, path, false, centre)) continue;
         out_ << path << "\n"; // as click takes it: the whole rest of its line
     }
+    for (const auto& b : StandInButtons())
+        out_ << StandInPath(b.label) << "\n";
     if (services_.adverts.Pending()) out_ << "advert showing\n";
     if (services_.purchases.Pending())
         out_ << "purchase waiting " << services_.purchases.PendingProduct() << "\n";
@@ -307,15 +316,20 @@ void ScenarioRunner::Key(const std::string& name) {
 void ScenarioRunner::ExpectFocus(const std::string& path) {
     if (path.empty()) throw CommandFailed("wants PATH or none");
     view::Object* focused = engine_->Focused();
+    const std::optional<std::string> onStandIn = StandInFocused();
+    const std::string where = onStandIn ? "on " + Quoted(*onStandIn)
+                              : focused ? "on " + Quoted(focused->Path())
+                                        : std::string("not shown");
     if (path == "none") {
-        if (focused) throw CommandFailed("the focus ring is on " + Quoted(focused->Path()));
+        if (focused || onStandIn) throw CommandFailed("the focus ring is " + where);
+        return;
+    }
+    if (IsStandInPath(path)) {
+        if (onStandIn != path) throw CommandFailed("the focus ring is " + where + ", not on " + Quoted(path));
         return;
     }
     view::Object* o = RequireObject(path, false);
-    if (focused != o)
-        throw CommandFailed("the focus ring is " +
-                            (focused ? "on " + Quoted(focused->Path()) : std::string("not shown")) +
-                            ", not on " + Quoted(o->Path()));
+    if (focused != o) throw CommandFailed("the focus ring is " + where + ", not on " + Quoted(o->Path()));
 }
 
 void ScenarioRunner::Swipe(const std::string& direction) {
@@ -399,8 +413,13 @@ void ScenarioRunner::Dump(const std::string& rest) {
     }
     if (words[0] == "focusable") {
         if (words.size() != 1) throw CommandFailed("dump focusable takes nothing more");
-        for (view::Object* o : engine_->FocusOrder())
-            out_ << o->Path() << "\n";
+        // A stand-in up in front leaves the game's own objects out of reach.
+        const std::vector<desktop::OverlayButton> front = StandInButtons();
+        for (const auto& b : front)
+            out_ << StandInPath(b.label) << "\n";
+        if (front.empty())
+            for (view::Object* o : engine_->FocusOrder())
+                out_ << o->Path() << "\n";
         out_.flush();
         return;
     }

@@ -3,6 +3,8 @@
 // Runs the game (or one engine-level scene) without a window on the controllable services and
 // drives it with a script: frames, clock moves, clicks, the back key, swipes and checks.
 
+#include "platform/desktop/stand_in_routing.hpp"
+#include "platform/desktop/stand_ins.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/launch_options.hpp"
@@ -23,6 +25,14 @@ namespace ww::platform {
 class CommandFailed : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The window's on-screen stand-ins for the advert and the purchase (--stand-ins), driven by the
+// script's touches and keys as a player drives them.
+struct RunnerStandIns {
+    desktop::AdvertStandIn adverts;
+    desktop::PurchaseStandIn purchases;
+    desktop::StandInRouting routing;
 };
 
 class ScenarioRunner {
@@ -51,6 +61,8 @@ public:
     const view::ScreenPlacement& placement() const { return placement_; }
     ScreenSize windowSize() const { return window_; }
     HeadlessServices& services() { return services_; }
+    // With --stand-ins: the one up in front of the game, and the focus ring on its buttons.
+    void DrawStandIns(view::DrawList& list) const;
 
 private:
     void NewEngine();
@@ -66,6 +78,17 @@ private:
     // key tab|shift+tab|left|right|up|down|enter|space|escape
     void Key(const std::string& name);
     void ExpectFocus(const std::string& path);
+    // With --stand-ins: the frame's input after the stand-in in front took it, and their frame.
+    view::InputState RouteToStandIns(const view::InputState& input);
+    void StandInsFrame();
+    // The front stand-in's buttons in the ring's order, none when none is up; "stand-in/LABEL".
+    std::vector<desktop::OverlayButton> StandInButtons() const;
+    static bool IsStandInPath(const std::string& path);
+    static std::string StandInPath(const std::string& label);
+    void InstallStandIns();
+    void ClickStandIn(const std::string& path);
+    // "stand-in/LABEL" of the button the ring is on, while a stand-in is up and the ring shown.
+    std::optional<std::string> StandInFocused() const;
     // A touch dragged from `from` to `to` over `steps` moves, then lifted.
     void Drag(view::Vector2 from, view::Vector2 to, int steps);
     void Scroll(const std::string& rest);
@@ -82,6 +105,7 @@ private:
 
     LaunchOptions options_;
     HeadlessServices services_;
+    std::unique_ptr<RunnerStandIns> standIns_; // with --stand-ins
     std::ostream& out_;
     std::unique_ptr<view::Engine> engine_;
     ScreenSize window_;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/frame_pacing.hpp"
 #include "platform/desktop/sound_file.hpp"
+#include "platform/desktop/stand_in_words.hpp"
 #include "platform/desktop/web_opener.hpp"
 #include "platform/web/page_calls.hpp"
 #include "save/nrbf.hpp"
@@ -51,6 +52,7 @@ WebApp::WebApp(std::filesystem::path contentDir, std::filesystem::path dataDir, 
                bool reducedMotion)
     : contentDir_(std::move(contentDir)), random_(seed.value_or(std::random_device{}())),
       files_(std::move(dataDir)), reducedMotion_(reducedMotion) {
+    desktop::UseTheGamesWords(adverts_, purchases_);
     audio_ = std::make_unique<WebAudio>(desktop::LoadSounds(contentDir_, log_), &log_);
 }
 
@@ -128,12 +130,11 @@ void WebApp::Frame(double dt) {
 }
 
 void WebApp::Update(double dt) {
-    const view::Screen& screen = engine_->screen();
     const std::optional<view::Touch> touch = touches_.Sample();
     const bool backDown = backHeld_ || backPressed_;
     backPressed_ = false;
     const view::InputState input =
-        standInRouting_.Route(adverts_, purchases_, screen, touch, backDown, std::move(focusKeys_));
+        standInRouting_.Route(adverts_, purchases_, *engine_, touch, backDown, std::move(focusKeys_));
     focusKeys_.clear();
     if (touch || backDown || !input.keys.empty()) { // the page follows at once
         mirrorAge_ = kMirrorEvery;
@@ -145,6 +146,7 @@ void WebApp::Update(double dt) {
         adverts_.Tick(dt);
         purchases_.Tick();
     }
+    standInRouting_.Follow(adverts_, purchases_, *engine_); // one that came up takes the ring now
     notifications_.SetPlayerActing(false);
     FireNotifications();
     audio_->Follow();
@@ -156,6 +158,7 @@ void WebApp::Draw() {
     overlay_.Clear();
     adverts_.Draw(overlay_, screen);
     purchases_.Draw(overlay_, screen);
+    standInRouting_.DrawRing(overlay_, adverts_, purchases_, screen);
     const long drawnBefore = renderer_.framesWhole() + renderer_.framesPartly();
     renderer_.Draw(
         view::InWindow(*engine_, placement_, pageWidth_, pageHeight_, game, true, pageGame_),
@@ -173,10 +176,18 @@ void WebApp::Draw() {
 }
 
 void WebApp::FocusMirrored(int index, bool press) {
-    if (index < 0 || size_t(index) >= mirrored_.size()) return;
-    view::Object* o = mirrored_[size_t(index)].Get();
-    if (!o) return;
-    engine_->FocusOn(o);
+    if (index < 0) return;
+    if (mirroredStandIn_) {
+        // The stand-in's buttons, in the ring's order; the press reaches it with the next frame.
+        if (size_t(index) >= standInRouting_.FocusOrder(adverts_, purchases_, engine_->screen()).size())
+            return;
+        standInRouting_.FocusOn(size_t(index));
+    } else {
+        if (size_t(index) >= mirrored_.size()) return;
+        view::Object* o = mirrored_[size_t(index)].Get();
+        if (!o) return;
+        engine_->FocusOn(o);
+    }
     if (press) focusKeys_.push_back(view::FocusKey::Press);
     lastInput_ = std::chrono::steady_clock::now(); // the ring moves at once
 }
@@ -184,35 +195,58 @@ void WebApp::FocusMirrored(int index, bool press) {
 void WebApp::MirrorForPage() {
     for (const std::string& words : engine_->TakeAnnouncements())
         ww_access_say(words.c_str());
+    // A stand-in that came up says what it is: its buttons alone ("Skip") do not.
+    const std::string inFront = adverts_.showing()     ? adverts_.Words()
+                                : purchases_.showing() ? purchases_.Words()
+                                                       : "";
+    if (inFront != standInSaid_ && !inFront.empty()) ww_access_say(inFront.c_str());
+    standInSaid_ = inFront;
     // What can be pressed changes only with what is drawn: looked at again after input and once
     // the picture stands still, and at most every few frames while it changes.
     if (lastFrameChanged_) mirrorDue_ = true;
     if (!mirrorDue_ || (lastFrameChanged_ && ++mirrorAge_ < kMirrorEvery)) return;
     mirrorAge_ = 0;
     mirrorDue_ = false;
-    // Under a stand-in the game's buttons cannot be reached.
+    // Under a stand-in the game's buttons cannot be reached: the stand-in's are mirrored instead.
+    const view::Rect screen{0, 0, float(engine_->screen().width), float(engine_->screen().height)};
+    const std::vector<desktop::OverlayButton> standIn =
+        standInRouting_.FocusOrder(adverts_, purchases_, engine_->screen());
     std::vector<view::Object*> order;
-    if (!adverts_.showing() && !purchases_.showing()) order = engine_->FocusOrder();
+    if (standIn.empty()) order = engine_->FocusOrder();
     nlohmann::json list = nlohmann::json::array();
-    for (view::Object* o : order) {
-        // The touch area, as the ring shows it: a screen reader's finger finds a small button too.
+    const auto mirror = [&](const std::string& name, const view::Rect& area) {
         // Kept on the screen: one scrolled out of its list would have the browser scroll the page
         // to it when it gets the focus (the game scrolls the list instead).
-        const view::Rect screen{0, 0, float(engine_->screen().width), float(engine_->screen().height)};
-        const view::Rect r = OnScreen(view::TouchArea(o->WorldRect(), engine_->screen()), screen);
+        const view::Rect r = OnScreen(area, screen);
         nlohmann::json j;
-        j["name"] = view::AccessibleName(*o);
+        j["name"] = name;
         j["x"] = std::lround(placement_.area.x + r.x);
         j["y"] = std::lround(float(pageHeight_) - (placement_.area.y + r.y + r.height));
         j["w"] = std::lround(r.width);
         j["h"] = std::lround(r.height);
+        return j;
+    };
+    // "ring": where the focus ring is, for the page to follow when the keyboard's button went.
+    const auto ringed = standInRouting_.Focused(adverts_, purchases_, engine_->screen());
+    for (const desktop::OverlayButton& b : standIn) {
+        nlohmann::json j = mirror(b.label, b.rect);
+        if (ringed && ringed->label == b.label) j["ring"] = true;
+        list.push_back(std::move(j));
+    }
+    const view::Object* focused = standIn.empty() ? engine_->Focused() : nullptr;
+    for (view::Object* o : order) {
+        // The touch area, as the ring shows it: a screen reader's finger finds a small button too.
+        nlohmann::json j =
+            mirror(view::AccessibleName(*o), view::TouchArea(o->WorldRect(), engine_->screen()));
         if (const auto* toggle = o->Get<view::Toggle>()) j["on"] = toggle->isOn();
+        if (o == focused) j["ring"] = true;
         list.push_back(std::move(j));
     }
     std::string json = list.dump();
     if (json == mirroredJson_) return;
     mirroredJson_ = std::move(json);
     mirrored_.assign(order.begin(), order.end());
+    mirroredStandIn_ = !standIn.empty();
     ww_access_objects(mirroredJson_.c_str());
 }
 

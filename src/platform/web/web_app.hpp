@@ -65,8 +65,9 @@ public:
         lastInput_ = std::chrono::steady_clock::now();
     }
     void SetHidden(bool hidden);
-    // The page's mirror of pressable object `index` (of the last list sent) was focused, or
-    // pressed: the focus ring goes there, and a press reaches the next frame.
+    // The page's mirror of pressable object `index` (of the last list sent: the game's objects, or
+    // the buttons of the stand-in up in front) was focused, or pressed: the focus ring goes there,
+    // and a press reaches the next frame.
     void FocusMirrored(int index, bool press);
     // A frame: Update (input, the engine's frame, stand-ins, sound), then Draw (the picture, and
     // what the page mirrors). The page may run the two in separate tasks.
@@ -123,6 +124,8 @@ private:
     bool backPressed_ = false;                         // pressed since the last frame
     std::vector<view::FocusKey> focusKeys_;            // from the page since the last frame
     std::vector<view::Handle<view::Object>> mirrored_; // what the page's buttons stand for
+    std::string standInSaid_;                          // the Words() of the stand-in up, once said
+    bool mirroredStandIn_ = false;                     // or the stand-in's buttons, when one was up
     std::string mirroredJson_;
     static constexpr int kMirrorEvery = 6; // frames
     int mirrorAge_ = kMirrorEvery;

@@ -125,5 +125,28 @@ TEST(PurchaseStandIn, UnknownProductsAndUninitialisedStoresFailWithoutASheet) {
     EXPECT_EQ(o.failed[1].second, view::PurchaseFailure::ProductUnavailable);
 }
 
+bool Inside(const view::Rect& r, const view::Rect& area) {
+    return r.x >= area.x && r.y >= area.y && r.xMax() <= area.xMax() && r.yMax() <= area.yMax();
+}
+
+TEST(StandIns, TheirButtonsStayInsideTheSafeArea) {
+    // A phone with a notch and a home bar, and one turned with the notch on its left.
+    for (const view::Screen screen :
+         {view::Screen{1170, 2532, {0, 102, 1170, 2289}}, view::Screen{2532, 1170, {141, 63, 2328, 1107}}}) {
+        AdvertStandIn ad;
+        ad.Show("A", [](view::AdResult) {});
+        PurchaseStandIn store;
+        store.Initialize({"p"});
+        store.Buy(
+            "p", [](const std::string&) {}, [](const std::string&, view::PurchaseFailure) {});
+        std::vector<OverlayButton> buttons = ad.Buttons(screen);
+        for (const OverlayButton& b : store.Buttons(screen))
+            buttons.push_back(b);
+        for (const OverlayButton& b : buttons)
+            EXPECT_TRUE(Inside(b.rect, screen.safeArea))
+                << b.label << " at " << screen.width << "x" << screen.height;
+    }
+}
+
 } // namespace
 } // namespace ww::desktop
