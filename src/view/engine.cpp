@@ -31,6 +31,7 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {}
 Engine::~Engine() {
     // Scenes go while the engine is whole: their behaviours forget their timed calls here.
     scenes_.clear();
+    detail::TreeChanged();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -66,6 +67,7 @@ void Engine::NotifyScreenChanged() {
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
     scene->engine_ = this;
     scenes_.push_back(std::move(scene));
+    detail::TreeChanged();
     Scene& added = *scenes_.back();
     for (const auto& root : added.Roots())
         KeepAuthored(*root);
@@ -115,6 +117,7 @@ void Engine::RemoveAllScenes() {
     impl_->sceneRequests.clear();
     std::vector<std::unique_ptr<Scene>> removed = std::move(scenes_);
     scenes_.clear();
+    detail::TreeChanged();
     for (auto& scene : removed)
         for (const auto& root : scene->Roots())
             detail::NotifyDestroy(*root);
@@ -150,6 +153,7 @@ void Engine::CompleteSceneRequests() {
         }
         std::unique_ptr<Scene> scene = std::move(*it);
         scenes_.erase(it);
+        detail::TreeChanged();
         std::erase(loaded, scene.get());
         for (const auto& root : scene->Roots())
             detail::NotifyDestroy(*root);
@@ -187,12 +191,15 @@ bool Engine::SyncAll(const std::vector<HeldBehaviour>& held) {
     return called;
 }
 
-bool Engine::RunStarts(std::vector<HeldBehaviour>& held) {
+bool Engine::RunStarts(std::vector<HeldBehaviour>& held, uint64_t* gatheredAt) {
     // Objects that joined or changed since the last look get Awake/OnEnable first, then those
     // shown start in scene order. These calls may show further objects: they are looked at
     // again, so that all start before any Update of this frame.
     for (int round = 0; round < 16; ++round) {
-        CollectAllBehaviours(held);
+        if (!gatheredAt || *gatheredAt != detail::treeChanges) {
+            CollectAllBehaviours(held);
+            if (gatheredAt) *gatheredAt = detail::treeChanges;
+        }
         bool called = SyncAll(held);
         for (const HeldBehaviour& h : held) {
             if (!h.Alive() || h.behaviour->started() || !Owns(*h.behaviour->object())) continue;
@@ -252,7 +259,7 @@ void Engine::Frame(double dt, const InputState& input) {
     time_ += dt;
     ++frames_;
     std::vector<HeldBehaviour>& held = impl_->frameBehaviours;
-    bool current = RunStarts(held);
+    bool current = RunStarts(held, &impl_->frameBehavioursAt);
     if (!input_.touches.empty()) {
         HandleInput();
         current = false;

@@ -12,6 +12,7 @@
 #include "view/screen.hpp"
 #include "view/services.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,7 +156,9 @@ public:
 private:
     void CollectAllBehaviours(std::vector<HeldBehaviour>& out) const;
     bool SyncAll(const std::vector<HeldBehaviour>& held);
-    bool RunStarts(std::vector<HeldBehaviour>& held);
+    // `gatheredAt`: the tree count `held` was gathered at, kept while no object or scene came or
+    // went; nothing to gather it anew each round.
+    bool RunStarts(std::vector<HeldBehaviour>& held, uint64_t* gatheredAt = nullptr);
     void RunUpdates(std::vector<HeldBehaviour>& held, bool current);
     void AdvanceAnimators(double dt);
     void HandleInput();

@@ -93,6 +93,7 @@ struct Engine::Impl {
     bool focusCovered = false; // by what the back end draws in front
 
     std::vector<HeldBehaviour> frameBehaviours; // reused by Frame, which never nests
+    uint64_t frameBehavioursAt = 0;             // detail::treeChanges when they were gathered
     mutable std::vector<DrawItem> items;        // reused by drawing and hit-testing
     mutable detail::DrawScratch drawScratch;
     DrawList drawList;
@@ -108,6 +109,13 @@ struct BehaviourLifecycle {
 
 // Shared pieces of the engine's files.
 namespace detail {
+// Counts each object, component or scene that comes or goes: a list gathered from the trees
+// stays whole while the count stands. One count for every engine (a change in one only costs
+// the others a gathering).
+inline uint64_t treeChanges = 1;
+inline void TreeChanged() {
+    ++treeChanges;
+}
 // Every behaviour of the subtree in scene order, hidden objects included.
 void CollectBehaviours(Object& root, std::vector<HeldBehaviour>& out);
 // Brings the subtree's behaviours in line with its shown state: Awake if new, OnEnable or

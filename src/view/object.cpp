@@ -81,6 +81,7 @@ Object& Object::AddChild(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->scene_ = nullptr;
     children_.push_back(std::move(child));
+    detail::TreeChanged();
     return *children_.back();
 }
 
@@ -94,6 +95,7 @@ std::unique_ptr<Object> Object::DetachChild(Object& child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
+    detail::TreeChanged();
     owned->parent_ = nullptr;
     return owned;
 }
@@ -107,6 +109,7 @@ void Object::RemoveChild(Object& child) {
 void Object::RemoveChildren() {
     std::vector<std::unique_ptr<Object>> removed = std::move(children_);
     children_.clear();
+    detail::TreeChanged();
     for (auto& child : removed)
         child->parent_ = nullptr;
     for (auto& child : removed)
@@ -180,6 +183,7 @@ Rect Object::ParentRect() const {
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
+    detail::TreeChanged();
     return *components_.back();
 }
 
@@ -189,6 +193,7 @@ void Object::RemoveComponent(Component& component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    detail::TreeChanged();
     if (auto* behaviour = dynamic_cast<Behaviour*>(owned.get())) detail::NotifyDestroy(*behaviour);
 }
 
