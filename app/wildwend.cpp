@@ -11,6 +11,7 @@
 #ifdef WW_HAVE_DESKTOP
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/measuring_fonts.hpp"
+#include "platform/desktop/stand_in_words.hpp"
 #include "platform/desktop/stand_ins.hpp"
 #endif
 #include "platform/headless/layout_tour.hpp"
@@ -109,10 +110,11 @@ int CheckLayout(const ww::LaunchOptions& options) {
         const auto standIns = [](const ww::view::Screen& screen) {
             std::vector<std::pair<std::string, ww::view::DrawList>> drawn;
             ww::desktop::AdvertStandIn advert;
+            ww::desktop::PurchaseStandIn store;
+            ww::desktop::UseTheGamesWords(advert, store);
             advert.Show("rewardedVideo", [](ww::view::AdResult) {});
             drawn.emplace_back("advert stand-in", ww::view::DrawList{});
             advert.Draw(drawn.back().second, screen);
-            ww::desktop::PurchaseStandIn store;
             store.Initialize({"com.quillmere.wildwend.150000_crittercoins"});
             store.Buy(
                 "com.quillmere.wildwend.150000_crittercoins", [](const std::string&) {},

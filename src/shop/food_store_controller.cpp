@@ -17,6 +17,7 @@
 #include "visits/destination_controller.hpp"
 #include "visits/food_controller.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -122,6 +123,25 @@ void LayOutFrame(float W, float H) {
         Required(list).SetOffsetMax({0, -W / 6.50433f - 10});
 }
 
+// On a screen squat for its width the rows, which keep their shape from the width, would reach
+// below the food list: their column narrows, centred, until the destination's `foods` rows fit
+// the list's height (never below half its width). Elsewhere it keeps the list's width.
+void NarrowFoodColumn(size_t foods) {
+    view::Object& list = Required(kRowLists[Foods]);
+    view::Object* rows = list.Child("Rows");
+    const view::Object* row = FoodStoreController::state_.FoodItems.empty()
+                                  ? nullptr
+                                  : FoodStoreController::state_.FoodItems.front();
+    const view::AspectKeeper* shape = row ? row->Get<view::AspectKeeper>() : nullptr;
+    if (rows == nullptr || shape == nullptr || foods == 0 || !(shape->aspect > 0)) return;
+    const view::Rect box = list.rect();
+    const float margins = row->offsetMin().x - row->offsetMax().x; // beside the rows, in the column
+    const float fitting = shape->aspect * box.height / static_cast<float>(foods) + margins;
+    const float inset = std::clamp((box.width - fitting) / 2, 0.0f, box.width / 4);
+    rows->SetOffsetMin({inset, rows->offsetMin().y});
+    rows->SetOffsetMax({-inset, rows->offsetMax().y});
+}
+
 void PlaceFoodRow(view::Object& row, size_t index) {
     row.SetOffsetMax({-10, -(DrawnHeight(row) * static_cast<float>(index))});
     view::TakeDrawnSize(row); // its parts are measured as drawn
@@ -204,6 +224,7 @@ void FoodStoreController::LayOutFoodStore() {
     state_.FoodStore->Show();
     const view::Rect safe = view::Current().screen().safeArea;
     LayOutFrame(safe.width, safe.height);
+    NarrowFoodColumn(state_.FoodsForDestination.size());
     for (size_t i = 0; i < state_.FoodItems.size(); ++i)
         if (state_.FoodItems[i]) PlaceFoodRow(*state_.FoodItems[i], i);
     PlaceDecorationRows();
@@ -224,10 +245,11 @@ void FoodStoreController::UpdateFoodStore() {
 }
 
 void FoodStoreController::StackFoodRows() {
+    NarrowFoodColumn(state_.FoodsForDestination.size());
     for (view::Object* row : state_.FoodItems)
         if (row != nullptr) row->Hide();
     // The foods sold here in one column from the top, cheapest first, without gaps.
-    float b = 0;
+    size_t b = 0;
     for (const Food* food : state_.FoodsForDestination) {
         const std::string name = ToString(food->FoodID());
         view::Object* row = nullptr;
@@ -241,7 +263,7 @@ void FoodStoreController::StackFoodRows() {
             throw MissingObjectError(std::string(kWho) + ": the shop has no row for the food \"" + name +
                                      "\"");
         }
-        row->SetOffsetMax({-10, -(DrawnHeight(*row) * b)});
+        PlaceFoodRow(*row, b);
         row->Show();
         b += 1;
     }

@@ -27,6 +27,13 @@ void PastWelcome(Game& game) {
         game.Do(step);
 }
 
+// The shop open on its first tab, past the welcome notice.
+void OpenShop(Game& game) {
+    PastWelcome(game);
+    game.Do("click food-icon");
+    game.Do("frame 1");
+}
+
 TEST(ScreenShapes, TheWalletKeepsItsShapeAndMovesBelowTheNotch) {
     // The wallet is 601 x 109.4 on the reference phone: on any screen it keeps that height scaled
     // with the safe width, 20 pixels below the safe area's top; the incense pill just below it keeps its
@@ -53,9 +60,7 @@ TEST(ScreenShapes, TheShopsVeilMeetsThePopup) {
     for (const Shape& shape : {kReference, ctestNotch, kNotched, kGestureBar, landscape}) {
         SCOPED_TRACE(shape.name);
         Game game(shape.size, shape.safe);
-        PastWelcome(game);
-        game.Do("click food-icon");
-        game.Do("frame 1");
+        OpenShop(game);
         const auto shop = game.RectsBelow("Food-Store");
         const view::Rect veil = shop.at("Backdrop"), popup = shop.at("Food-Store-Popup");
         EXPECT_NEAR(veil.y, popup.yMax(), 0.5f);
@@ -148,6 +153,30 @@ TEST(ScreenShapes, NoSettingsRowStaysTappableAboveTheOpenPrivacyPage) {
         for (float x : {page.x + page.width / 4, page.x + page.width / 2}) {
             view::Object* hit = view::Engine::ClickTargetOf(engine.HitTest({x, page.yMax() + 2}));
             EXPECT_TRUE(hit == nullptr || hit->Name() == "Close-Button") << hit->Path();
+        }
+    }
+}
+
+// Where the rows, keeping their shape from the width, would reach below the food list, the column
+// narrows, centred, until every food of the destination is seen without a scroll; on the reference
+// phone the rows keep their width.
+TEST(ScreenShapes, EveryFoodOfTheDestinationIsSeenWithoutAScroll) {
+    const Shape squat{"1024x768", {1024, 768}, std::nullopt};
+    const Shape narrow{"360x640", {360, 640}, std::nullopt};
+    for (const Shape& shape : {kReference, kTablet, squat, narrow, kGestureBar}) {
+        SCOPED_TRACE(shape.name);
+        Game game(shape.size, shape.safe);
+        OpenShop(game);
+        const auto foods = game.RectsBelow("FoodStore-Foods/Container/Food");
+        const view::Rect list = foods.at("Food");
+        for (const char* food : {"Berries", "Leaves", "Cucumber", "Fish"}) {
+            const view::Rect row = foods.at(food);
+            EXPECT_GE(row.y, list.y - 0.5f) << food << " lies below the list's bottom";
+            EXPECT_LE(row.yMax(), list.yMax() + 0.5f) << food;
+            EXPECT_NEAR(row.x - list.x, list.xMax() - row.xMax(), 0.5f) << food << " is not centred";
+        }
+        if (shape.size.width == 750) {
+            EXPECT_FLOAT_EQ(foods.at("Berries").width, list.width - 20);
         }
     }
 }

@@ -126,6 +126,7 @@ try {
     const b = (await tree()).buttons;
     return JSON.stringify(await layer()) === JSON.stringify(names) && names.every((n) => b.includes(n));
   });
+  const focusedButton = () => page.evaluate(() => document.activeElement?.tagName === 'BUTTON' ? document.activeElement.textContent : '');
   await tabTo('Store');
   await page.keyboard.press('Enter');
   await until('the store to open', () => shown('Store'));
@@ -133,7 +134,7 @@ try {
   await page.keyboard.press('Enter');
   await onlyButtons(['Skip']);
   await saidSoon('Demonstration advert: Watch an advert for 200 coins');
-  await tabTo('Skip');
+  await until('the keyboard on Skip, where the ring is', async () => (await focusedButton()) === 'Skip');
   await page.keyboard.press('Enter');
   await until('the advert to go', async () => !(await describe('stand-in/Skip')));
   assert.equal(await wallet(), '1030', 'a skipped advert pays nothing');
@@ -145,7 +146,9 @@ try {
   await page.keyboard.press('Enter');
   await onlyButtons(['Cancel', 'Confirm']);
   await saidSoon('Test purchase: 5,000 coins');
-  await tabTo('Confirm');
+  await until('the keyboard on Cancel, the first', async () => (await focusedButton()) === 'Cancel');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focusedButton(), 'Confirm');
   await page.keyboard.press('Enter');
   await until('the wallet to show 6030', async () => (await wallet()) === '6030');
 

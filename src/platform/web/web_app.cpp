@@ -149,7 +149,7 @@ void WebApp::Update(double dt) {
     standInRouting_.Follow(adverts_, purchases_, *engine_); // one that came up takes the ring now
     notifications_.SetPlayerActing(false);
     FireNotifications();
-    audio_->Follow(*engine_);
+    audio_->Follow();
 }
 
 void WebApp::Draw() {
@@ -226,13 +226,20 @@ void WebApp::MirrorForPage() {
         j["h"] = std::lround(r.height);
         return j;
     };
-    for (const desktop::OverlayButton& b : standIn)
-        list.push_back(mirror(b.label, b.rect));
+    // "ring": where the focus ring is, for the page to follow when the keyboard's button went.
+    const auto ringed = standInRouting_.Focused(adverts_, purchases_, engine_->screen());
+    for (const desktop::OverlayButton& b : standIn) {
+        nlohmann::json j = mirror(b.label, b.rect);
+        if (ringed && ringed->label == b.label) j["ring"] = true;
+        list.push_back(std::move(j));
+    }
+    const view::Object* focused = standIn.empty() ? engine_->Focused() : nullptr;
     for (view::Object* o : order) {
         // The touch area, as the ring shows it: a screen reader's finger finds a small button too.
         nlohmann::json j =
             mirror(view::AccessibleName(*o), view::TouchArea(o->WorldRect(), engine_->screen()));
         if (const auto* toggle = o->Get<view::Toggle>()) j["on"] = toggle->isOn();
+        if (o == focused) j["ring"] = true;
         list.push_back(std::move(j));
     }
     std::string json = list.dump();

@@ -3,7 +3,6 @@
 #include "platform/web/page_calls.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace ww::web {
 
@@ -48,7 +47,7 @@ void WebAudio::Play(const view::AudioSource& source) {
     if (source.loop) Stop(source);
     const float volume = VolumeOf(source);
     const int id = ww_audio_play(clip, source.loop, volume);
-    if (id > 0) voices_.push_back({&source, source.clip, id, volume});
+    if (id > 0) voices_.push_back({&source, source.object(), source.clip, id, volume});
 }
 
 void WebAudio::Stop(const view::AudioSource& source) {
@@ -59,20 +58,18 @@ void WebAudio::Stop(const view::AudioSource& source) {
     });
 }
 
-void WebAudio::Follow(const view::Engine& engine) {
+void WebAudio::Follow() {
     std::erase_if(voices_, [](const Voice& v) { return !ww_audio_playing(v.id); });
-    if (voices_.empty()) return;
-    // Sources of unloaded scenes are gone without a Stop: only live ones are looked at.
-    std::unordered_set<const view::AudioSource*> live;
-    engine.ForEachObject([&](view::Object& o) {
-        if (const auto* s = o.Get<view::AudioSource>()) live.insert(s);
-    });
+    // Sources of unloaded scenes are gone without a Stop: looked up through their objects'
+    // handles, not by a walk over every object each frame.
     std::erase_if(voices_, [&](Voice& v) {
-        if (!live.count(v.source) || !v.source->isPlaying() || v.source->clip != v.clip) {
+        const view::Object* owner = v.owner.Get();
+        const view::AudioSource* source = owner ? owner->Get<view::AudioSource>() : nullptr;
+        if (source != v.source || !source->isPlaying() || source->clip != v.clip) {
             ww_audio_stop(v.id);
             return true;
         }
-        const float volume = VolumeOf(*v.source);
+        const float volume = VolumeOf(*source);
         if (volume != v.volume) ww_audio_volume(v.id, v.volume = volume);
         return false;
     });

@@ -9,6 +9,7 @@
 #include "platform/desktop/sound_synth.hpp"
 #include "view/audio_source.hpp"
 #include "view/engine.hpp"
+#include "view/handle.hpp"
 
 #include <map>
 #include <set>
@@ -24,7 +25,7 @@ public:
     void Play(const view::AudioSource& source) override;
     void Stop(const view::AudioSource& source) override;
     // Once per frame, after the engine's frame.
-    void Follow(const view::Engine& engine);
+    void Follow();
     void SetPaused(bool paused);
     // Synthesises clip `clip` (a number Play gave the page) and hands it to the page.
     void Make(int clip);
@@ -32,6 +33,7 @@ public:
 private:
     struct Voice {
         const view::AudioSource* source = nullptr;
+        view::Handle<view::Object> owner; // names nothing once its scene is unloaded
         std::string clip;
         int id = 0;
         float volume = -1;

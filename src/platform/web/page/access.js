@@ -18,7 +18,7 @@ window.wwAccess = (function () {
     s.height = o.h / dpr + 'px';
   }
 
-  // The front screen's pressable objects, [{name, x, y, w, h, on?}] in page pixels.
+  // The front screen's pressable objects, [{name, x, y, w, h, on?, ring?}] in page pixels.
   function objects(json) {
     if (json === sent) return;
     sent = json;
@@ -41,8 +41,13 @@ window.wwAccess = (function () {
       else b.setAttribute('aria-pressed', o.on ? 'true' : 'false');
       place(b, o, dpr);
     });
-    // A button that stayed keeps the keyboard's focus; one that went hands it to the page.
-    if (focused && !focused.isConnected) layer.focus({ preventScroll: true });
+    // A button that stayed keeps the keyboard's focus; one that went hands it to the button the
+    // game's ring is on (a stand-in's first, the button a closed popup came from), else to the page.
+    if (focused && (!focused.isConnected || focused === layer)) {
+      const ringed = list.findIndex((o) => o.ring);
+      if (ringed >= 0) layer.children[ringed].focus({ preventScroll: true });
+      else if (!focused.isConnected) layer.focus({ preventScroll: true });
+    }
   }
 
   // The arrows move as Tab and Shift+Tab do.
