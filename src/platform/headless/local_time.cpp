@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace ww::platform {
 
@@ -36,11 +37,21 @@ view::DateTime LocalTimeAt(std::time_t seconds, int64_t subsecondTicks) {
     return t;
 }
 
-view::DateTime RealLocalTime() {
+namespace {
+
+// Now, as whole seconds since 1970 and the 100-ns ticks past them.
+std::pair<std::time_t, int64_t> WallClockNow() {
     const auto now = std::chrono::system_clock::now();
     const auto subsecond = now.time_since_epoch() % std::chrono::seconds(1);
-    return LocalTimeAt(std::chrono::system_clock::to_time_t(now),
-                       std::chrono::duration_cast<std::chrono::nanoseconds>(subsecond).count() / 100);
+    return {std::chrono::system_clock::to_time_t(now),
+            std::chrono::duration_cast<std::chrono::nanoseconds>(subsecond).count() / 100};
+}
+
+} // namespace
+
+view::DateTime RealLocalTime() {
+    const auto [seconds, subsecond] = WallClockNow();
+    return LocalTimeAt(seconds, subsecond);
 }
 
 namespace {
@@ -56,7 +67,16 @@ ScaledLocalClock::ScaledLocalClock(double scale)
     : scale_(scale), start_(RealLocalTime()), startSteadyTicks_(SteadyTicks()) {}
 
 view::DateTime ScaledLocalClock::Now() const {
-    if (scale_ == 1) return RealLocalTime();
+    if (scale_ == 1) {
+        const auto [seconds, subsecond] = WallClockNow();
+        if (seconds != cachedSecond_) {
+            cachedLocal_ = LocalTimeAt(seconds);
+            cachedSecond_ = seconds;
+        }
+        view::DateTime t = cachedLocal_;
+        t.ticks += subsecond;
+        return t;
+    }
     const double elapsed = double(SteadyTicks() - startSteadyTicks_) * scale_;
     return start_ + view::TimeSpan{int64_t(elapsed)};
 }

@@ -27,6 +27,10 @@ private:
     double scale_;
     view::DateTime start_;
     int64_t startSteadyTicks_;
+    // The local date-time of the last whole second read: a frame reads the clock several times,
+    // and each local-time conversion is slow in the browser (three of them, for summer time).
+    mutable std::time_t cachedSecond_ = -1;
+    mutable view::DateTime cachedLocal_{};
 };
 
 } // namespace ww::platform

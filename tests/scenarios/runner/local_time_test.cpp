@@ -1,8 +1,11 @@
 #include "platform/headless/local_time.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace ww::platform {
 namespace {
@@ -52,6 +55,26 @@ TEST(LocalTime, ZoneWithoutSummerTime) {
     const ZoneScope utc("UTC");
     EXPECT_EQ(LocalTimeAt(1792888200), DateTime::FromCivil(2026, 10, 25, 0, 30, 0, DateTimeKind::Local));
     EXPECT_EQ(LocalTimeAt(0), DateTime::FromCivil(1970, 1, 1, 0, 0, 0, DateTimeKind::Local));
+}
+
+// The clock keeps the last second's local time between reads: it must still move on with the wall
+// clock, into the next second too, and give what a fresh conversion gives.
+TEST(LocalTime, ThePlainClockKeepsUpWithTheWallClock) {
+    const ScaledLocalClock clock;
+    std::optional<std::time_t> firstSecond;
+    int readsAfterCrossing = 0;
+    for (int read = 0; read < 400 && readsAfterCrossing < 40; ++read) { // about 7 ms apart
+        const DateTime before = RealLocalTime();
+        const DateTime now = clock.Now();
+        const DateTime after = RealLocalTime();
+        ASSERT_LE(before.ticks, now.ticks) << now.ToString() << " before " << before.ToString();
+        ASSERT_LE(now.ticks, after.ticks) << now.ToString() << " after " << after.ToString();
+        const std::time_t second = std::time(nullptr);
+        if (!firstSecond) firstSecond = second;
+        if (second != *firstSecond) ++readsAfterCrossing;
+        std::this_thread::sleep_for(std::chrono::milliseconds(7));
+    }
+    EXPECT_GT(readsAfterCrossing, 0) << "the reads never reached the next second";
 }
 
 } // namespace
