@@ -13,6 +13,7 @@ namespace ww {
 
 // Everything JobFinishPopup holds, with its value before start-up; its Reset() assigns a fresh one.
 struct JobFinishPopupState {
+    // Completed jobs waiting to be shown; CheckJobs appends, the popup takes from the back.
     std::vector<std::shared_ptr<Job>> JobsToShow;
 };
 
@@ -22,8 +23,6 @@ public:
     static inline State state_;
     static constexpr double kShowSeconds = 5.5;
     static constexpr double kQuickExitSeconds = 0.1;
-
-    // Completed jobs waiting to be shown; CheckJobs appends, the popup takes from the back.
 
     bool IsInitialized = false;
 

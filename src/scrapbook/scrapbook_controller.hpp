@@ -24,13 +24,19 @@ class Registry;
 
 // Everything ScrapbookController holds, with its value before start-up; its Reset() assigns a fresh one.
 struct ScrapbookControllerState {
+    // The catalogue's photograph list; a photograph is the first whose name contains an animal's
+    // or destination's identifier name.
     UITemplates PhotographTemplates;
+    // Every object tagged "Gallery-Section", each named after a destination, in scene order.
     std::vector<view::Handle<view::Object>> GallerySections;
+    // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
     std::vector<view::Handle<view::Object>> AvailableGallerySections;
+    // The offsets of photograph slot 0..7: two columns, four rows.
     std::vector<view::Vector2> PhotographMins;
     std::vector<view::Vector2> PhotographMaxs;
     view::Handle<view::Object> GalleryPhotoExample;
     view::Handle<view::Object> DetailPhotoExample;
+    // Each section's gold star, by section name.
     std::map<std::string, view::Handle<view::Object>> CompletionStars;
     view::Handle<view::Object> Scrapbook;
     view::Handle<view::Object> Collections;
@@ -49,14 +55,6 @@ public:
     static inline State state_;
     // A section holds this many photographs, and a gold star needs exactly this many animals met.
     static constexpr int kSectionSlots = 8;
-
-    // The catalogue's photograph list; a photograph is the first whose name contains an animal's
-    // or destination's identifier name.
-
-    // Every object tagged "Gallery-Section", each named after a destination, in scene order.
-    // The sections of unlocked destinations, in GallerySections order; rebuilt by every refresh.
-    // The offsets of photograph slot 0..7: two columns, four rows.
-    // Each section's gold star, by section name.
 
     // The pages, the photographs' places, and each gallery section with its parts.
     static view::ViewContract Contract();

@@ -22,8 +22,11 @@ class Text;
 
 // Everything FoodStoreController holds, with its value before start-up; its Reset() assigns a fresh one.
 struct FoodStoreControllerState {
+    // The foods sold here, cheapest first.
     std::vector<const Food*> FoodsForDestination;
+    // "Food-Store": the shop is open while it is itself marked shown.
     view::Handle<view::Object> FoodStore;
+    // Rows tagged "Food-Store-Food", "Food-Store-Decoration" and "Food-Store-Incense".
     std::vector<view::Handle<view::Object>> FoodItems;
     std::vector<view::Handle<view::Object>> DecorationItems;
     std::vector<view::Handle<view::Object>> IncenseItems;
@@ -31,9 +34,11 @@ struct FoodStoreControllerState {
     view::Handle<view::Text> ExoticIncenseButtonText;
     view::Handle<view::Button> SweetIncenseButton;
     view::Handle<view::Text> SweetIncenseButtonText;
+    // The drawing orders of "FoodStore-Foods", "FoodStore-Decorations" and "FoodStore-Incense".
     view::Handle<view::Layer> FoodStoreFoodsPanel;
     view::Handle<view::Layer> FoodStoreDecorationsPanel;
     view::Handle<view::Layer> FoodStoreIncensePanel;
+    // The tab buttons' images: white for the tab in front, light grey for the others.
     view::Handle<view::Image> FoodStoreFoodsButtonColor;
     view::Handle<view::Image> FoodStoreDecorationsButtonColor;
     view::Handle<view::Image> FoodStoreIncenseButtonColor;
@@ -46,12 +51,6 @@ public:
     // Drawing order of the tab in front, and of the two behind it.
     static constexpr int kFrontTabOrder = 503;
     static constexpr int kBackTabOrder = 502;
-
-    // The foods sold here, cheapest first.
-    // "Food-Store": the shop is open while it is itself marked shown.
-    // Rows tagged "Food-Store-Food", "Food-Store-Decoration" and "Food-Store-Incense".
-    // The drawing orders of "FoodStore-Foods", "FoodStore-Decorations" and "FoodStore-Incense".
-    // The tab buttons' images: white for the tab in front, light grey for the others.
 
     // Start-up: finds the shop, wires its buttons, lays it out and closes it.
     static void InitFoodStore();

@@ -12,7 +12,9 @@ class AdManager;
 
 // Everything AdManager holds, with its value before start-up; its Reset() assigns a fresh one.
 struct AdManagerState {
+    // False until start-up has hidden the overlay, so that no advert shows at scene load.
     bool IsReady = false;
+    // The listener the advert service reports to; nullptr while none is registered.
     view::Handle<AdManager> Listener;
 };
 
@@ -22,9 +24,6 @@ public:
     static inline State state_;
     // The one placement the game shows its rewarded adverts in.
     static constexpr const char* kPlacement = "rewardedVideo";
-
-    // False until start-up has hidden the overlay, so that no advert shows at scene load.
-    // The listener the advert service reports to; nullptr while none is registered.
 
     // The game's identifier at the advert service, a setting of the build.
     std::string gameID;

@@ -10,7 +10,9 @@ namespace ww {
 
 // Everything PromoController holds, with its value before start-up; its Reset() assigns a fresh one.
 struct PromoControllerState {
+    // "Advertisement-Canvas": shown while an advert is wanted or running.
     view::Handle<view::Object> AdvertisementOverlay;
+    // The promotion the current advert pays for.
     ww::PromoType PromoType = ww::PromoType::Null;
 };
 
@@ -18,8 +20,6 @@ class PromoController {
 public:
     using State = PromoControllerState;
     static inline State state_;
-    // "Advertisement-Canvas": shown while an advert is wanted or running.
-    // The promotion the current advert pays for.
 
     // SaveData.PromoTimers itself.
     static List<std::shared_ptr<PromoTimer>>& PromoTimers();

@@ -23,6 +23,7 @@ struct TravelControllerState {
     std::map<DestinationID, view::Handle<view::Button>> TravelBlockerButtons;
     view::Handle<view::Layer> TravelNormal;
     view::Handle<view::Layer> TravelBonus;
+    // The tabs, lit while their list is in front, as the shop's and the store's are.
     view::Handle<view::Image> TravelNormalTab;
     view::Handle<view::Image> TravelBonusTab;
 };
@@ -59,8 +60,6 @@ public:
     // What the menu needs from the main scene: a card, a blocker and a buy button per destination
     // of the catalogue, the two lists and their tabs.
     static view::ViewContract Contract();
-
-    // The tabs, lit while their list is in front, as the shop's and the store's are.
 };
 
 } // namespace ww

@@ -15,6 +15,7 @@ namespace ww {
 struct TutorialControllerState {
     int TutorialStage = 0; // 0 before the first stage and after the last
     bool IsActive = false;
+    // 0 "tutorial-1", 1 "hour-later", 2 "tutorial-2" .. 6 "tutorial-6".
     std::map<int, view::Handle<view::Object>> TutorialGOs;
     view::Handle<view::Object> TutorialPanel;
     view::Handle<view::Object> TutorialBG;
@@ -29,7 +30,6 @@ class TutorialController {
 public:
     using State = TutorialControllerState;
     static inline State state_;
-    // 0 "tutorial-1", 1 "hour-later", 2 "tutorial-2" .. 6 "tutorial-6".
 
     // Drawing orders of the button and wallet layers outside the tutorial's pointer stages, and
     // above the tutorial's background during them.

@@ -15,6 +15,7 @@ namespace ww {
 
 // Everything DestinationController holds, with its value before start-up; its Reset() assigns a fresh one.
 struct DestinationControllerState {
+    // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
     std::shared_ptr<ww::DecorationStatus> DecorationStatus;
     view::Handle<view::AudioSource> Background_Music;
     view::Handle<view::Object> DefaultBackground;
@@ -44,8 +45,6 @@ public:
     // What every destination scene must hold: its music under its background, and its two
     // backgrounds.
     static view::ViewContract SceneContract();
-
-    // The very record in SaveData.DecorationsPlaced; null for a destination without a decoration.
 
     // What the destination asks of the screens above it, which the shell connects
     // (ConnectSubsystemEvents). Wiring, not state: Reset keeps it.

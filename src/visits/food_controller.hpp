@@ -21,9 +21,12 @@ class Object;
 
 // Everything FoodController holds, with its value before start-up; its Reset() assigns a fresh one.
 struct FoodControllerState {
+    // Set and cleared together. The status is the very record in SaveData.FoodsPlaced.
     const Food* CurrentFood = nullptr;
     std::shared_ptr<FoodStatus> CurrentFoodStatus;
+    // Age of the placed food as of the last UpdateFoods or visit check; zero without food.
     view::TimeSpan SinceFoodPlacement{};
+    // The food pictures under "Level-Foods", in scene order, each named after a food's DisplayName.
     std::vector<view::Handle<view::Object>> FoodGOs;
 };
 
@@ -31,9 +34,6 @@ class FoodController {
 public:
     using State = FoodControllerState;
     static inline State state_;
-    // Set and cleared together. The status is the very record in SaveData.FoodsPlaced.
-    // Age of the placed food as of the last UpdateFoods or visit check; zero without food.
-    // The food pictures under "Level-Foods", in scene order, each named after a food's DisplayName.
 
     // Collects and lays out the food pictures of the destination scene that has just loaded.
     static void InitFoods();
