@@ -31,8 +31,6 @@ class AnimalController {
 public:
     using State = AnimalControllerState;
     static inline State state_;
-    // What a visit pays into the wallet.
-    static constexpr int kVisitPay = 200;
 
     // SaveData.AnimalKnowledges itself.
     static List<std::shared_ptr<AnimalKnowledge>>& AnimalKnowledges();
@@ -64,6 +62,9 @@ public:
     static void Reset();
 
 private:
+    // What a visit pays into the wallet.
+    static constexpr int kVisitPay = 200;
+
     static void CollectAnimalGOs();
 };
 
