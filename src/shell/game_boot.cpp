@@ -31,7 +31,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace ww {
 
@@ -82,13 +81,7 @@ void ConnectVisitListeners() {
         if (visit.isNew && !TutorialController::state_.IsActive)
             NotificationController::SendNewAnimalNoti(visit.visitor.ID());
     });
-    VisitAnnouncer::Listen(L::Pay, [](const VisitRecorded& visit) {
-        SaveDataController::AddToWallet(AnimalController::kVisitPay);
-        const std::string& name = visit.visitor.Name();
-        const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
-        view::Announce(std::string(vowel ? "An " : "A ") + name + " visited! +" +
-                       std::to_string(int64_t(SaveDataController::Wallet()) - visit.walletBefore) + " coins");
-    });
+    VisitAnnouncer::Listen(L::Pay, &AnimalController::PayForVisit);
     VisitAnnouncer::Listen(L::GalleryPhotos,
                            [](const VisitRecorded&) { ScrapbookController::UpdateGalleryPhotos(); });
     VisitAnnouncer::Listen(L::FoodEaten, [](const VisitRecorded&) { FoodController::RemoveFood(); });

@@ -192,6 +192,14 @@ void AnimalController::IncrementKnowledge(AnimalID animalID) {
         record->TimesEncountered = WrappingSum(record->TimesEncountered, 1);
 }
 
+void AnimalController::PayForVisit(const VisitRecorded& visit) {
+    SaveDataController::AddToWallet(kVisitPay);
+    const std::string& name = visit.visitor.Name();
+    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    view::Announce(std::string(vowel ? "An " : "A ") + name + " visited! +" +
+                   std::to_string(int64_t(SaveDataController::Wallet()) - visit.walletBefore) + " coins");
+}
+
 void AnimalController::CollectAnimalGOs() {
     state_.AnimalGOs = PicturesUnder("Level-Animals");
     state_.animalGOsBuilt_ = true;

@@ -14,11 +14,15 @@ namespace ww {
 namespace view {
 class Object;
 }
+struct VisitRecorded;
 
 // Everything AnimalController holds, with its value before start-up; its Reset() assigns a fresh one.
 struct AnimalControllerState {
+    // The last visitor, shown on screen until the next visit, an expired food or a save reset.
     const Animal* CurrentAnimal = nullptr;
+    // Result of the last CheckIfNew.
     bool IsNew = false;
+    // The animal pictures under "Level-Animals", each named after an animal identifier.
     std::vector<view::Handle<view::Object>> AnimalGOs;
     bool animalGOsBuilt_ = false;
 };
@@ -27,11 +31,6 @@ class AnimalController {
 public:
     using State = AnimalControllerState;
     static inline State state_;
-    // What a visit pays into the wallet.
-    static constexpr int kVisitPay = 200;
-    // The last visitor, shown on screen until the next visit, an expired food or a save reset.
-    // Result of the last CheckIfNew.
-    // The animal pictures under "Level-Animals", each named after an animal identifier.
 
     // SaveData.AnimalKnowledges itself.
     static List<std::shared_ptr<AnimalKnowledge>>& AnimalKnowledges();
@@ -57,10 +56,15 @@ public:
     // known one learns the current food. True for a new animal.
     static bool CheckIfNew();
     static void IncrementKnowledge(AnimalID animalID);
+    // Pays a recorded visit into the wallet and tells a screen reader who came and what it paid.
+    static void PayForVisit(const VisitRecorded& visit);
 
     static void Reset();
 
 private:
+    // What a visit pays into the wallet.
+    static constexpr int kVisitPay = 200;
+
     static void CollectAnimalGOs();
 };
 

@@ -25,6 +25,13 @@ size_t RingFills(Engine& engine) {
     return n;
 }
 
+// One frame with these keys pressed.
+void PressKeys(Engine& engine, std::vector<FocusKey> keys) {
+    InputState input;
+    input.keys = std::move(keys);
+    engine.Frame(1.0 / 60, input);
+}
+
 // Screen 750 x 1334 (y up):
 //   Left   (100,1100,100,100)  button            } one row: Right's centre is a little higher
 //   Right  (400,1120,100,100)  toggle            }
@@ -67,11 +74,7 @@ struct FocusScene : EngineFixture {
         PlaceAt(o, r);
         return o;
     }
-    void Keys(std::vector<FocusKey> keys) {
-        InputState input;
-        input.keys = std::move(keys);
-        engine.Frame(1.0 / 60, input);
-    }
+    void Keys(std::vector<FocusKey> keys) { PressKeys(engine, std::move(keys)); }
     void Touch(TouchPhase phase, Vector2 at) {
         InputState input;
         input.touches.push_back({0, phase, at});
@@ -222,11 +225,7 @@ struct ListScene : EngineFixture {
         PlaceAt(o, r);
         return o;
     }
-    void Keys(std::vector<FocusKey> keys) {
-        InputState input;
-        input.keys = std::move(keys);
-        engine.Frame(1.0 / 60, input);
-    }
+    void Keys(std::vector<FocusKey> keys) { PressKeys(engine, std::move(keys)); }
     bool InView(const Object& o) {
         const Rect r = o.WorldRect(), v = view->WorldRect();
         return r.x >= v.x && r.xMax() <= v.xMax() && r.y >= v.y && r.yMax() <= v.yMax();
